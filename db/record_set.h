@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class DatabaseConnection;
+
+// Storage classes as the engine reports them.
+enum StorageClass { kInteger = 1, kFloat = 2, kText = 3, kBlob = 4, kNull = 5 };
+
+// One query's whole result, held in memory as texts and walked with a cursor.
+//
+// The texts live in one buffer: each row starts at rowStarts[r] and holds
+// columnCount values, each written as its length (7 bits a byte, high bit set
+// while more follow) and then its bytes. A list of a million entries then costs
+// little more than its texts.
+class CSmartDBRecordSet {
+  public:
+    // Results of Query.
+    enum QueryCode {
+        kQueryOk = 0,
+        kNoLibrary = 1,
+        kNotOpen = 2,
+        kStillHolding = 3,
+        kNoColumns = 4,
+        // The engine stopped delivering rows before the end (busy, locked or
+        // damaged file). Nothing is held: a partial list would pass for a
+        // complete one.
+        kReadFailed = 5,
+    };
+
+    CSmartDBRecordSet() = default;
+    virtual ~CSmartDBRecordSet();
+    CSmartDBRecordSet(const CSmartDBRecordSet&) = delete;
+    CSmartDBRecordSet& operator=(const CSmartDBRecordSet&) = delete;
+
+    virtual bool InitInstance();
+
+    int Query(DatabaseConnection& connection, std::string_view statement);
+    bool Close();
+    bool IsEnd() const;
+    void MoveNext();
+    // The view stays valid until the next Close or Query.
+    std::optional<std::string_view> GetText(int column) const;
+
+    // Bytes held for the result, and the bytes of its texts alone.
+    std::size_t HeldBytes() const;
+    std::size_t TextBytes() const;
+
+    bool hasResult = false;
+    std::vector<std::string> columnNames;
+    std::vector<int> columnTypes;
+    int columnCount = 0;
+    int cursor = -1;
+    int rowCount = -1;
+
+  private:
+    void AppendValue(std::string_view text);
+    void Discard();
+
+    std::string buffer;
+    std::vector<std::size_t> rowStarts;
+    std::size_t textBytes = 0;
+};

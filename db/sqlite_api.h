@@ -1,0 +1,42 @@
+#pragma once
+
+// Binding to the SQLite 3 engine, loaded at run time rather than linked, so the
+// diary starts (and says what is wrong) on a machine without the engine.
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class DatabaseConnection;
+
+// The 13 engine functions the program uses, in the order they are resolved.
+struct SqliteApi {
+    void* library = nullptr;
+
+    int (*open)(const char* filename, sqlite3** db) = nullptr;
+    int (*exec)(sqlite3* db, const char* sql, int (*callback)(void*, int, char**, char**), void* arg,
+                char** errmsg) = nullptr;
+    int (*close)(sqlite3* db) = nullptr;
+    int (*column_count)(sqlite3_stmt* stmt) = nullptr;
+    int (*prepare)(sqlite3* db, const char* sql, int bytes, sqlite3_stmt** stmt, const char** tail) = nullptr;
+    int (*finalize)(sqlite3_stmt* stmt) = nullptr;
+    const char* (*column_name)(sqlite3_stmt* stmt, int column) = nullptr;
+    int (*column_type)(sqlite3_stmt* stmt, int column) = nullptr;
+    int (*step)(sqlite3_stmt* stmt) = nullptr;
+    int (*column_int)(sqlite3_stmt* stmt, int column) = nullptr;
+    const unsigned char* (*column_text)(sqlite3_stmt* stmt, int column) = nullptr;
+    const void* (*column_blob)(sqlite3_stmt* stmt, int column) = nullptr;
+    double (*column_double)(sqlite3_stmt* stmt, int column) = nullptr;
+};
+
+// Shared by every connection; whether it may be used is each connection's own verdict.
+extern SqliteApi sqliteApi;
+
+inline constexpr const char* kSqliteLibraryName = "sqlite3";
+
+// Loads the engine for one connection and records the verdict in its
+// libraryLoaded. A bare name such as "sqlite3" is looked up as libsqlite3.so.0,
+// then libsqlite3.so; a name containing '/' is used as a path.
+bool LoadSqlite(DatabaseConnection& connection, const char* libraryName = kSqliteLibraryName);
+
+// Releases one successful load.
+void UnloadSqlite();

@@ -1,0 +1,158 @@
+#include "stored_values.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <limits>
+
+namespace {
+
+bool IsBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::tm LocalFields(Moment moment) {
+    const std::time_t t = static_cast<std::time_t>(moment);
+    std::tm fields{};
+    localtime_r(&t, &fields);
+    return fields;
+}
+
+std::string Join3(int a, int b, int c, const char* format) {
+    char text[48];
+    std::snprintf(text, sizeof text, format, a, b, c);
+    return text;
+}
+
+// The number formed by the leading digits of at most `count` characters.
+int LeadingDigits(std::string_view text, std::size_t count) {
+    int value = 0;
+    for (std::size_t i = 0; i < count && i < text.size() && IsDigit(text[i]); ++i) {
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+} // namespace
+
+std::string FormatDatePart(Moment moment) {
+    const std::tm f = LocalFields(moment);
+    return Join3(f.tm_year + 1900, f.tm_mon + 1, f.tm_mday, "%d-%02d-%02d");
+}
+
+std::string FormatTimePart(Moment moment) {
+    const std::tm f = LocalFields(moment);
+    return Join3(f.tm_hour, f.tm_min, f.tm_sec, "%02d:%02d:%02d");
+}
+
+std::string FormatTimestamp(Moment date, Moment time) { return FormatDatePart(date) + " " + FormatTimePart(time); }
+
+std::optional<Moment> ParseEntryTimestamp(std::string_view text) {
+    // Fixed positions: a 4-character year, then five 2-character fields, each
+    // followed by one separator of any kind.
+    static constexpr std::size_t kTaken[] = {4, 2, 2, 2, 2, 2};
+    static constexpr std::size_t kDropped[] = {5, 3, 3, 3, 3, 0};
+    int field[6] = {};
+    for (int i = 0; i < 6; ++i) {
+        field[i] = LeadingDigits(text, kTaken[i]);
+        text.remove_prefix(std::min(kDropped[i], text.size()));
+    }
+    const int year = field[0], month = field[1], day = field[2];
+    const int hour = field[3], minute = field[4], second = field[5];
+    if (year < 1900 || month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 ||
+        second > 59) {
+        return std::nullopt;
+    }
+
+    std::tm local{};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_sec = second;
+    local.tm_isdst = -1; // the calendar rules decide
+    errno = 0;
+    const std::time_t moment = std::mktime(&local);
+    // -1 is also a real moment (one second before 1970 in UTC); errno tells them apart.
+    if (moment == static_cast<std::time_t>(-1) && errno != 0) {
+        return std::nullopt;
+    }
+    return static_cast<Moment>(moment);
+}
+
+std::string SqlTextLiteral(std::string_view value) {
+    std::string literal;
+    literal.reserve(value.size() + 2);
+    literal.push_back('\'');
+    for (char c : value) {
+        if (c == '\'') {
+            literal.push_back('\'');
+        }
+        literal.push_back(c);
+    }
+    literal.push_back('\'');
+    return literal;
+}
+
+std::int64_t ReadInteger(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && IsBlank(text[i])) {
+        ++i;
+    }
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    // Accumulated as a negative number, whose range includes the 64-bit minimum.
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    std::int64_t value = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i) {
+        const int digit = text[i] - '0';
+        if (value < (kMin + digit) / 10) {
+            return negative ? kMin : std::numeric_limits<std::int64_t>::max();
+        }
+        value = value * 10 - digit;
+    }
+    if (negative) {
+        return value;
+    }
+    return value == kMin ? std::numeric_limits<std::int64_t>::max() : -value;
+}
+
+std::optional<std::string> NumberLiteral(std::string_view typed) {
+    while (!typed.empty() && IsBlank(typed.front())) {
+        typed.remove_prefix(1);
+    }
+    while (!typed.empty() && IsBlank(typed.back())) {
+        typed.remove_suffix(1);
+    }
+    std::string sign;
+    if (!typed.empty() && (typed.front() == '+' || typed.front() == '-')) {
+        if (typed.front() == '-') {
+            sign = "-";
+        }
+        typed.remove_prefix(1);
+    }
+    std::string whole, fraction;
+    bool point = false;
+    for (char c : typed) {
+        if (c == '.' && !point) {
+            point = true;
+        } else if (IsDigit(c)) {
+            (point ? fraction : whole).push_back(c);
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (whole.empty() && fraction.empty()) {
+        return std::nullopt;
+    }
+    // Written out in full ("6." as 6.0, ".5" as 0.5) so every form reads the
+    // same to the engine.
+    if (!point) {
+        return sign + whole;
+    }
+    return sign + (whole.empty() ? "0" : whole) + "." + (fraction.empty() ? "0" : fraction);
+}

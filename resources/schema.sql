@@ -1,0 +1,31 @@
+-- The tables of a Tresvane diary file. Medicine and location rows are read by
+-- position (id, then name) and the preferences row likewise, so keep the column
+-- order. The four entry numbers are NUMERIC so that whole numbers come back as
+-- integers and decimals as decimals.
+BEGIN;
+CREATE TABLE entry (
+    id INTEGER PRIMARY KEY,
+    ts TEXT,
+    medid INTEGER,
+    plvl NUMERIC,
+    plvlprv NUMERIC,
+    rtime NUMERIC,
+    rlvl NUMERIC,
+    locid INTEGER,
+    notes TEXT
+);
+CREATE TABLE medtype (
+    id INTEGER PRIMARY KEY,
+    name TEXT
+);
+CREATE TABLE medlocation (
+    id INTEGER PRIMARY KEY,
+    name TEXT
+);
+CREATE TABLE prefs (
+    lastmed INTEGER,
+    nextloc INTEGER,
+    warntime INTEGER
+);
+INSERT INTO prefs (lastmed, nextloc, warntime) VALUES (0, 0, 0);
+COMMIT;

@@ -1,0 +1,3 @@
+#include "embedded_sql.h"
+
+int main() { return kSchemaSql[0] == 0 && kDefaultLocationsSql[0] == 0; }
