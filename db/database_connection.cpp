@@ -1,6 +1,8 @@
 #include "database_connection.h"
 
-DatabaseConnection::DatabaseConnection(const char* libraryName) { LoadSqlite(*this, libraryName); }
+DatabaseConnection::DatabaseConnection(const char* libraryName) {
+    LoadSqlite(*this, libraryName);
+}
 
 DatabaseConnection::~DatabaseConnection() {
     // The engine must still be mapped while the connection is closed.

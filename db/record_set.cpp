@@ -42,7 +42,9 @@ void AppendConverted(sqlite3_stmt* statement, int column, int storageClass, std:
 
 } // namespace
 
-CSmartDBRecordSet::~CSmartDBRecordSet() { Close(); }
+CSmartDBRecordSet::~CSmartDBRecordSet() {
+    Close();
+}
 
 bool CSmartDBRecordSet::InitInstance() {
     cursor = -1;
@@ -63,6 +65,8 @@ int CSmartDBRecordSet::Query(DatabaseConnection& connection, std::string_view st
         return kNotOpen;
     }
 
+    // Lists left behind by InitInstance must not mix with the new result.
+    Discard();
     sqlite3_stmt* compiled = nullptr;
     // A statement that does not compile leaves no compiled statement; its
     // column count then reads as 0 below.
@@ -143,7 +147,9 @@ bool CSmartDBRecordSet::Close() {
     return true;
 }
 
-bool CSmartDBRecordSet::IsEnd() const { return !hasResult || cursor == rowCount; }
+bool CSmartDBRecordSet::IsEnd() const {
+    return !hasResult || cursor == rowCount;
+}
 
 void CSmartDBRecordSet::MoveNext() {
     if (cursor < rowCount) {
@@ -176,4 +182,6 @@ std::size_t CSmartDBRecordSet::HeldBytes() const {
     return buffer.capacity() + rowStarts.capacity() * sizeof(std::size_t);
 }
 
-std::size_t CSmartDBRecordSet::TextBytes() const { return textBytes; }
+std::size_t CSmartDBRecordSet::TextBytes() const {
+    return textBytes;
+}

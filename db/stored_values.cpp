@@ -8,8 +8,12 @@
 
 namespace {
 
-bool IsBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::tm LocalFields(Moment moment) {
     const std::time_t t = static_cast<std::time_t>(moment);
@@ -45,7 +49,9 @@ std::string FormatTimePart(Moment moment) {
     return Join3(f.tm_hour, f.tm_min, f.tm_sec, "%02d:%02d:%02d");
 }
 
-std::string FormatTimestamp(Moment date, Moment time) { return FormatDatePart(date) + " " + FormatTimePart(time); }
+std::string FormatTimestamp(Moment date, Moment time) {
+    return FormatDatePart(date) + " " + FormatTimePart(time);
+}
 
 std::optional<Moment> ParseEntryTimestamp(std::string_view text) {
     // Fixed positions: a 4-character year, then five 2-character fields, each

@@ -1,3 +1,275 @@
+// tresvane-db: makes new diary files and tells whether a file is one the diary can use.
+#include "database_connection.h"
+#include "diary_check.h"
 #include "embedded_sql.h"
 
-int main() { return kSchemaSql[0] == 0 && kDefaultLocationsSql[0] == 0; }
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+#include <variant>
+#include <vector>
+
+namespace {
+
+constexpr int kSuccess = 0;
+constexpr int kFailure = 1;
+constexpr int kUsageError = 2;
+
+constexpr const char* kProgram = "tresvane-db";
+constexpr const char* kEngineVariable = "TRESVANE_SQLITE_LIBRARY";
+
+constexpr const char* kGeneralHelp = R"(Usage: tresvane-db COMMAND [OPTIONS] FILE
+
+Makes and checks Tresvane diary files.
+
+Commands:
+  init [--empty] FILE   create a new diary file at FILE
+  check FILE            tell whether FILE has what the diary needs
+
+Options:
+  -h, --help            show this help, or a command's own help after COMMAND
+
+Environment:
+  TRESVANE_SQLITE_LIBRARY   the SQLite engine to load instead of libsqlite3.so.0
+
+Exit status: 0 on success, 1 when the command fails, 2 on wrong usage.
+)";
+
+constexpr const char* kInitHelp = R"(Usage: tresvane-db init [--empty] FILE
+
+Creates a new diary file at FILE with the diary's tables, the preferences row
+and the common injection sites as locations. FILE must not exist yet: init
+never touches an existing file or folder.
+
+Options:
+  --empty      leave out the default locations
+  -h, --help   show this help
+)";
+
+constexpr const char* kCheckHelp = R"(Usage: tresvane-db check FILE
+
+Tells whether FILE has what the diary needs: the tables entry, medtype,
+medlocation and prefs with their columns, and exactly one preferences row.
+Lists everything missing and exits with 1 then. FILE is only read.
+
+Options:
+  -h, --help   show this help
+)";
+
+struct Invocation {
+    std::string command;
+    bool help = false;
+    bool empty = false;
+    std::string file;
+};
+
+// A wrong command line, told on the error stream with the usage line.
+struct UsageError {
+    std::string text;
+};
+
+void Complain(const std::string& text) {
+    std::cerr << kProgram << ": " << text << '\n';
+}
+
+bool IsHelp(std::string_view argument) {
+    return argument == "-h" || argument == "--help";
+}
+
+std::variant<Invocation, UsageError> Parse(const std::vector<std::string_view>& arguments) {
+    Invocation invocation;
+    if (arguments.empty()) {
+        return UsageError{"missing command"};
+    }
+    if (IsHelp(arguments[0])) {
+        invocation.help = true;
+        return invocation;
+    }
+    invocation.command = arguments[0];
+    if (invocation.command != "init" && invocation.command != "check") {
+        return UsageError{"unknown command '" + invocation.command + "'"};
+    }
+    std::vector<std::string_view> files;
+    bool optionsEnded = false;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+            files.push_back(argument);
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (IsHelp(argument)) {
+            invocation.help = true;
+            return invocation;
+        } else if (argument == "--empty" && invocation.command == "init") {
+            invocation.empty = true;
+        } else {
+            return UsageError{"unknown option '" + std::string(argument) + "' for " + invocation.command};
+        }
+    }
+    if (files.empty()) {
+        return UsageError{invocation.command + " needs a FILE"};
+    }
+    if (files.size() > 1) {
+        return UsageError{"unexpected argument '" + std::string(files[1]) + "'"};
+    }
+    invocation.file = files[0];
+    return invocation;
+}
+
+// The engine the user named in the environment, if any.
+const char* ChosenEngine() {
+    const char* chosen = std::getenv(kEngineVariable);
+    return chosen != nullptr && *chosen != '\0' ? chosen : nullptr;
+}
+
+const char* EngineName() {
+    const char* chosen = ChosenEngine();
+    return chosen != nullptr ? chosen : kSqliteLibraryName;
+}
+
+// The connection loads the engine; without it nothing else can be done.
+bool EngineLoaded(const DatabaseConnection& connection) {
+    if (!connection.libraryLoaded) {
+        const char* chosen = ChosenEngine();
+        Complain(chosen != nullptr
+                     ? std::string("cannot load the SQLite engine (") + chosen + ")"
+                     : "cannot load the SQLite engine (libsqlite3.so.0); install the SQLite 3 library");
+    }
+    return connection.libraryLoaded;
+}
+
+// The engine takes ":memory:" and the empty name as in-memory databases; a
+// relative path given with "./" always means a file.
+std::string EnginePath(const std::string& path) {
+    return path.starts_with('/') ? path : "./" + path;
+}
+
+std::string Absolute(const std::string& path) {
+    std::error_code ignored;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ignored);
+    return absolute.empty() ? path : absolute.string();
+}
+
+// Creating the file exclusively refuses anything already at the path, even a
+// dangling link, and makes sure the file removed after a failure is our own.
+bool CreateNewFile(const std::string& path) {
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (descriptor < 0) {
+        const int error = errno;
+        if (error == EEXIST) {
+            Complain("'" + path +
+                     "' already exists; init only makes new files and leaves existing ones alone");
+        } else {
+            Complain("cannot create '" + path + "': " + std::strerror(error));
+        }
+        return false;
+    }
+    ::close(descriptor);
+    return true;
+}
+
+// Fills the new, empty file; returns what went wrong, or nothing.
+std::string FillDiary(DatabaseConnection& connection, const std::string& path, bool withLocations) {
+    if (!connection.Open(EnginePath(path))) {
+        return "the SQLite engine cannot open it";
+    }
+    if (!connection.Execute(kSchemaSql)) {
+        return "the SQLite engine refused to make the tables";
+    }
+    if (withLocations && !connection.Execute(kDefaultLocationsSql)) {
+        return "the SQLite engine refused to add the default locations";
+    }
+    return {};
+}
+
+int RunInit(const std::string& path, bool withLocations) {
+    DatabaseConnection connection(EngineName());
+    if (!EngineLoaded(connection) || !CreateNewFile(path)) {
+        return kFailure;
+    }
+    const std::string problem = FillDiary(connection, path, withLocations);
+    if (!problem.empty()) {
+        // Closed first so that the engine rolls back and drops its journal.
+        connection.Close();
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+        Complain("cannot create a diary at '" + path + "': " + problem + "; nothing was left behind");
+        return kFailure;
+    }
+    connection.Close();
+    std::cout << "Created a new Tresvane diary at " << Absolute(path)
+              << (withLocations ? "" : " (without default locations)") << '\n';
+    return kSuccess;
+}
+
+// Opening a missing path would create it, so the file is looked at first.
+bool IsRegularFile(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        Complain("'" + path + "': no such file");
+    } else if (status.type() == std::filesystem::file_type::none) {
+        Complain("cannot look at '" + path + "': " + error.message());
+    } else if (status.type() != std::filesystem::file_type::regular) {
+        Complain("'" + path + "' is not a regular file");
+    } else {
+        return true;
+    }
+    return false;
+}
+
+int RunCheck(const std::string& path) {
+    if (!IsRegularFile(path)) {
+        return kFailure;
+    }
+    DatabaseConnection connection(EngineName());
+    if (!EngineLoaded(connection)) {
+        return kFailure;
+    }
+    if (!connection.Open(EnginePath(path))) {
+        Complain("the SQLite engine cannot open '" + path + "'");
+        return kFailure;
+    }
+    const std::vector<std::string> problems = diary_check::Problems(connection);
+    connection.Close();
+    if (problems.empty()) {
+        std::cout << path << ": a usable Tresvane diary\n";
+        return kSuccess;
+    }
+    std::cout << path << ": not usable as a Tresvane diary:\n";
+    for (const std::string& problem : problems) {
+        std::cout << "  - " << problem << '\n';
+    }
+    return kFailure;
+}
+
+int Run(const Invocation& invocation) {
+    if (invocation.help) {
+        std::cout << (invocation.command == "init"    ? kInitHelp
+                      : invocation.command == "check" ? kCheckHelp
+                                                      : kGeneralHelp);
+        return kSuccess;
+    }
+    return invocation.command == "init" ? RunInit(invocation.file, !invocation.empty)
+                                        : RunCheck(invocation.file);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const auto parsed = Parse(arguments);
+    if (const auto* error = std::get_if<UsageError>(&parsed)) {
+        Complain(error->text);
+        std::cerr << "Usage: " << kProgram << " init [--empty] FILE | " << kProgram << " check FILE\n"
+                  << "Try '" << kProgram << " --help' for more.\n";
+        return kUsageError;
+    }
+    return Run(std::get<Invocation>(parsed));
+}

@@ -36,9 +36,13 @@ TempDatabase::TempDatabase(Content content) : previousFolder(QDir::currentPath()
     }
 }
 
-TempDatabase::~TempDatabase() { QDir::setCurrent(previousFolder); }
+TempDatabase::~TempDatabase() {
+    QDir::setCurrent(previousFolder);
+}
 
-std::string TempDatabase::filePath() const { return QDir(dir.path()).filePath(kFileName).toStdString(); }
+std::string TempDatabase::filePath() const {
+    return QDir(dir.path()).filePath(kFileName).toStdString();
+}
 
 void TempDatabase::exec(const std::string& sql) const {
     DatabaseConnection connection;

@@ -1,0 +1,277 @@
+// Query results held as texts: result codes, the cursor, and how each stored value reads.
+#include "database_connection.h"
+#include "record_set.h"
+#include "stored_values.h"
+#include "temp_database.h"
+
+#include <QTest>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Texts = std::vector<std::optional<std::string>>;
+
+// Every row's texts, walked the way the windows walk a result.
+std::vector<Texts> ReadAll(CSmartDBRecordSet& records) {
+    std::vector<Texts> rows;
+    for (; !records.IsEnd(); records.MoveNext()) {
+        Texts row;
+        for (int i = 0; i < records.columnCount; ++i) {
+            const auto text = records.GetText(i);
+            row.push_back(text ? std::optional<std::string>(std::string(*text)) : std::nullopt);
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+Texts Column(const std::vector<Texts>& rows, std::size_t column) {
+    Texts values;
+    for (const auto& row : rows) {
+        values.push_back(row.at(column));
+    }
+    return values;
+}
+
+} // namespace
+
+class RecordSetTests : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempDatabase> db;
+    std::unique_ptr<DatabaseConnection> connection;
+
+    int Run(CSmartDBRecordSet& records, const std::string& sql) {
+        if (!connection->Open(db->filePath())) {
+            return -1;
+        }
+        return records.Query(*connection, sql);
+    }
+
+  private slots:
+    void init() {
+        db = std::make_unique<TempDatabase>();
+        connection = std::make_unique<DatabaseConnection>();
+    }
+    void cleanup() {
+        connection.reset();
+        db.reset();
+    }
+
+    void newRecordSetHoldsNothing() {
+        CSmartDBRecordSet records;
+        QVERIFY(!records.hasResult);
+        QCOMPARE(records.cursor, -1);
+        QCOMPARE(records.rowCount, -1);
+        QCOMPARE(records.columnCount, 0);
+        QVERIFY(records.IsEnd());
+        QVERIFY(!records.GetText(0));
+        QVERIFY(!records.Close());
+    }
+
+    void queryCodesAreCheckedInOrder() {
+        CSmartDBRecordSet records;
+        DatabaseConnection noEngine("tresvane_no_such_engine");
+        QCOMPARE(records.Query(noEngine, "SELECT 1"), int(CSmartDBRecordSet::kNoLibrary));
+        QCOMPARE(records.Query(*connection, "SELECT 1"), int(CSmartDBRecordSet::kNotOpen));
+        QVERIFY(!records.hasResult);
+
+        QCOMPARE(Run(records, "SELECT 'first'"), int(CSmartDBRecordSet::kQueryOk));
+        // Holding a result outranks a closed connection, and a missing engine outranks both.
+        connection->Close();
+        QCOMPARE(records.Query(*connection, "SELECT 'second'"), int(CSmartDBRecordSet::kStillHolding));
+        QCOMPARE(records.Query(noEngine, "SELECT 'second'"), int(CSmartDBRecordSet::kNoLibrary));
+        QCOMPARE(records.GetText(0), std::optional<std::string_view>("first"));
+        QVERIFY(records.Close());
+        QVERIFY(!records.Close());
+    }
+
+    void statementsWithoutResultColumns_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("syntax error") << "SELEC ts FROM entry";
+        QTest::newRow("missing table") << "SELECT * FROM nosuchtable";
+        QTest::newRow("missing column") << "SELECT nosuchcolumn FROM entry";
+        QTest::newRow("not a query") << "DELETE FROM prefs";
+        QTest::newRow("empty") << "";
+    }
+    void statementsWithoutResultColumns() {
+        QFETCH(QString, sql);
+        CSmartDBRecordSet records;
+        QCOMPARE(Run(records, sql.toStdString()), int(CSmartDBRecordSet::kNoColumns));
+        QVERIFY(!records.hasResult);
+        QVERIFY(records.IsEnd());
+        QVERIFY(!records.GetText(0));
+        QVERIFY(!records.Close());
+        // A statement that is not a query is not run either.
+        QCOMPARE(db->rows("SELECT count(*) FROM prefs"), std::vector<TempDatabase::Row>{{"1"}});
+    }
+
+    void emptyResultIsHeldWithNoRows() {
+        CSmartDBRecordSet records;
+        QCOMPARE(Run(records, "SELECT ts, notes FROM entry"), int(CSmartDBRecordSet::kQueryOk));
+        QVERIFY(records.hasResult);
+        QCOMPARE(records.rowCount, 0);
+        QCOMPARE(records.cursor, 0);
+        QCOMPARE(records.columnCount, 2);
+        QCOMPARE(records.columnNames, (std::vector<std::string>{"ts", "notes"}));
+        QVERIFY(records.IsEnd());
+        QVERIFY(!records.GetText(0));
+        QVERIFY(records.Close());
+    }
+
+    void cursorWalksRowsAndStopsAtTheEnd() {
+        db->exec("INSERT INTO medtype (name) VALUES ('a'), ('b')");
+        CSmartDBRecordSet records;
+        QCOMPARE(Run(records, "SELECT name, id FROM medtype ORDER BY name"), 0);
+        QCOMPARE(records.rowCount, 2);
+        QCOMPARE(records.GetText(0), std::optional<std::string_view>("a"));
+        QVERIFY(!records.GetText(2));
+        QVERIFY(!records.GetText(-1));
+        records.MoveNext();
+        QCOMPARE(records.GetText(0), std::optional<std::string_view>("b"));
+        records.MoveNext();
+        QVERIFY(records.IsEnd());
+        QVERIFY(!records.GetText(0));
+        records.MoveNext();
+        QCOMPARE(records.cursor, records.rowCount);
+        QVERIFY(records.Close());
+        QVERIFY(!records.GetText(0));
+    }
+
+    void secondQueryReplacesTheFirstCompletely() {
+        db->exec("INSERT INTO medtype (name) VALUES ('Basal'), ('Bolus')");
+        CSmartDBRecordSet records;
+        QCOMPARE(Run(records, "SELECT 1.5 AS f, 'x' AS t, 3 AS i"), 0);
+        QVERIFY(records.Close());
+        QCOMPARE(Run(records, "SELECT name FROM medtype ORDER BY id"), 0);
+        QCOMPARE(records.columnNames, std::vector<std::string>{"name"});
+        QCOMPARE(records.columnTypes, std::vector<int>{kText});
+        QCOMPARE(ReadAll(records), (std::vector<Texts>{{"Basal"}, {"Bolus"}}));
+    }
+
+    // Each value reads by its own storage class, whatever the first row held.
+    void mixedStorageClassesInOneColumn() {
+        db->exec("CREATE TABLE mixed (n INTEGER PRIMARY KEY, v)");
+        db->exec(
+            "INSERT INTO mixed (v) VALUES (NULL), (7), (6.5), ('text'), (x'41420043'), (7.0), (-0.25), (''), "
+            "(4294967296), (-9223372036854775808), (9223372036854775807), (1e20)");
+        CSmartDBRecordSet records;
+        QCOMPARE(Run(records, "SELECT v FROM mixed ORDER BY n"), 0);
+        QCOMPARE(records.columnTypes, std::vector<int>{kNull});
+        const Texts expected = {"",
+                                "7",
+                                "6.500000",
+                                "text",
+                                "AB",
+                                "7.000000",
+                                "-0.250000",
+                                "",
+                                "4294967296",
+                                "-9223372036854775808",
+                                "9223372036854775807",
+                                "100000000000000000000.000000"};
+        const Texts actual = Column(ReadAll(records), 0);
+        QCOMPARE(actual.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            QVERIFY2(actual[i] == expected[i],
+                     qPrintable(QString("row %1: %2").arg(i).arg(actual[i].value_or("<none>").c_str())));
+        }
+    }
+
+    void firstRowClassesAreRecordedPerColumn() {
+        db->exec("CREATE TABLE classes (a, b, c, d, e)");
+        db->exec("INSERT INTO classes VALUES (1, 2.5, 'x', x'00', NULL), ('later', 'rows', 1, 2, 3)");
+        CSmartDBRecordSet records;
+        QCOMPARE(Run(records, "SELECT * FROM classes ORDER BY rowid"), 0);
+        QCOMPARE(records.columnTypes, (std::vector<int>{kInteger, kFloat, kText, kBlob, kNull}));
+        QCOMPARE(ReadAll(records),
+                 (std::vector<Texts>{{"1", "2.500000", "x", "", ""}, {"later", "rows", "1", "2", "3"}}));
+    }
+
+    void textsComeBackByteForByte_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("apostrophes") << QByteArray("O'Neil's 'quoted'");
+        QTest::newRow("double quotes") << QByteArray("say \"hi\"");
+        QTest::newRow("sql fragment") << QByteArray("'); DROP TABLE entry; --");
+        QTest::newRow("like wildcards") << QByteArray("100% _ \\ done");
+        QTest::newRow("line breaks") << QByteArray("one\r\ntwo\nthree\ttab");
+        QTest::newRow("utf-8") << QByteArray(
+            "Bolus \xc3\xa9\xc3\xa8 \xe6\x97\xa5\xe6\x9c\xac \xf0\x9f\x92\x89 e\xcc\x81");
+        QTest::newRow("empty") << QByteArray("");
+        QTest::newRow("long") << QByteArray(100000, 'x');
+    }
+    void textsComeBackByteForByte() {
+        QFETCH(QByteArray, text);
+        const std::string value = text.toStdString();
+        QVERIFY(connection->Open(db->filePath()));
+        QVERIFY(connection->Execute("INSERT INTO medtype (name) VALUES (" + SqlTextLiteral(value) + ")"));
+        CSmartDBRecordSet records;
+        QCOMPARE(Run(records, "SELECT name FROM medtype WHERE name=" + SqlTextLiteral(value)), 0);
+        QCOMPARE(ReadAll(records), std::vector<Texts>{{value}});
+        QCOMPARE(db->rows("SELECT count(*) FROM entry"), std::vector<TempDatabase::Row>{{"0"}});
+    }
+
+    void readStoppedByTheEngineHoldsNothing() {
+        CSmartDBRecordSet records;
+        // The second row overflows while it is computed: the engine stops after one row.
+        QCOMPARE(Run(records, "SELECT 1 UNION ALL SELECT abs(-9223372036854775807 - 1)"),
+                 int(CSmartDBRecordSet::kReadFailed));
+        QVERIFY(!records.hasResult);
+        QVERIFY(records.IsEnd());
+        QVERIFY(!records.GetText(0));
+        QVERIFY(!records.Close());
+        QCOMPARE(Run(records, "SELECT 2"), 0);
+        QCOMPARE(ReadAll(records), std::vector<Texts>{{"2"}});
+    }
+
+    void readOfALockedFileFails() {
+        DatabaseConnection writer;
+        QVERIFY(writer.Open(db->filePath()));
+        QVERIFY(writer.Execute("BEGIN EXCLUSIVE"));
+        CSmartDBRecordSet records;
+        const int code = Run(records, "SELECT * FROM prefs");
+        QVERIFY2(code == CSmartDBRecordSet::kNoColumns || code == CSmartDBRecordSet::kReadFailed,
+                 qPrintable(QString::number(code)));
+        QVERIFY(records.IsEnd());
+        QVERIFY(!records.Close());
+    }
+
+    void initInstanceResetsTheCounters() {
+        CSmartDBRecordSet records;
+        QCOMPARE(Run(records, "SELECT 1 AS a, 2 AS b"), 0);
+        QVERIFY(records.InitInstance());
+        QCOMPARE(records.cursor, -1);
+        QCOMPARE(records.rowCount, -1);
+        QCOMPARE(records.columnCount, 0);
+        QVERIFY(records.IsEnd());
+        // Nothing of the abandoned result may leak into the next one.
+        QCOMPARE(Run(records, "SELECT 'x' AS c"), 0);
+        QCOMPARE(records.columnNames, std::vector<std::string>{"c"});
+        QCOMPARE(ReadAll(records), std::vector<Texts>{{"x"}});
+    }
+
+    void heldMemoryStaysCloseToTheTexts() {
+        db->exec(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+            "INSERT INTO entry (ts, medid, plvl, plvlprv, rtime, rlvl, locid, notes) "
+            "SELECT printf('2011-01-01 %05d', i), 1, 100 + i % 50, 400, 30, 6.5, 2, 'note ' || i FROM n");
+        CSmartDBRecordSet records;
+        QCOMPARE(Run(records, "SELECT ts, plvl, plvlprv, rtime, rlvl, notes FROM entry"), 0);
+        QCOMPARE(records.rowCount, 5000);
+        QVERIFY(records.TextBytes() > 0);
+        QVERIFY2(records.HeldBytes() <= 2 * records.TextBytes(),
+                 qPrintable(QStringLiteral("%1 bytes held for %2 bytes of text")
+                                .arg(records.HeldBytes())
+                                .arg(records.TextBytes())));
+    }
+};
+
+std::unique_ptr<QObject> MakeRecordSetTests() {
+    return std::make_unique<RecordSetTests>();
+}
+
+#include "test_record_set.moc"

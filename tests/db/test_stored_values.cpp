@@ -1,0 +1,259 @@
+// Time stamps, text literals, integer reading and number literals, checked as
+// pure functions and, where it matters, through the engine.
+#include "database_connection.h"
+#include "record_set.h"
+#include "stored_values.h"
+#include "temp_database.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <ctime>
+#include <memory>
+
+namespace {
+
+Moment LocalMoment(int year, int month, int day, int hour, int minute, int second, int isDst = -1) {
+    std::tm fields{};
+    fields.tm_year = year - 1900;
+    fields.tm_mon = month - 1;
+    fields.tm_mday = day;
+    fields.tm_hour = hour;
+    fields.tm_min = minute;
+    fields.tm_sec = second;
+    fields.tm_isdst = isDst;
+    return std::mktime(&fields);
+}
+
+// What the engine makes of a statement value, read back as text.
+std::string StoredAs(TempDatabase& db, const std::string& literal) {
+    db.exec("DELETE FROM entry; INSERT INTO entry (plvl) VALUES (" + literal + ")");
+    return db.rows("SELECT plvl FROM entry").at(0).at(0);
+}
+
+} // namespace
+
+class StoredValueTests : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void timestampText_data() {
+        QTest::addColumn<QDateTime>("local");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("morning") << QDateTime(QDate(2011, 2, 3), QTime(7, 5, 9)) << "2011-02-03 07:05:09";
+        QTest::newRow("year end") << QDateTime(QDate(2011, 12, 31), QTime(23, 59, 0))
+                                  << "2011-12-31 23:59:00";
+        QTest::newRow("march") << QDateTime(QDate(2011, 3, 5), QTime(8, 4, 9)) << "2011-03-05 08:04:09";
+        QTest::newRow("midnight") << QDateTime(QDate(2024, 2, 29), QTime(0, 0, 0)) << "2024-02-29 00:00:00";
+        QTest::newRow("summer time") << QDateTime(QDate(2011, 7, 14), QTime(13, 30, 59))
+                                     << "2011-07-14 13:30:59";
+        QTest::newRow("old") << QDateTime(QDate(1901, 1, 1), QTime(10, 0, 0)) << "1901-01-01 10:00:00";
+        QTest::newRow("far") << QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)) << "9999-12-31 23:59:59";
+    }
+    void timestampText() {
+        QFETCH(QDateTime, local);
+        QFETCH(QString, text);
+        const Moment moment = LocalMoment(local.date().year(), local.date().month(), local.date().day(),
+                                          local.time().hour(), local.time().minute(), local.time().second());
+        QCOMPARE(QString::fromStdString(FormatTimestamp(moment, moment)), text);
+        QCOMPARE(ParseEntryTimestamp(text.toStdString()), std::optional<Moment>(moment));
+    }
+
+    void dateAndTimeComeFromTheirOwnMoments() {
+        const Moment date = LocalMoment(2011, 3, 5, 23, 59, 59);
+        const Moment time = LocalMoment(1999, 12, 31, 8, 4, 9);
+        QCOMPARE(FormatTimestamp(date, time), std::string("2011-03-05 08:04:09"));
+        QCOMPARE(FormatDatePart(date), std::string("2011-03-05"));
+        QCOMPARE(FormatTimePart(time), std::string("08:04:09"));
+    }
+
+    void timestampsReadByPosition_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("readAs");
+        QTest::newRow("other separators") << "2011/03/05T08.04.09"
+                                          << "2011-03-05 08:04:09";
+        QTest::newRow("date only") << "2011-03-05"
+                                   << "2011-03-05 00:00:00";
+        QTest::newRow("trailing text") << "2011-03-05 08:04:09.123 extra"
+                                       << "2011-03-05 08:04:09";
+        QTest::newRow("single digit month") << "2011-3-05 08:04:09"
+                                            << "2011-03-05 08:04:09";
+        QTest::newRow("day past month end") << "2011-02-31 12:00:00"
+                                            << "2011-03-03 12:00:00";
+    }
+    void timestampsReadByPosition() {
+        QFETCH(QString, text);
+        QFETCH(QString, readAs);
+        const auto moment = ParseEntryTimestamp(text.toStdString());
+        QVERIFY(moment);
+        QCOMPARE(QString::fromStdString(FormatTimestamp(*moment, *moment)), readAs);
+    }
+
+    void timestampsWithoutAValidMoment_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << "";
+        QTest::newRow("letters") << "abcd-ef-gh ij:kl:mn";
+        QTest::newRow("month 0") << "2011-00-05 08:04:09";
+        QTest::newRow("month 13") << "2011-13-05 08:04:09";
+        QTest::newRow("day 0") << "2011-03-00 08:04:09";
+        QTest::newRow("day 32") << "2011-03-32 08:04:09";
+        QTest::newRow("hour 24") << "2011-03-05 24:00:00";
+        QTest::newRow("minute 60") << "2011-03-05 08:60:00";
+        QTest::newRow("second 60") << "2011-03-05 08:04:60";
+        QTest::newRow("before 1900") << "1899-12-31 23:59:59";
+        QTest::newRow("signed field") << "2011--3-05 08:04:09";
+    }
+    void timestampsWithoutAValidMoment() {
+        QFETCH(QString, text);
+        QCOMPARE(ParseEntryTimestamp(text.toStdString()), std::nullopt);
+    }
+
+    // Every half hour across both changes of 2011 comes back as the same text.
+    void roundTripAcrossDaylightSaving_data() {
+        QTest::addColumn<Moment>("from");
+        QTest::addColumn<bool>("textOrderIsTimeOrder");
+        QTest::newRow("spring forward") << LocalMoment(2011, 3, 26, 22, 0, 0) << true;
+        // The repeated hour of autumn is the one place where text order and time order part.
+        QTest::newRow("fall back") << LocalMoment(2011, 10, 29, 22, 0, 0) << false;
+    }
+    void roundTripAcrossDaylightSaving() {
+        QFETCH(Moment, from);
+        QFETCH(bool, textOrderIsTimeOrder);
+        std::vector<std::string> texts;
+        for (Moment m = from; m < from + 8 * 3600; m += 1800) {
+            const std::string text = FormatTimestamp(m, m);
+            texts.push_back(text);
+            const auto back = ParseEntryTimestamp(text);
+            QVERIFY(back);
+            QCOMPARE(FormatTimestamp(*back, *back), text);
+            if (text.substr(11, 2) != "02") { // the hour that occurs twice in autumn
+                QCOMPARE(*back, m);
+            }
+        }
+        QCOMPARE(std::is_sorted(texts.begin(), texts.end()), textOrderIsTimeOrder);
+    }
+
+    void timeInTheSpringGapIsMovedByTheClockRules() {
+        const auto moment = ParseEntryTimestamp("2011-03-27 02:30:00");
+        QVERIFY(moment);
+        QCOMPARE(FormatTimestamp(*moment, *moment), std::string("2011-03-27 03:30:00"));
+    }
+
+    void textLiteralDoublesEveryQuote_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("literal");
+        QTest::newRow("plain") << "Basal"
+                               << "'Basal'";
+        QTest::newRow("empty") << ""
+                               << "''";
+        QTest::newRow("one quote") << "O'Neil"
+                                   << "'O''Neil'";
+        QTest::newRow("only quotes") << "''"
+                                     << "''''''";
+        QTest::newRow("injection") << "x'); DROP TABLE entry; --"
+                                   << "'x''); DROP TABLE entry; --'";
+        QTest::newRow("double quotes stay") << "\"a\""
+                                            << "'\"a\"'";
+    }
+    void textLiteralDoublesEveryQuote() {
+        QFETCH(QString, value);
+        QFETCH(QString, literal);
+        QCOMPARE(QString::fromStdString(SqlTextLiteral(value.toStdString())), literal);
+    }
+
+    void integerReading_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("value");
+        QTest::newRow("plain") << "42" << qint64(42);
+        QTest::newRow("blanks") << " \t 42" << qint64(42);
+        QTest::newRow("negative") << "-7" << qint64(-7);
+        QTest::newRow("plus") << "+3" << qint64(3);
+        QTest::newRow("stops at other") << "12abc" << qint64(12);
+        QTest::newRow("decimal") << "1.000000" << qint64(1);
+        QTest::newRow("empty") << "" << qint64(0);
+        QTest::newRow("letters") << "abc" << qint64(0);
+        QTest::newRow("blank after sign") << "- 3" << qint64(0);
+        QTest::newRow("trailing blank") << "5 6" << qint64(5);
+        QTest::newRow("beyond 32 bits") << "4294967297" << qint64(4294967297LL);
+        QTest::newRow("max") << "9223372036854775807" << std::numeric_limits<qint64>::max();
+        QTest::newRow("min") << "-9223372036854775808" << std::numeric_limits<qint64>::min();
+        QTest::newRow("too large") << "99999999999999999999" << std::numeric_limits<qint64>::max();
+        QTest::newRow("too small") << "-99999999999999999999" << std::numeric_limits<qint64>::min();
+    }
+    void integerReading() {
+        QFETCH(QString, text);
+        QFETCH(qint64, value);
+        QCOMPARE(ReadInteger(text.toStdString()), value);
+    }
+
+    // Each accepted text becomes a literal, and the engine stores the number it names.
+    void numbersThatPass_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("literal");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("whole") << "120"
+                               << "120"
+                               << "120";
+        QTest::newRow("decimal") << "6.5"
+                                 << "6.5"
+                                 << "6.5";
+        QTest::newRow("trailing point") << "6."
+                                        << "6.0"
+                                        << "6";
+        QTest::newRow("leading point") << ".5"
+                                       << "0.5"
+                                       << "0.5";
+        QTest::newRow("negative") << "-3"
+                                  << "-3"
+                                  << "-3";
+        QTest::newRow("negative point") << "-.25"
+                                        << "-0.25"
+                                        << "-0.25";
+        QTest::newRow("plus") << "+4"
+                              << "4"
+                              << "4";
+        QTest::newRow("blanks around") << "  12 "
+                                       << "12"
+                                       << "12";
+        QTest::newRow("tab") << "\t7\t"
+                             << "7"
+                             << "7";
+        QTest::newRow("leading zeros") << "007"
+                                       << "007"
+                                       << "7";
+        QTest::newRow("zero") << "0"
+                              << "0"
+                              << "0";
+        QTest::newRow("beyond 32 bits") << "4294967296"
+                                        << "4294967296"
+                                        << "4294967296";
+    }
+    void numbersThatPass() {
+        QFETCH(QString, typed);
+        QFETCH(QString, literal);
+        QFETCH(QString, stored);
+        const auto made = NumberLiteral(typed.toStdString());
+        QVERIFY(made);
+        QCOMPARE(QString::fromStdString(*made), literal);
+        TempDatabase db;
+        QCOMPARE(QString::fromStdString(StoredAs(db, *made)), stored);
+    }
+
+    void numbersThatFail_data() {
+        QTest::addColumn<QString>("typed");
+        for (const char* text : {"",   " ",   "abc",  "1+1", ".",   "-",   "+",   "1.2.3", "--3", "- 3",
+                                 "3-", "1e5", "0x10", "1,5", "6 5", "12a", "'1'", "1;",    "1)",  "NULL"}) {
+            QTest::newRow(text) << QString::fromLatin1(text);
+        }
+    }
+    void numbersThatFail() {
+        QFETCH(QString, typed);
+        QCOMPARE(NumberLiteral(typed.toStdString()), std::nullopt);
+    }
+};
+
+std::unique_ptr<QObject> MakeStoredValueTests() {
+    return std::make_unique<StoredValueTests>();
+}
+
+#include "test_stored_values.moc"

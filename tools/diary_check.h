@@ -1,0 +1,137 @@
+#pragma once
+
+// What a diary file must hold for the program to use it, and the list of what
+// an open file lacks. Only the tool includes this, so it stays header-only.
+
+#include "database_connection.h"
+#include "record_set.h"
+#include "stored_values.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace diary_check {
+
+// The program reads medicines, locations and preferences by position, so their
+// leading columns must come in order; entries are read by name.
+struct TableRule {
+    const char* table;
+    std::vector<std::string> columns;
+    bool byPosition;
+};
+
+inline const std::vector<TableRule>& Rules() {
+    static const std::vector<TableRule> rules = {
+        {"entry", {"id", "ts", "medid", "plvl", "plvlprv", "rtime", "rlvl", "locid", "notes"}, false},
+        {"medtype", {"id", "name"}, true},
+        {"medlocation", {"id", "name"}, true},
+        {"prefs", {"lastmed", "nextloc", "warntime"}, true},
+    };
+    return rules;
+}
+
+// The engine matches table and column names regardless of case, and so does the check.
+inline std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+inline std::string Join(const std::vector<std::string>& items) {
+    std::string text;
+    for (const std::string& item : items) {
+        text += (text.empty() ? "" : ", ") + item;
+    }
+    return text.empty() ? "(none)" : text;
+}
+
+// One column of every row, lower-cased; nothing when the engine refuses the query.
+inline std::optional<std::vector<std::string>> ColumnValues(DatabaseConnection& connection,
+                                                            const std::string& sql, int column) {
+    CSmartDBRecordSet records;
+    if (records.Query(connection, sql) != CSmartDBRecordSet::kQueryOk) {
+        return std::nullopt;
+    }
+    std::vector<std::string> values;
+    for (; !records.IsEnd(); records.MoveNext()) {
+        values.push_back(Lower(std::string(records.GetText(column).value_or(""))));
+    }
+    records.Close();
+    return values;
+}
+
+inline bool Contains(const std::vector<std::string>& items, const std::string& item) {
+    return std::find(items.begin(), items.end(), item) != items.end();
+}
+
+inline std::optional<std::string> ColumnProblem(const TableRule& rule,
+                                                const std::vector<std::string>& present) {
+    const std::string table = rule.table;
+    if (rule.byPosition) {
+        const std::size_t count = std::min(rule.columns.size(), present.size());
+        const std::vector<std::string> leading(present.begin(),
+                                               present.begin() + static_cast<std::ptrdiff_t>(count));
+        if (leading == rule.columns) {
+            return std::nullopt;
+        }
+        return "table " + table + " must start with the columns " + Join(rule.columns) + " (it starts with " +
+               Join(leading) + ")";
+    }
+    std::vector<std::string> missing;
+    for (const std::string& column : rule.columns) {
+        if (!Contains(present, column)) {
+            missing.push_back(column);
+        }
+    }
+    if (missing.empty()) {
+        return std::nullopt;
+    }
+    return "table " + table + " lacks the column(s) " + Join(missing);
+}
+
+inline std::optional<std::string> PrefsRowProblem(DatabaseConnection& connection) {
+    const auto count = ColumnValues(connection, "SELECT count(*) FROM prefs", 0);
+    if (!count || count->size() != 1) {
+        return "the rows of table prefs cannot be read";
+    }
+    if (count->front() == "1") {
+        return std::nullopt;
+    }
+    return "table prefs holds " + count->front() + " rows; the diary needs exactly one";
+}
+
+// Everything the open file lacks, empty when the diary can use it.
+inline std::vector<std::string> Problems(DatabaseConnection& connection) {
+    // Reading the table list is the first real read: it fails on anything that
+    // is not an SQLite database, and nothing further can be learned then.
+    const auto tables = ColumnValues(connection, "SELECT name FROM sqlite_master WHERE type = 'table'", 0);
+    if (!tables) {
+        return {"it is not a readable SQLite database"};
+    }
+    std::vector<std::string> problems;
+    for (const TableRule& rule : Rules()) {
+        if (!Contains(*tables, rule.table)) {
+            problems.push_back(std::string("table ") + rule.table + " is missing");
+            continue;
+        }
+        const auto columns =
+            ColumnValues(connection, "PRAGMA table_info(" + SqlTextLiteral(rule.table) + ")", 1);
+        if (!columns) {
+            problems.push_back(std::string("the columns of table ") + rule.table + " cannot be read");
+        } else if (auto problem = ColumnProblem(rule, *columns)) {
+            problems.push_back(*problem);
+        }
+    }
+    if (Contains(*tables, "prefs")) {
+        if (auto problem = PrefsRowProblem(connection)) {
+            problems.push_back(*problem);
+        }
+    }
+    return problems;
+}
+
+} // namespace diary_check
