@@ -2,8 +2,9 @@
 
 #include "database_connection.h"
 
-#include <cstdio>
+#include <charconv>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -14,30 +15,43 @@ std::string_view Cstr(const unsigned char* text) {
     return text == nullptr ? std::string_view() : std::string_view(reinterpret_cast<const char*>(text));
 }
 
+constexpr int kRowsPerMark = 16;
+
 // Every value is converted by its own storage class. Integers are read as the
 // engine's decimal text so that 64-bit values come through whole.
-void AppendConverted(sqlite3_stmt* statement, int column, int storageClass, std::string& scratch,
-                     std::string_view& text) {
+std::string_view Converted(sqlite3_stmt* statement, int column, int storageClass, std::string& scratch) {
     switch (storageClass) {
     case kFloat: {
+        // Fixed notation with six decimals and always a point, whatever the
+        // locale of the process: the same text as "%f" in the C locale.
+        scratch.resize(400); // room for the largest double in full
         const double value = sqliteApi.column_double(statement, column);
-        const int length = std::snprintf(nullptr, 0, "%f", value);
-        scratch.resize(static_cast<std::size_t>(length) + 1);
-        std::snprintf(scratch.data(), scratch.size(), "%f", value);
-        text = std::string_view(scratch.data(), static_cast<std::size_t>(length));
-        return;
+        const auto written = std::to_chars(scratch.data(), scratch.data() + scratch.size(), value,
+                                           std::chars_format::fixed, 6);
+        return std::string_view(scratch.data(), static_cast<std::size_t>(written.ptr - scratch.data()));
     }
     case kInteger:
     case kText:
     // A blob is read through the text accessor: it adds the terminating zero, so
     // the text ends at the blob's first zero byte and never runs past its end.
     case kBlob:
-        text = Cstr(sqliteApi.column_text(statement, column));
-        return;
+        return Cstr(sqliteApi.column_text(statement, column));
     default:
-        text = std::string_view();
-        return;
+        return std::string_view();
     }
+}
+
+// Reads one stored length and moves past it.
+std::size_t ReadLength(const char*& at) {
+    std::size_t length = 0;
+    int shift = 0;
+    unsigned char byte = 0;
+    do {
+        byte = static_cast<unsigned char>(*at++);
+        length |= static_cast<std::size_t>(byte & 0x7f) << shift;
+        shift += 7;
+    } while ((byte & 0x80) != 0);
+    return length;
 }
 
 } // namespace
@@ -90,18 +104,22 @@ int CSmartDBRecordSet::Query(DatabaseConnection& connection, std::string_view st
     std::string scratch;
     int rowsRead = 0;
     int stepCode = 0;
-    while ((stepCode = sqliteApi.step(compiled)) == kRow) {
-        rowStarts.push_back(buffer.size());
-        for (int i = 0; i < columnCount; ++i) {
-            const int storageClass = sqliteApi.column_type(compiled, i);
-            if (rowsRead == 0) {
-                columnTypes.push_back(storageClass);
+    try {
+        while ((stepCode = sqliteApi.step(compiled)) == kRow) {
+            if (rowsRead % kRowsPerMark == 0) {
+                rowMarks.push_back(buffer.Size());
             }
-            std::string_view text;
-            AppendConverted(compiled, i, storageClass, scratch, text);
-            AppendValue(text);
+            for (int i = 0; i < columnCount; ++i) {
+                const int storageClass = sqliteApi.column_type(compiled, i);
+                if (rowsRead == 0) {
+                    columnTypes.push_back(storageClass);
+                }
+                AppendValue(Converted(compiled, i, storageClass, scratch));
+            }
+            ++rowsRead;
         }
-        ++rowsRead;
+    } catch (const std::bad_alloc&) {
+        stepCode = -1; // too large to hold: reported like any other failed read
     }
     sqliteApi.finalize(compiled);
 
@@ -109,33 +127,36 @@ int CSmartDBRecordSet::Query(DatabaseConnection& connection, std::string_view st
         Discard();
         return kReadFailed;
     }
+    buffer.Trim();
     rowCount = rowsRead;
     cursor = 0;
     return kQueryOk;
 }
 
 void CSmartDBRecordSet::AppendValue(std::string_view text) {
+    char* at = buffer.Grow(text.size() + 10);
+    char* const start = at;
     std::size_t length = text.size();
-    do {
-        unsigned char byte = length & 0x7f;
+    while (length >= 0x80) {
+        *at++ = static_cast<char>((length & 0x7f) | 0x80);
         length >>= 7;
-        if (length != 0) {
-            byte |= 0x80;
-        }
-        buffer.push_back(static_cast<char>(byte));
-    } while (length != 0);
-    buffer.append(text);
+    }
+    *at++ = static_cast<char>(length);
+    if (!text.empty()) {
+        std::memcpy(at, text.data(), text.size());
+    }
+    buffer.Commit(static_cast<std::size_t>(at - start) + text.size());
     textBytes += text.size();
 }
 
 void CSmartDBRecordSet::Discard() {
-    // Swapping with empty containers hands the memory back at once.
-    std::string().swap(buffer);
-    std::vector<std::size_t>().swap(rowStarts);
+    buffer.Clear();
+    std::vector<std::size_t>().swap(rowMarks);
     columnNames.clear();
     columnTypes.clear();
     textBytes = 0;
     columnCount = 0;
+    knownRow = -1;
     hasResult = false;
 }
 
@@ -157,29 +178,38 @@ void CSmartDBRecordSet::MoveNext() {
     }
 }
 
+std::size_t CSmartDBRecordSet::RowStart(int row) const {
+    int from = row / kRowsPerMark * kRowsPerMark;
+    std::size_t offset = rowMarks[static_cast<std::size_t>(row / kRowsPerMark)];
+    if (knownRow >= from && knownRow <= row) {
+        from = knownRow;
+        offset = knownRowStart;
+    }
+    const char* at = buffer.Data() + offset;
+    for (; from < row; ++from) {
+        for (int i = 0; i < columnCount; ++i) {
+            at += ReadLength(at);
+        }
+    }
+    knownRow = row;
+    knownRowStart = static_cast<std::size_t>(at - buffer.Data());
+    return knownRowStart;
+}
+
 std::optional<std::string_view> CSmartDBRecordSet::GetText(int column) const {
     if (!hasResult || cursor < 0 || cursor >= rowCount || column < 0 || column >= columnCount) {
         return std::nullopt;
     }
-    const char* at = buffer.data() + rowStarts[static_cast<std::size_t>(cursor)];
-    for (int i = 0;; ++i) {
-        std::size_t length = 0;
-        int shift = 0;
-        unsigned char byte = 0;
-        do {
-            byte = static_cast<unsigned char>(*at++);
-            length |= static_cast<std::size_t>(byte & 0x7f) << shift;
-            shift += 7;
-        } while ((byte & 0x80) != 0);
-        if (i == column) {
-            return std::string_view(at, length);
-        }
-        at += length;
+    const char* at = buffer.Data() + RowStart(cursor);
+    for (int i = 0; i < column; ++i) {
+        at += ReadLength(at);
     }
+    const std::size_t length = ReadLength(at);
+    return std::string_view(at, length);
 }
 
 std::size_t CSmartDBRecordSet::HeldBytes() const {
-    return buffer.capacity() + rowStarts.capacity() * sizeof(std::size_t);
+    return buffer.Capacity() + rowMarks.capacity() * sizeof(std::size_t);
 }
 
 std::size_t CSmartDBRecordSet::TextBytes() const {

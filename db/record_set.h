@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text_buffer.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -14,10 +16,12 @@ enum StorageClass { kInteger = 1, kFloat = 2, kText = 3, kBlob = 4, kNull = 5 };
 
 // One query's whole result, held in memory as texts and walked with a cursor.
 //
-// The texts live in one buffer: each row starts at rowStarts[r] and holds
-// columnCount values, each written as its length (7 bits a byte, high bit set
-// while more follow) and then its bytes. A list of a million entries then costs
-// little more than its texts.
+// The texts live in one buffer, row after row, each value written as its
+// length (7 bits a byte, high bit set while more follow) and then its bytes.
+// Only every 16th row's start is kept; the reader finds the others from there
+// and remembers where the current row starts, so walking the rows in order
+// costs nothing extra. A list of a million entries takes little more memory
+// than its texts.
 class CSmartDBRecordSet {
   public:
     // Results of Query.
@@ -61,8 +65,11 @@ class CSmartDBRecordSet {
   private:
     void AppendValue(std::string_view text);
     void Discard();
+    std::size_t RowStart(int row) const;
 
-    std::string buffer;
-    std::vector<std::size_t> rowStarts;
+    TextBuffer buffer;
+    std::vector<std::size_t> rowMarks;
     std::size_t textBytes = 0;
+    mutable int knownRow = -1;
+    mutable std::size_t knownRowStart = 0;
 };

@@ -14,6 +14,9 @@ CREATE TABLE entry (
     locid INTEGER,
     notes TEXT
 );
+-- The entry list is read in time stamp order and an entry is found again by
+-- its time stamp; without this index both sort or scan the whole diary.
+CREATE INDEX entry_ts ON entry (ts);
 CREATE TABLE medtype (
     id INTEGER PRIMARY KEY,
     name TEXT

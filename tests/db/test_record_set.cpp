@@ -142,6 +142,21 @@ class RecordSetTests : public QObject {
         QVERIFY(!records.GetText(0));
     }
 
+    // Rows are found again wherever the cursor is put, not only when walked in order.
+    void cursorSetDirectlyReadsItsOwnRow() {
+        db->exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100) "
+                 "INSERT INTO medtype (name) SELECT i || substr('xxxxxx', 1, i % 7) FROM n");
+        CSmartDBRecordSet records;
+        QCOMPARE(Run(records, "SELECT id, name FROM medtype ORDER BY id"), 0);
+        for (int row : {57, 3, 99, 16, 15, 17, 0, 32, 31, 98, 97}) {
+            records.cursor = row;
+            const std::string id = std::to_string(row + 1);
+            QCOMPARE(records.GetText(0), std::optional<std::string_view>(id));
+            QCOMPARE(records.GetText(1),
+                     std::optional<std::string_view>(id + std::string((row + 1) % 7, 'x')));
+        }
+    }
+
     void secondQueryReplacesTheFirstCompletely() {
         db->exec("INSERT INTO medtype (name) VALUES ('Basal'), ('Bolus')");
         CSmartDBRecordSet records;
