@@ -6,6 +6,7 @@
 
 #include <QTest>
 
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -195,6 +196,26 @@ class RecordSetTests : public QObject {
             QVERIFY2(actual[i] == expected[i],
                      qPrintable(QString("row %1: %2").arg(i).arg(actual[i].value_or("<none>").c_str())));
         }
+    }
+
+    // Floats read as "%f" in the C locale would write them: six decimals, a point.
+    void floatsReadWithSixDecimals_data() {
+        QTest::addColumn<double>("value");
+        for (double value :
+             {6.5, 0.1, -0.0, 1e-7, 5e-7, 2.5e-6, 123456789.123456789, 1e300, -1.7976931348623157e308}) {
+            QTest::newRow(QByteArray::number(value, 'g', 17).constData()) << value;
+        }
+    }
+    void floatsReadWithSixDecimals() {
+        QFETCH(double, value);
+        char expected[400];
+        std::snprintf(expected, sizeof expected, "%f", value);
+        char literal[64];
+        std::snprintf(literal, sizeof literal, "%.17e", value); // an exponent keeps it a float
+        CSmartDBRecordSet records;
+        QCOMPARE(Run(records, std::string("SELECT ") + literal), 0);
+        QCOMPARE(records.columnTypes, std::vector<int>{kFloat});
+        QCOMPARE(records.GetText(0), std::optional<std::string_view>(expected));
     }
 
     void firstRowClassesAreRecordedPerColumn() {
