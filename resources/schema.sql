@@ -17,6 +17,8 @@ CREATE TABLE entry (
 -- The entry list is read in time stamp order and an entry is found again by
 -- its time stamp; without this index both sort or scan the whole diary.
 CREATE INDEX entry_ts ON entry (ts);
+-- Site suggestions look up the latest use of each location.
+CREATE INDEX entry_locid_ts ON entry (locid, ts);
 CREATE TABLE medtype (
     id INTEGER PRIMARY KEY,
     name TEXT

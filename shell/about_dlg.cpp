@@ -1,0 +1,5 @@
+#include "about_dlg.h"
+
+#include "resources/dialog_templates.h"
+
+CAboutDlg::CAboutDlg(QWidget* owner) : CDialog(kAboutTemplate, owner) {}

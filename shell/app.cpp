@@ -1,0 +1,43 @@
+#include "app.h"
+
+#include "resources/dialog_templates.h"
+#include "resources/resource_loader.h"
+#include "shell/splash.h"
+#include "tracking/track_dlg.h"
+
+#include <QApplication>
+
+#include <thread>
+
+// One file, so their construction order is the order written here.
+CVQTrackApp theApp;
+DatabaseConnection mainConnection;
+CSmartDBRecordSet mainRecordSet;
+std::string databaseFileName = "tresvn_diab.s3db";
+
+void RegisterProgramResources() {
+    SetTemplateLookup(&ProgramDialogTemplate);
+    SetIconLookup(&LoadIconResource);
+    QApplication::setWindowIcon(LoadIconResource(kAppIcon));
+}
+
+bool CVQTrackApp::InitInstance() {
+    // Qt registers its own controls; there is no common-control or
+    // embedded-control set-up to do before the first window.
+    RegisterProgramResources();
+
+    CSplash splash(LoadBitmapResource(kSplashBitmap));
+    splash.Show();
+    // A plain sleep: the splash was painted by Show and the program does not
+    // respond meanwhile.
+    std::this_thread::sleep_for(splashWait);
+    splash.Close();
+
+    {
+        CVQTrackDlg mainDialog;
+        mainWindow = &mainDialog;
+        mainDialog.RunModal();
+        mainWindow = nullptr;
+    }
+    return false;
+}

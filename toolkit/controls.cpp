@@ -1,0 +1,132 @@
+#include "controls.h"
+
+#include <QLocale>
+
+int SortedInsertPosition(const QStringList& items, const QString& text) {
+    // Upper bound: a new item goes after the items that compare equal.
+    int low = 0;
+    int high = static_cast<int>(items.size());
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (QString::compare(text, items[middle], Qt::CaseInsensitive) < 0) {
+            high = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    return low;
+}
+
+namespace {
+QStringList ComboItems(const QComboBox& combo) {
+    QStringList items;
+    items.reserve(combo.count());
+    for (int i = 0; i < combo.count(); ++i) {
+        items.append(combo.itemText(i));
+    }
+    return items;
+}
+
+QStringList ListItems(const QListWidget& list) {
+    QStringList items;
+    items.reserve(list.count());
+    for (int i = 0; i < list.count(); ++i) {
+        items.append(list.item(i)->text());
+    }
+    return items;
+}
+} // namespace
+
+SortedComboBox::SortedComboBox(QWidget* parent, bool sorted) : QComboBox(parent), sorted(sorted) {
+    setEditable(false);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCurrentIndex(-1);
+}
+
+int SortedComboBox::AddString(const QString& text) {
+    const int position = sorted ? SortedInsertPosition(ComboItems(*this), text) : count();
+    const int selected = currentIndex();
+    insertItem(position, text);
+    // Inserting into an empty combo box would select the new item; a list
+    // being filled has no selection until the user or the program picks one.
+    setCurrentIndex(selected < 0 ? -1 : (position <= selected ? selected + 1 : selected));
+    return position;
+}
+
+void SortedComboBox::ResetContent() {
+    clear();
+}
+
+int SortedComboBox::FindStringExact(const QString& text) const {
+    return findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
+bool SortedComboBox::SelectExact(const QString& text) {
+    const int index = FindStringExact(text);
+    if (index < 0) {
+        return false;
+    }
+    setCurrentIndex(index);
+    return true;
+}
+
+QString SortedComboBox::SelectedText() const {
+    return currentIndex() < 0 ? QString() : currentText();
+}
+
+SortedListBox::SortedListBox(QWidget* parent, bool sorted) : QListWidget(parent), sorted(sorted) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+int SortedListBox::AddString(const QString& text) {
+    const int position = sorted ? SortedInsertPosition(ListItems(*this), text) : count();
+    insertItem(position, text);
+    return position;
+}
+
+void SortedListBox::ResetContent() {
+    clear();
+}
+
+QString SortedListBox::SelectedText() const {
+    const auto selected = selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->text();
+}
+
+namespace {
+QString ShortDateFormat() {
+    // The locale's short date, but always with a four-digit year: a diary
+    // spans decades and two digits would be read in the wrong century.
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy"))) {
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    }
+    return format;
+}
+} // namespace
+
+DateTimePicker::DateTimePicker(Kind kind, QWidget* parent) : QDateTimeEdit(parent), pickerKind(kind) {
+    setTimeSpec(Qt::LocalTime);
+    if (kind == Date) {
+        setDisplayFormat(ShortDateFormat());
+        setCalendarPopup(true);
+    } else {
+        setDisplayFormat(QStringLiteral("HH:mm:ss"));
+        setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    SetMoment(QDateTime::currentSecsSinceEpoch());
+    connect(this, &QDateTimeEdit::dateTimeChanged, this, &DateTimePicker::Edited);
+}
+
+void DateTimePicker::SetMoment(std::int64_t value) {
+    moment = value;
+    const QSignalBlocker quiet(this);
+    setDateTime(QDateTime::fromSecsSinceEpoch(value));
+}
+
+void DateTimePicker::Edited(const QDateTime& shown) {
+    const QDateTime held = QDateTime::fromSecsSinceEpoch(moment);
+    const QDateTime combined =
+        pickerKind == Date ? QDateTime(shown.date(), held.time()) : QDateTime(held.date(), shown.time());
+    moment = combined.toSecsSinceEpoch();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QListWidget>
+
+#include <cstdint>
+
+// Drop-down list that keeps its items in case-insensitive alphabetical order;
+// the user picks, never types.
+class SortedComboBox : public QComboBox {
+    Q_OBJECT
+  public:
+    explicit SortedComboBox(QWidget* parent = nullptr, bool sorted = true);
+    // Inserts in sorted place (after equal items) and returns the index.
+    int AddString(const QString& text);
+    void ResetContent();
+    // Index of the item whose text equals text exactly, or -1.
+    int FindStringExact(const QString& text) const;
+    // Selects the item equal to text; leaves the selection alone when none is.
+    bool SelectExact(const QString& text);
+    QString SelectedText() const;
+
+  private:
+    bool sorted;
+};
+
+// List box with the same ordering as SortedComboBox.
+class SortedListBox : public QListWidget {
+    Q_OBJECT
+  public:
+    explicit SortedListBox(QWidget* parent = nullptr, bool sorted = true);
+    int AddString(const QString& text);
+    void ResetContent();
+    QString SelectedText() const;
+
+  private:
+    bool sorted;
+};
+
+// Position where a sorted control inserts text among items (case-insensitive, after equals).
+int SortedInsertPosition(const QStringList& items, const QString& text);
+
+// Date or time picker holding one moment (seconds since 1970 UTC, shown in
+// local time). The date picker edits only the date of the moment, the time
+// picker only the time of day; the other part is kept.
+class DateTimePicker : public QDateTimeEdit {
+    Q_OBJECT
+  public:
+    enum Kind { Date, Time };
+    explicit DateTimePicker(Kind kind, QWidget* parent = nullptr);
+    void SetMoment(std::int64_t moment);
+    std::int64_t GetMoment() const { return moment; }
+    Kind kind() const { return pickerKind; }
+
+  private:
+    void Edited(const QDateTime& shown);
+
+    Kind pickerKind;
+    std::int64_t moment = 0;
+};

@@ -1,0 +1,61 @@
+#include "data_exchange.h"
+
+#include "controls.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+QString ToQt(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+std::string FromQt(const QString& text) {
+    return text.toUtf8().toStdString();
+}
+} // namespace
+
+void DataExchange::Text(int id, std::string& value) {
+    QWidget* control = dialog.Control(id);
+    if (auto* line = qobject_cast<QLineEdit*>(control)) {
+        if (saving) {
+            value = FromQt(line->text());
+        } else {
+            line->setText(ToQt(value));
+        }
+    } else if (auto* notes = qobject_cast<QPlainTextEdit*>(control)) {
+        if (saving) {
+            value = FromQt(notes->toPlainText());
+        } else {
+            notes->setPlainText(ToQt(value));
+        }
+    } else if (auto* combo = qobject_cast<SortedComboBox*>(control)) {
+        if (saving) {
+            value = FromQt(combo->SelectedText());
+        }
+    } else if (auto* list = qobject_cast<SortedListBox*>(control)) {
+        if (saving) {
+            value = FromQt(list->SelectedText());
+        }
+    }
+}
+
+void DataExchange::Moment(int id, std::int64_t& value) {
+    if (auto* picker = dialog.ControlAs<DateTimePicker>(id)) {
+        if (saving) {
+            value = picker->GetMoment();
+        } else {
+            picker->SetMoment(value);
+        }
+    }
+}
+
+void DataExchange::Check(int id, int& value) {
+    if (auto* box = dialog.ControlAs<QAbstractButton>(id)) {
+        if (saving) {
+            value = box->isChecked() ? 1 : 0;
+        } else {
+            box->setChecked(value != 0);
+        }
+    }
+}

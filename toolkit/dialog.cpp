@@ -1,0 +1,310 @@
+#include "dialog.h"
+
+#include "application.h"
+#include "controls.h"
+#include "data_exchange.h"
+#include "dialog_units.h"
+#include "report_list.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QEventLoop>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace {
+CDialog::RunHook runHook;
+
+const DialogTemplate& TemplateOrEmpty(int id) {
+    static const DialogTemplate empty;
+    const DialogTemplate* found = FindDialogTemplate(id);
+    return found ? *found : empty;
+}
+
+QWidget* DefaultOwner(QWidget* owner) {
+    if (owner == nullptr && CWinApp::Instance() != nullptr) {
+        return CWinApp::Instance()->mainWindow;
+    }
+    return owner;
+}
+
+bool IsStatic(ControlKind kind) {
+    return kind == ControlKind::Label || kind == ControlKind::Frame || kind == ControlKind::Icon;
+}
+} // namespace
+
+CDialog::CDialog(int templateId, QWidget* owner)
+    : QDialog(DefaultOwner(owner)), dialogTemplate(TemplateOrEmpty(templateId)) {
+    setFont(QFont(dialogTemplate.fontFamily, dialogTemplate.pointSize));
+    baseUnits = DialogBaseUnits(font());
+    setWindowTitle(dialogTemplate.caption);
+    Qt::WindowFlags flags = (parentWidget() ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
+                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (dialogTemplate.style & kMinimizeBox) {
+        flags |= Qt::WindowMinimizeButtonHint;
+    }
+    setWindowFlags(flags);
+    setWindowModality(parentWidget() ? Qt::WindowModal : Qt::NonModal);
+
+    systemMenu = new QMenu(this);
+    systemMenu->addAction(tr("Minimise"))->setData(kScMinimize);
+    QAction* close = systemMenu->addAction(tr("Close"));
+    close->setData(kScClose);
+    close->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    connect(systemMenu, &QMenu::triggered, this,
+            [this](QAction* action) { OnSysCommand(action->data().toInt()); });
+    auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
+    connect(shortcut, &QShortcut::activated, this, [this] { ShowSystemMenu(mapToGlobal(QPoint(0, 0))); });
+}
+
+CDialog::~CDialog() {
+    if (loop != nullptr) {
+        loop->quit();
+    }
+}
+
+void CDialog::SetRunHook(RunHook hook) {
+    runHook = std::move(hook);
+}
+
+int CDialog::RunModal() {
+    if (Create() < 0) {
+        return -1;
+    }
+    return Exec();
+}
+
+int CDialog::Create() {
+    if (created) {
+        return running ? 0 : -1;
+    }
+    if (!OnCreate()) {
+        runResult = -1;
+        return -1;
+    }
+    BuildControls();
+    created = true;
+    running = true;
+    runResult = -1;
+    if (OnInitDialog()) {
+        for (const ControlTemplate& control : dialogTemplate.controls) {
+            QWidget* widget = Control(control.id);
+            if (widget != nullptr && widget->isEnabled() && !widget->isHidden() &&
+                widget->focusPolicy() != Qt::NoFocus) {
+                widget->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+        }
+    }
+    if (running) {
+        show();
+        OnShowWindow(true);
+    }
+    return running || runResult >= 0 ? 0 : -1;
+}
+
+int CDialog::Exec() {
+    if (running && runHook) {
+        runHook(*this);
+    }
+    if (running) {
+        QEventLoop local;
+        loop = &local;
+        local.exec(QEventLoop::DialogExec);
+        loop = nullptr;
+    }
+    return runResult;
+}
+
+void CDialog::EndDialog(int result) {
+    runResult = result;
+    running = false;
+    hide();
+    if (loop != nullptr) {
+        loop->quit();
+    }
+}
+
+bool CDialog::UpdateData(bool saveAndValidate) {
+    DataExchange exchange(*this, saveAndValidate);
+    DoDataExchange(exchange);
+    return true;
+}
+
+bool CDialog::OnInitDialog() {
+    UpdateData(false);
+    return true;
+}
+
+void CDialog::OnShowWindow(bool) {}
+
+void CDialog::DoDataExchange(DataExchange&) {}
+
+void CDialog::OnOK() {
+    if (UpdateData(true)) {
+        EndDialog(kIdOk);
+    }
+}
+
+void CDialog::OnCancel() {
+    EndDialog(kIdCancel);
+}
+
+void CDialog::OnClose() {
+    OnCancel();
+}
+
+void CDialog::OnSysCommand(int command) {
+    switch (command & 0xFFF0) {
+    case kScMinimize:
+        showMinimized();
+        break;
+    case kScClose:
+        OnClose();
+        break;
+    default:
+        break;
+    }
+}
+
+void CDialog::closeEvent(QCloseEvent* event) {
+    // The window decides for itself how a close request ends the run.
+    event->ignore();
+    if (running) {
+        OnClose();
+    }
+}
+
+void CDialog::contextMenuEvent(QContextMenuEvent* event) {
+    QWidget* child = childAt(event->pos());
+    if (child == nullptr || qobject_cast<QLabel*>(child) != nullptr ||
+        qobject_cast<QGroupBox*>(child) != nullptr) {
+        ShowSystemMenu(event->globalPos());
+        event->accept();
+    }
+}
+
+void CDialog::AppendSystemMenuSeparator() {
+    systemMenu->addSeparator();
+}
+
+void CDialog::AppendSystemMenuItem(int command, const QString& text) {
+    systemMenu->addAction(text)->setData(command);
+}
+
+void CDialog::ShowSystemMenu(const QPoint& globalPos) {
+    systemMenu->popup(globalPos);
+}
+
+void CDialog::OnClicked(int id, std::function<void()> handler) {
+    if (auto* button = ControlAs<QAbstractButton>(id)) {
+        connect(button, &QAbstractButton::clicked, this, [handler = std::move(handler)] { handler(); });
+    }
+}
+
+QWidget* CDialog::MakeControl(const ControlTemplate& control) {
+    const bool sorted = (control.style & kUnsorted) == 0;
+    switch (control.kind) {
+    case ControlKind::Label:
+        return new QLabel(control.text, this);
+    case ControlKind::Frame:
+        return new QGroupBox(control.text, this);
+    case ControlKind::Icon: {
+        auto* picture = new QLabel(this);
+        const QSize size = DialogUnitsToPixels(control.rect.size(), baseUnits);
+        picture->setPixmap(FindIcon(control.resource).pixmap(size));
+        return picture;
+    }
+    case ControlKind::PushButton:
+    case ControlKind::DefaultPushButton: {
+        auto* button = new QPushButton(control.text, this);
+        button->setDefault(control.kind == ControlKind::DefaultPushButton);
+        return button;
+    }
+    case ControlKind::CheckBox:
+        return new QCheckBox(control.text, this);
+    case ControlKind::Edit:
+        return new QLineEdit(this);
+    case ControlKind::MultiLineEdit: {
+        auto* edit = new QPlainTextEdit(this);
+        edit->setTabChangesFocus(true);
+        return edit;
+    }
+    case ControlKind::DropDownList:
+        return new SortedComboBox(this, sorted);
+    case ControlKind::ListBox:
+        return new SortedListBox(this, sorted);
+    case ControlKind::DatePicker:
+        return new DateTimePicker(DateTimePicker::Date, this);
+    case ControlKind::TimePicker:
+        return new DateTimePicker(DateTimePicker::Time, this);
+    case ControlKind::ReportList:
+        return new ReportList(this);
+    }
+    return new QWidget(this);
+}
+
+void CDialog::BuildControls() {
+    setFixedSize(DialogUnitsToPixels(dialogTemplate.size, baseUnits));
+    QWidget* previous = nullptr;
+    std::vector<QWidget*> made;
+    for (const ControlTemplate& control : dialogTemplate.controls) {
+        QWidget* widget = MakeControl(control);
+        made.push_back(widget);
+        QRect place = DialogUnitsToPixels(control.rect, baseUnits);
+        if (control.kind == ControlKind::DropDownList) {
+            // The template's height includes the dropped list; the closed box is one line.
+            place.setHeight(widget->sizeHint().height());
+        }
+        widget->setGeometry(place);
+        if (control.style & kHidden) {
+            widget->hide();
+        }
+        if (control.style & kRightAlign) {
+            if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+                edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+        }
+        if (IsStatic(control.kind)) {
+            widget->setFocusPolicy(Qt::NoFocus);
+            if (control.kind == ControlKind::Frame) {
+                widget->lower();
+            }
+        } else {
+            if (previous != nullptr) {
+                setTabOrder(previous, widget);
+            }
+            previous = widget;
+        }
+        if (control.id != kNoId) {
+            controls.insert(control.id, widget);
+        }
+        if (control.id == kIdOk || control.id == kIdCancel) {
+            if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+                const bool ok = control.id == kIdOk;
+                connect(button, &QAbstractButton::clicked, this, [this, ok] { ok ? OnOK() : OnCancel(); });
+            }
+        }
+    }
+    // Labels name their controls to screen readers, as the platform's dialogs do.
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        const ControlTemplate& control = dialogTemplate.controls[i];
+        QWidget* named = control.buddy == kNoId ? nullptr : Control(control.buddy);
+        if (named == nullptr) {
+            continue;
+        }
+        if (auto* label = qobject_cast<QLabel*>(made[i])) {
+            label->setBuddy(named);
+        } else {
+            named->setAccessibleName(QString(control.text).remove(QLatin1Char('&')));
+        }
+        labels.insert(control.buddy, made[i]);
+    }
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "dialog_template.h"
+
+#include <QDialog>
+#include <QHash>
+
+#include <functional>
+
+class QMenu;
+class QEventLoop;
+class DataExchange;
+
+inline constexpr int kScMinimize = 0xF020;
+inline constexpr int kScClose = 0xF060;
+
+// A window built from a template and run modally. The run is split so tests
+// can do everything up to the event loop and then drive the window:
+//   Create(): OnCreate (may refuse: -1), controls, OnInitDialog, show, OnShowWindow
+//   Exec():   local event loop until EndDialog; returns the result (1 OK, 2 Cancel)
+// A dialog without owner is not modal at all (boxes without owner must stay
+// usable beside it); one with an owner blocks only the owner's window.
+class CDialog : public QDialog {
+    Q_OBJECT
+  public:
+    // No owner given: the application's main window owns the dialog, if there is one.
+    explicit CDialog(int templateId, QWidget* owner = nullptr);
+    ~CDialog() override;
+
+    int RunModal();
+    int Create();
+    int Exec();
+    void EndDialog(int result);
+    bool IsRunning() const { return running; }
+    int Result() const { return runResult; }
+
+    // Copy in (controls into members) when saveAndValidate, else copy out.
+    bool UpdateData(bool saveAndValidate = true);
+
+    QWidget* Control(int id) const { return controls.value(id, nullptr); }
+    template <class T> T* ControlAs(int id) const { return qobject_cast<T*>(Control(id)); }
+    // The label or frame that names control id, if any.
+    QWidget* LabelOf(int id) const { return labels.value(id, nullptr); }
+    QSize BaseUnits() const { return baseUnits; }
+
+    QMenu* SystemMenu() const { return systemMenu; }
+    void AppendSystemMenuSeparator();
+    void AppendSystemMenuItem(int command, const QString& text);
+    void ShowSystemMenu(const QPoint& globalPos);
+
+    // Runs command as the system menu would.
+    void SendSysCommand(int command) { OnSysCommand(command); }
+    // Clicks of the push button id run handler.
+    void OnClicked(int id, std::function<void()> handler);
+
+    const DialogTemplate& Template() const { return dialogTemplate; }
+
+    // Tests: called with each dialog when its modal loop is about to start.
+    using RunHook = std::function<void(CDialog&)>;
+    static void SetRunHook(RunHook hook);
+
+  protected:
+    virtual bool OnCreate() { return true; }
+    virtual bool OnInitDialog();
+    virtual void OnShowWindow(bool shown);
+    virtual void DoDataExchange(DataExchange& dx);
+    virtual void OnOK();
+    virtual void OnCancel();
+    virtual void OnClose();
+    virtual void OnSysCommand(int command);
+
+    void accept() override { OnOK(); }
+    void reject() override { OnCancel(); }
+    void done(int result) override { EndDialog(result); }
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+  private:
+    void BuildControls();
+    QWidget* MakeControl(const ControlTemplate& control);
+
+    const DialogTemplate& dialogTemplate;
+    QSize baseUnits;
+    QHash<int, QWidget*> controls;
+    QHash<int, QWidget*> labels;
+    QMenu* systemMenu = nullptr;
+    QEventLoop* loop = nullptr;
+    bool created = false;
+    bool running = false;
+    int runResult = -1;
+};

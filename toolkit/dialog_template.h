@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <vector>
+
+// A window described as data, positions in dialog units, controls in tab order.
+inline constexpr int kNoId = -1;
+// Commands that end a run, and the answers of message boxes.
+inline constexpr int kIdOk = 1;
+inline constexpr int kIdCancel = 2;
+
+enum class ControlKind {
+    Label,      // static text
+    Frame,      // group box around other controls
+    Icon,       // picture of an icon resource
+    PushButton, //
+    DefaultPushButton,
+    CheckBox,
+    Edit,          // one line
+    MultiLineEdit, // several lines, Enter starts a new line
+    DropDownList,  // pick only, sorted
+    ListBox,       // sorted
+    DatePicker,
+    TimePicker,
+    ReportList,
+};
+
+// Style bits beyond the kind.
+enum ControlStyle : unsigned {
+    kNoStyle = 0,
+    kHidden = 1u << 0,
+    kRightAlign = 1u << 1,
+    kVerticalScroll = 1u << 2,
+    kUnsorted = 1u << 3,
+};
+
+struct ControlTemplate {
+    int id = kNoId;
+    ControlKind kind = ControlKind::Label;
+    QString text;
+    QRect rect; // dialog units
+    // Labels and frames: the control they name for assistive technology.
+    int buddy = kNoId;
+    unsigned style = kNoStyle;
+    int resource = 0; // icon resource of an Icon control
+};
+
+enum DialogStyle : unsigned {
+    kDialogPlain = 0,
+    kMinimizeBox = 1u << 0,
+    kCentreOnScreen = 1u << 1,
+};
+
+struct DialogTemplate {
+    int id = 0;
+    QString caption;
+    QSize size; // dialog units
+    QString fontFamily = QStringLiteral("MS Shell Dlg");
+    int pointSize = 8;
+    unsigned style = kDialogPlain;
+    std::vector<ControlTemplate> controls;
+};
+
+// Templates are program resources; the program registers its lookup at start.
+using TemplateLookup = const DialogTemplate* (*)(int id);
+void SetTemplateLookup(TemplateLookup lookup);
+const DialogTemplate* FindDialogTemplate(int id);
+
+// Icon controls show program resources through this lookup.
+class QIcon;
+using IconLookup = QIcon (*)(int id);
+void SetIconLookup(IconLookup lookup);
+QIcon FindIcon(int id);

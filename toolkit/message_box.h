@@ -1,0 +1,28 @@
+#pragma once
+
+#include "dialog_template.h"
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+enum class MessageButtons { Ok, OkCancel };
+
+struct MessageBoxCall {
+    QString text;
+    QString caption;
+    MessageButtons buttons = MessageButtons::Ok;
+    QWidget* owner = nullptr; // none: the box leaves every window usable
+};
+
+// Shows a box and returns kIdOk or kIdCancel. An owned box blocks its owner's
+// window; a box without owner blocks nothing but still waits for the user.
+// An empty caption shows the application name.
+int MessageBox(QWidget* owner, const QString& text, const QString& caption = {},
+               MessageButtons buttons = MessageButtons::Ok);
+
+// Tests answer boxes without showing them; an empty responder restores real boxes.
+using MessageBoxResponder = std::function<int(const MessageBoxCall&)>;
+void SetMessageBoxResponder(MessageBoxResponder responder);

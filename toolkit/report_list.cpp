@@ -1,0 +1,156 @@
+#include "report_list.h"
+
+#include "dialog_units.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+#include <cstring>
+
+ReportModel::ReportModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void ReportModel::InsertColumn(int index, const Column& column) {
+    index = std::clamp(index, 0, static_cast<int>(columns.size()));
+    beginInsertColumns({}, index, index);
+    columns.insert(columns.begin() + index, column);
+    endInsertColumns();
+}
+
+void ReportModel::DeleteAllItems() {
+    if (!batching) {
+        beginResetModel();
+    }
+    bytes.clear();
+    rowStart.clear();
+    if (!batching) {
+        endResetModel();
+    }
+}
+
+void ReportModel::InsertItemAtTop(std::span<const std::string_view> cells) {
+    if (!batching) {
+        beginInsertRows({}, 0, 0);
+    }
+    rowStart.push_back(bytes.size());
+    for (std::size_t column = 0; column < columns.size(); ++column) {
+        const std::string_view cell = column < cells.size() ? cells[column] : std::string_view();
+        const auto length = static_cast<std::uint32_t>(std::min<std::size_t>(cell.size(), UINT32_MAX));
+        const std::size_t at = bytes.size();
+        bytes.resize(at + sizeof length + length);
+        std::memcpy(bytes.data() + at, &length, sizeof length);
+        std::memcpy(bytes.data() + at + sizeof length, cell.data(), length);
+    }
+    if (!batching) {
+        endInsertRows();
+    }
+}
+
+void ReportModel::BeginBatch() {
+    if (!batching) {
+        beginResetModel();
+        batching = true;
+    }
+}
+
+void ReportModel::EndBatch() {
+    if (batching) {
+        batching = false;
+        endResetModel();
+    }
+}
+
+std::string_view ReportModel::Cell(int row, int column) const {
+    // Shown rows are the stored ones reversed: the last inserted is on top.
+    std::size_t at = rowStart[rowStart.size() - 1 - static_cast<std::size_t>(row)];
+    for (int skipped = 0;; ++skipped) {
+        std::uint32_t length = 0;
+        std::memcpy(&length, bytes.data() + at, sizeof length);
+        if (skipped == column) {
+            return {bytes.data() + at + sizeof length, length};
+        }
+        at += sizeof length + length;
+    }
+}
+
+QString ReportModel::ItemText(int row, int column) const {
+    if (row < 0 || row >= ItemCount() || column < 0 || column >= columnCount()) {
+        return {};
+    }
+    const std::string_view cell = Cell(row, column);
+    return QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size()));
+}
+
+int ReportModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ItemCount();
+}
+
+int ReportModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(columns.size());
+}
+
+QVariant ReportModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) {
+        return {};
+    }
+    if (role == Qt::DisplayRole) {
+        return ItemText(index.row(), index.column());
+    }
+    if (role == Qt::TextAlignmentRole) {
+        return QVariant::fromValue(columns[static_cast<std::size_t>(index.column())].alignment |
+                                   Qt::AlignVCenter);
+    }
+    return {};
+}
+
+QVariant ReportModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) {
+        return {};
+    }
+    if (role == Qt::DisplayRole) {
+        return columns[static_cast<std::size_t>(section)].heading;
+    }
+    if (role == Qt::TextAlignmentRole) {
+        return QVariant::fromValue(columns[static_cast<std::size_t>(section)].alignment | Qt::AlignVCenter);
+    }
+    return {};
+}
+
+int ScaledColumnWidth(int width, const QSize& baseUnits) {
+    constexpr int kClassicBaseWidth = 6;
+    return std::max(width, width * baseUnits.width() / kClassicBaseWidth);
+}
+
+ReportList::ReportList(QWidget* parent) : QTreeView(parent), reportModel(new ReportModel(this)) {
+    setModel(reportModel);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSortingEnabled(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    header()->setStretchLastSection(false);
+    header()->setSectionsMovable(false);
+}
+
+void ReportList::InsertColumn(int index, const QString& heading, int width, Qt::Alignment alignment) {
+    const int scaled = ScaledColumnWidth(width, DialogBaseUnits(font()));
+    reportModel->InsertColumn(index, {heading, scaled, alignment});
+    header()->resizeSection(index, scaled);
+}
+
+int ReportList::SelectedRow() const {
+    const auto rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void ReportList::keyPressEvent(QKeyEvent* event) {
+    // Enter on a row opens it; it must not also press the dialog's default button.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentIndex().isValid()) {
+        emit activated(currentIndex());
+        event->accept();
+        return;
+    }
+    QTreeView::keyPressEvent(event);
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QTreeView>
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+// Rows of a report list kept as UTF-8 bytes and turned into text only when
+// shown, so a list of a million rows fills in about the time it takes to read them.
+// Rows inserted at the top are stored in arrival order and shown reversed.
+class ReportModel : public QAbstractTableModel {
+    Q_OBJECT
+  public:
+    struct Column {
+        QString heading;
+        int width = 0;
+        Qt::Alignment alignment = Qt::AlignLeft;
+    };
+
+    explicit ReportModel(QObject* parent = nullptr);
+
+    void InsertColumn(int index, const Column& column);
+    const std::vector<Column>& Columns() const { return columns; }
+
+    void DeleteAllItems();
+    // Adds a row above all others; missing cells are empty.
+    void InsertItemAtTop(std::span<const std::string_view> cells);
+    // Between these two the view is told once, not once per row.
+    void BeginBatch();
+    void EndBatch();
+
+    int ItemCount() const { return static_cast<int>(rowStart.size()); }
+    QString ItemText(int row, int column) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+  private:
+    std::string_view Cell(int row, int column) const;
+
+    std::vector<Column> columns;
+    std::vector<char> bytes;           // per cell: 4-byte length, then the text
+    std::vector<std::size_t> rowStart; // in arrival order
+    bool batching = false;
+};
+
+int ScaledColumnWidth(int width, const QSize& baseUnits);
+
+// Report-style list: headings, single selection of whole rows, no sorting.
+// Double-click and Enter on a row both emit activated.
+class ReportList : public QTreeView {
+    Q_OBJECT
+  public:
+    explicit ReportList(QWidget* parent = nullptr);
+    ReportModel* Model() const { return reportModel; }
+    // Widths are pixels of the classic 8-point dialog font (base width 6) and
+    // grow with the font in use, so the columns fit what they were sized for.
+    void InsertColumn(int index, const QString& heading, int width, Qt::Alignment alignment);
+    // Row of the current selection, or -1.
+    int SelectedRow() const;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    ReportModel* reportModel;
+};

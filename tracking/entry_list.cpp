@@ -1,0 +1,46 @@
+#include "track_dlg.h"
+
+#include "report_list.h"
+#include "shell/app.h"
+
+#include <array>
+
+const char* const kEntryListStatement =
+    "SELECT entry.ts, medtype.name as type, medlocation.name as loc, entry.plvl, entry.plvlprv, entry.rtime, "
+    "entry.rlvl, entry.notes"
+    " FROM entry, medtype, medlocation WHERE entry.medid=medtype.id AND entry.locid=medlocation.id"
+    " ORDER by entry.ts ASC";
+
+void CVQTrackDlg::InsertEntryListColumns() {
+    entryList->InsertColumn(0, QStringLiteral("Timestamp"), 115, Qt::AlignLeft);
+    entryList->InsertColumn(1, QStringLiteral("Medicine"), 140, Qt::AlignLeft);
+    entryList->InsertColumn(2, QStringLiteral("Location"), 100, Qt::AlignLeft);
+    entryList->InsertColumn(3, QStringLiteral("SMBG"), 50, Qt::AlignHCenter);
+    entryList->InsertColumn(4, QStringLiteral("Cal"), 50, Qt::AlignHCenter);
+    entryList->InsertColumn(5, QStringLiteral("Carbs"), 50, Qt::AlignHCenter);
+}
+
+void CVQTrackDlg::LoadEntryList() {
+    FillEntryList(kEntryListStatement);
+}
+
+void CVQTrackDlg::FillEntryList(const std::string& statement) {
+    ReportModel* rows = entryList->Model();
+    // The view is told once, after the whole list is in.
+    rows->BeginBatch();
+    rows->DeleteAllItems();
+    if (mainConnection.Open(databaseFileName)) {
+        mainRecordSet.Query(mainConnection, statement);
+        std::array<std::string_view, 6> cells;
+        while (!mainRecordSet.IsEnd()) {
+            for (int column = 0; column < 6; ++column) {
+                cells[column] = mainRecordSet.GetText(column).value_or(std::string_view());
+            }
+            // Oldest first from the query, each on top: the newest ends up first.
+            rows->InsertItemAtTop(cells);
+            mainRecordSet.MoveNext();
+        }
+        mainRecordSet.Close();
+    }
+    rows->EndBatch();
+}
