@@ -53,6 +53,11 @@ class DateTimePicker : public QDateTimeEdit {
     std::int64_t GetMoment() const { return moment; }
     Kind kind() const { return pickerKind; }
 
+  protected:
+    // Tab leaves the picker, as it leaves any other field; the arrow keys
+    // move between its day, month and year (or hours, minutes, seconds).
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+
   private:
     void Edited(const QDateTime& shown);
 

@@ -1,5 +1,6 @@
 #include "focus_watch.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QObject>
 #include <QWidget>
@@ -15,8 +16,12 @@ class FocusLossFilter : public QObject {
         if (event->type() == QEvent::FocusOut) {
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
             // A drop-down opening its list, or another window (a message box)
-            // becoming active, is not the user leaving the field.
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+            // becoming active, is not the user leaving the field. A drop-down
+            // also moves the focus into its list window with an ordinary reason.
+            const QWidget* now = QApplication::focusWidget();
+            const bool otherWindow =
+                now != nullptr && now->window() != static_cast<QWidget*>(watched)->window();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && !otherWindow) {
                 handler();
             }
         }

@@ -38,7 +38,10 @@ void ReportModel::InsertItemAtTop(std::span<const std::string_view> cells) {
         const std::size_t at = bytes.size();
         bytes.resize(at + sizeof length + length);
         std::memcpy(bytes.data() + at, &length, sizeof length);
-        std::memcpy(bytes.data() + at + sizeof length, cell.data(), length);
+        if (length != 0) {
+            // An empty view may hold no pointer at all, and memcpy from null is undefined.
+            std::memcpy(bytes.data() + at + sizeof length, cell.data(), length);
+        }
     }
     if (!batching) {
         endInsertRows();
@@ -61,8 +64,11 @@ void ReportModel::EndBatch() {
 
 std::string_view ReportModel::Cell(int row, int column) const {
     // Shown rows are the stored ones reversed: the last inserted is on top.
-    std::size_t at = rowStart[rowStart.size() - 1 - static_cast<std::size_t>(row)];
-    for (int skipped = 0;; ++skipped) {
+    const std::size_t stored = rowStart.size() - 1 - static_cast<std::size_t>(row);
+    std::size_t at = rowStart[stored];
+    // A column added after the row was stored has no cell in it.
+    const std::size_t end = stored + 1 < rowStart.size() ? rowStart[stored + 1] : bytes.size();
+    for (int skipped = 0; at < end; ++skipped) {
         std::uint32_t length = 0;
         std::memcpy(&length, bytes.data() + at, sizeof length);
         if (skipped == column) {
@@ -70,6 +76,7 @@ std::string_view ReportModel::Cell(int row, int column) const {
         }
         at += sizeof length + length;
     }
+    return {};
 }
 
 QString ReportModel::ItemText(int row, int column) const {

@@ -1,0 +1,267 @@
+// The report list: columns, rows inserted at the top, batches, cell texts, and
+// how a row is opened.
+#include "dialog_units.h"
+#include "report_list.h"
+#include "toolkit_fixture.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+
+#include <array>
+#include <string_view>
+
+namespace {
+using namespace std::string_view_literals;
+
+void AddRow(ReportModel& model, std::initializer_list<std::string_view> cells) {
+    const std::vector<std::string_view> row(cells);
+    model.InsertItemAtTop(row);
+}
+
+QStringList Column(const ReportModel& model, int column) {
+    QStringList texts;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        texts.append(model.data(model.index(row, column), Qt::DisplayRole).toString());
+    }
+    return texts;
+}
+
+void ThreeColumns(ReportModel& model) {
+    model.InsertColumn(0, {QStringLiteral("Date"), 80, Qt::AlignLeft});
+    model.InsertColumn(1, {QStringLiteral("SMBG"), 40, Qt::AlignRight});
+    model.InsertColumn(2, {QStringLiteral("Notes"), 120, Qt::AlignHCenter});
+}
+} // namespace
+
+class ReportListTests : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void columnsHaveHeadingsWidthsAndAlignment() {
+        ReportList list;
+        list.InsertColumn(0, QStringLiteral("Date"), 80, Qt::AlignLeft);
+        list.InsertColumn(1, QStringLiteral("Notes"), 120, Qt::AlignLeft);
+        list.InsertColumn(1, QStringLiteral("SMBG"), 40, Qt::AlignRight);
+        const ReportModel* model = list.Model();
+        QCOMPARE(model->columnCount(), 3);
+        const QStringList headings{"Date", "SMBG", "Notes"};
+        const std::array widths{80, 40, 120};
+        const std::array alignments{Qt::AlignLeft, Qt::AlignRight, Qt::AlignLeft};
+        const QSize base = DialogBaseUnits(list.font());
+        for (int column = 0; column < 3; ++column) {
+            QCOMPARE(model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(), headings[column]);
+            QCOMPARE(list.header()->sectionSize(column), ScaledColumnWidth(widths[column], base));
+            QCOMPARE(model->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>(),
+                     alignments[column] | Qt::AlignVCenter);
+        }
+        AddRow(*list.Model(), {"1.1.2024", "5.4", "ok"});
+        for (int column = 0; column < 3; ++column) {
+            const QModelIndex index = model->index(0, column);
+            QCOMPARE(model->data(index, Qt::TextAlignmentRole).value<Qt::Alignment>(),
+                     alignments[column] | Qt::AlignVCenter);
+        }
+        QCOMPARE(model->headerData(3, Qt::Horizontal, Qt::DisplayRole), QVariant());
+        QCOMPARE(model->headerData(0, Qt::Vertical, Qt::DisplayRole), QVariant());
+    }
+
+    void lastInsertedRowIsShownFirst_data() {
+        QTest::addColumn<bool>("batch");
+        QTest::newRow("one by one") << false;
+        QTest::newRow("in a batch") << true;
+    }
+
+    void lastInsertedRowIsShownFirst() {
+        QFETCH(bool, batch);
+        ReportModel model;
+        ThreeColumns(model);
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy announced(&model, &QAbstractItemModel::rowsAboutToBeInserted);
+        QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
+        if (batch) {
+            model.BeginBatch();
+        }
+        AddRow(model, {"first", "1"});
+        AddRow(model, {"second", "2"});
+        AddRow(model, {"third", "3"});
+        if (batch) {
+            QCOMPARE(resets.count(), 0);
+            model.EndBatch();
+        }
+        QCOMPARE(model.ItemCount(), 3);
+        QCOMPARE(Column(model, 0), (QStringList{"third", "second", "first"}));
+        QCOMPARE(Column(model, 1), (QStringList{"3", "2", "1"}));
+        // A batch tells the view once; single rows arrive one at a time, at the top.
+        QCOMPARE(resets.count(), batch ? 1 : 0);
+        QCOMPARE(announced.count(), batch ? 0 : 3);
+        QCOMPARE(inserts.count(), batch ? 0 : 3);
+        for (const QList<QVariant>& insert : inserts) {
+            QCOMPARE(insert.at(1).toInt(), 0);
+            QCOMPARE(insert.at(2).toInt(), 0);
+        }
+        // Rows added after the batch still go on top.
+        AddRow(model, {"fourth"});
+        QCOMPARE(Column(model, 0), (QStringList{"fourth", "third", "second", "first"}));
+    }
+
+    void nestedOrRepeatedBatchCallsResetOnce() {
+        ReportModel model;
+        ThreeColumns(model);
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        model.BeginBatch();
+        model.BeginBatch();
+        model.DeleteAllItems();
+        AddRow(model, {"a"});
+        model.EndBatch();
+        model.EndBatch();
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(model.ItemCount(), 1);
+    }
+
+    void deleteAllItems() {
+        ReportModel model;
+        ThreeColumns(model);
+        AddRow(model, {"a", "b", "c"});
+        AddRow(model, {"d", "e", "f"});
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        model.DeleteAllItems();
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(model.ItemCount(), 0);
+        QCOMPARE(model.rowCount(), 0);
+        QCOMPARE(model.columnCount(), 3);
+        AddRow(model, {"g", "h", "i"});
+        QCOMPARE(model.ItemText(0, 2), QStringLiteral("i"));
+    }
+
+    void cellsComeBackExactly_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("ASCII") << QByteArray("5.4");
+        QTest::newRow("UTF-8") << QByteArray("Frühstück – 血糖 🩸");
+        QTest::newRow("line breaks") << QByteArray("one\ntwo\r\nthree\n");
+        QTest::newRow("tab and spaces") << QByteArray(" \t x \t ");
+        QTest::newRow("long") << QByteArray(70000, 'x');
+    }
+
+    void cellsComeBackExactly() {
+        QFETCH(QByteArray, bytes);
+        ReportModel model;
+        ThreeColumns(model);
+        const std::string_view cell(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        AddRow(model, {"before", cell, "after"});
+        AddRow(model, {cell, "", cell});
+        QCOMPARE(model.ItemText(0, 0).toUtf8(), bytes);
+        QCOMPARE(model.ItemText(0, 1), QString());
+        QCOMPARE(model.ItemText(0, 2).toUtf8(), bytes);
+        QCOMPARE(model.ItemText(1, 0), QStringLiteral("before"));
+        QCOMPARE(model.ItemText(1, 1).toUtf8(), bytes);
+        QCOMPARE(model.ItemText(1, 2), QStringLiteral("after"));
+        QCOMPARE(model.data(model.index(1, 1), Qt::DisplayRole).toString().toUtf8(), bytes);
+    }
+
+    void missingCellsAreEmptyAndExtraCellsDropped() {
+        ReportModel model;
+        ThreeColumns(model);
+        AddRow(model, {"only"});
+        AddRow(model, {"a", "b", "c", "not shown"});
+        AddRow(model, {});
+        QCOMPARE(Column(model, 0), (QStringList{"", "a", "only"}));
+        QCOMPARE(Column(model, 1), (QStringList{"", "b", ""}));
+        QCOMPARE(Column(model, 2), (QStringList{"", "c", ""}));
+        QCOMPARE(model.columnCount(), 3);
+    }
+
+    void textOutOfRangeIsEmpty_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::newRow("row -1") << -1 << 0;
+        QTest::newRow("row past the end") << 2 << 0;
+        QTest::newRow("column -1") << 0 << -1;
+        QTest::newRow("column past the end") << 0 << 3;
+        QTest::newRow("both") << 5 << 7;
+    }
+
+    void textOutOfRangeIsEmpty() {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        ReportModel model;
+        ThreeColumns(model);
+        AddRow(model, {"a", "b", "c"});
+        AddRow(model, {"d", "e", "f"});
+        QCOMPARE(model.ItemText(row, column), QString());
+        QCOMPARE(model.data(model.index(row, column), Qt::DisplayRole), QVariant());
+        ReportModel empty;
+        QCOMPARE(empty.ItemText(0, 0), QString());
+    }
+
+    void enterOnARowActivatesItOnlyOnce() {
+        CDialog dialog(kFormDialog);
+        QCOMPARE(dialog.Create(), 0);
+        QVERIFY(ShowActive(&dialog));
+        auto* list = dialog.ControlAs<ReportList>(kEntryList);
+        list->InsertColumn(0, QStringLiteral("Entry"), 60, Qt::AlignLeft);
+        AddRow(*list->Model(), {"older"});
+        AddRow(*list->Model(), {"newer"});
+        QSignalSpy activated(list, &QAbstractItemView::activated);
+        QSignalSpy defaultClicks(dialog.ControlAs<QPushButton>(kIdOk), &QPushButton::clicked);
+        list->setFocus(Qt::TabFocusReason);
+        list->setCurrentIndex(list->Model()->index(1, 0));
+        QCOMPARE(list->SelectedRow(), 1);
+        QTest::keyClick(list, Qt::Key_Return);
+        QTest::keyClick(list, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(activated.count(), 2);
+        QCOMPARE(activated.at(0).at(0).value<QModelIndex>().row(), 1);
+        QCOMPARE(defaultClicks.count(), 0);
+        QVERIFY(dialog.IsRunning());
+    }
+
+    void enterWithoutARowPressesTheDefaultButton() {
+        CDialog dialog(kFormDialog);
+        QCOMPARE(dialog.Create(), 0);
+        QVERIFY(ShowActive(&dialog));
+        auto* list = dialog.ControlAs<ReportList>(kEntryList);
+        list->InsertColumn(0, QStringLiteral("Entry"), 60, Qt::AlignLeft);
+        QSignalSpy activated(list, &QAbstractItemView::activated);
+        list->setFocus(Qt::TabFocusReason);
+        QCOMPARE(list->SelectedRow(), -1);
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(activated.count(), 0);
+        QCOMPARE(dialog.Result(), kIdOk);
+        QVERIFY(!dialog.IsRunning());
+    }
+
+    void doubleClickActivatesARow() {
+        CDialog dialog(kFormDialog);
+        QCOMPARE(dialog.Create(), 0);
+        QVERIFY(ShowActive(&dialog));
+        auto* list = dialog.ControlAs<ReportList>(kEntryList);
+        list->InsertColumn(0, QStringLiteral("Entry"), 60, Qt::AlignLeft);
+        AddRow(*list->Model(), {"older"});
+        AddRow(*list->Model(), {"newer"});
+        QSignalSpy activated(list, &QAbstractItemView::activated);
+        const QModelIndex index = list->Model()->index(1, 0);
+        // Through the window, which turns the second press into a double-click as the window system would.
+        const QPoint pos = list->viewport()->mapTo(&dialog, list->visualRect(index).center());
+        QTest::mouseDClick(dialog.windowHandle(), Qt::LeftButton, {}, pos);
+        QCOMPARE(activated.count(), 1);
+        QCOMPARE(activated.at(0).at(0).value<QModelIndex>(), index);
+        QCOMPARE(list->SelectedRow(), 1);
+    }
+
+    void selectsWholeSingleRowsAndNeverEdits() {
+        ReportList list;
+        QCOMPARE(list.selectionMode(), QAbstractItemView::SingleSelection);
+        QCOMPARE(list.selectionBehavior(), QAbstractItemView::SelectRows);
+        QCOMPARE(list.editTriggers(), QAbstractItemView::NoEditTriggers);
+        QVERIFY(!list.isSortingEnabled());
+        QCOMPARE(list.SelectedRow(), -1);
+    }
+};
+
+std::unique_ptr<QObject> MakeReportListTests() {
+    return std::make_unique<ReportListTests>();
+}
+
+#include "test_report_list.moc"

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "dialog.h"
+
+#include <QPushButton>
+#include <QWidget>
+
+#include <memory>
+
+// Test windows, registered with SetTemplateLookup by main().
+inline constexpr int kFormDialog = 100;
+inline constexpr int kPlainDialog = 101;
+
+// Controls of the form dialog, in template (tab) order.
+enum FormControl {
+    kSmbgLabel = 10,
+    kSmbgEdit = 11,
+    kMedicineLabel = 12,
+    kMedicineCombo = 13,
+    kNotesFrame = 14,
+    kNotesEdit = 15,
+    kRememberCheck = 16,
+    kDatePicker = 17,
+    kTimePicker = 18,
+    kPlacesList = 19,
+    kEntryList = 20,
+    kHiddenEdit = 21,
+    kPicture = 22,
+};
+// Controls of the plain dialog besides OK and Cancel.
+enum PlainControl { kNameLabel = 30, kNameEdit = 31 };
+
+void RegisterTestTemplates();
+const DialogTemplate& TestTemplate(int id);
+const ControlTemplate& TemplateControl(int dialogId, int controlId);
+
+// Where dialog units (x, y) of a dialog lie in its pixels.
+QPoint DialogPoint(const CDialog& dialog, int x, int y);
+
+// Clicks widget through its window, as the window system would: modal blocking
+// and focus on click apply, unlike a click sent to the widget itself.
+void ClickThroughWindow(QWidget* widget, Qt::MouseButton button = Qt::LeftButton);
+
+// Shows window and waits until it is the active window.
+bool ShowActive(QWidget* window);
+
+// A window of its own with one button, standing in for an owner or a main window.
+class ButtonWindow {
+  public:
+    ButtonWindow();
+    QWidget window;
+    QPushButton* button;
+};
+
+// Test classes, one per file.
+std::unique_ptr<QObject> MakeConversionTests();
+std::unique_ptr<QObject> MakeDialogBuildTests();
+std::unique_ptr<QObject> MakeDialogRunTests();
+std::unique_ptr<QObject> MakeSystemMenuTests();
+std::unique_ptr<QObject> MakeMessageBoxTests();
+std::unique_ptr<QObject> MakeControlTests();
+std::unique_ptr<QObject> MakeReportListTests();
+std::unique_ptr<QObject> MakeFocusWatchTests();

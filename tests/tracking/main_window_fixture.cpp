@@ -1,0 +1,52 @@
+#include "main_window_fixture.h"
+
+#include "controls.h"
+#include "report_list.h"
+#include "shell/app.h"
+
+MainWindowFixture::MainWindowFixture(const std::string& setup) {
+    if (!setup.empty()) {
+        db.exec(setup);
+    }
+}
+
+MainWindowFixture::~MainWindowFixture() {
+    if (window) {
+        window->EndDialog(kIdCancel);
+        window.reset();
+    }
+    theApp.mainWindow = nullptr;
+    mainRecordSet.Close();
+    mainConnection.Close();
+}
+
+int MainWindowFixture::open() {
+    window = std::make_unique<CVQTrackDlg>();
+    theApp.mainWindow = window.get();
+    return window->Create();
+}
+
+QStringList ComboItems(const QComboBox* combo) {
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i) {
+        items.append(combo->itemText(i));
+    }
+    return items;
+}
+
+QString SelectedText(const QComboBox* combo) {
+    return combo->currentIndex() < 0 ? QString() : combo->currentText();
+}
+
+std::vector<QStringList> ListedRows(const CVQTrackDlg& window) {
+    const ReportModel* model = window.entryList->Model();
+    std::vector<QStringList> rows;
+    for (int row = 0; row < model->ItemCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            cells.append(model->ItemText(row, column));
+        }
+        rows.push_back(cells);
+    }
+    return rows;
+}
