@@ -11,12 +11,14 @@
 #include <QContextMenuEvent>
 #include <QEventLoop>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 
 namespace {
@@ -33,6 +35,12 @@ QWidget* DefaultOwner(QWidget* owner) {
         return CWinApp::Instance()->mainWindow;
     }
     return owner;
+}
+
+// Qt's own placement leaves room for a frame only a window manager adds, so
+// without one the window would sit off centre.
+QPoint CentredOn(const QRect& area, const QSize& size) {
+    return {area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2};
 }
 
 bool IsStatic(ControlKind kind) {
@@ -104,7 +112,16 @@ int CDialog::Create() {
         }
     }
     if (running) {
+        const bool centre = (dialogTemplate.style & kCentreOnScreen) != 0;
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        if (centre) {
+            move(CentredOn(area, size()));
+        }
         show();
+        if (centre && frameGeometry().size() != size()) {
+            // The frame is known once shown; centre the whole window, frame included.
+            move(CentredOn(area, frameGeometry().size()));
+        }
         OnShowWindow(true);
     }
     return running || runResult >= 0 ? 0 : -1;

@@ -11,12 +11,14 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -74,6 +76,12 @@ class MainWindowTests : public QObject {
         QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(w.minimumSize(), w.maximumSize());
+        // Centred on the screen's free area, to the pixel.
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(w.geometry().left() - area.left(),
+                 area.right() - w.geometry().right() - (area.width() - w.width()) % 2);
+        QCOMPARE(w.geometry().top() - area.top(),
+                 area.bottom() - w.geometry().bottom() - (area.height() - w.height()) % 2);
 
         // Tab order over the controls, from the date picker on.
         const QList<int> order{1001, 1002, 1012, 1004, 1006, 1008, 1010, 1013,
