@@ -27,6 +27,11 @@ void ReportModel::DeleteAllItems() {
     }
 }
 
+void ReportModel::Reserve(std::size_t rows, std::size_t textBytes) {
+    rowStart.reserve(rowStart.size() + rows);
+    bytes.reserve(bytes.size() + textBytes + rows * columns.size() * sizeof(std::uint32_t));
+}
+
 void ReportModel::InsertItemAtTop(std::span<const std::string_view> cells) {
     if (!batching) {
         beginInsertRows({}, 0, 0);
@@ -35,13 +40,11 @@ void ReportModel::InsertItemAtTop(std::span<const std::string_view> cells) {
     for (std::size_t column = 0; column < columns.size(); ++column) {
         const std::string_view cell = column < cells.size() ? cells[column] : std::string_view();
         const auto length = static_cast<std::uint32_t>(std::min<std::size_t>(cell.size(), UINT32_MAX));
-        const std::size_t at = bytes.size();
-        bytes.resize(at + sizeof length + length);
-        std::memcpy(bytes.data() + at, &length, sizeof length);
-        if (length != 0) {
-            // An empty view may hold no pointer at all, and memcpy from null is undefined.
-            std::memcpy(bytes.data() + at + sizeof length, cell.data(), length);
-        }
+        const auto* lengthBytes = reinterpret_cast<const char*>(&length);
+        bytes.insert(bytes.end(), lengthBytes, lengthBytes + sizeof length);
+        // Appended, not resized then overwritten: the list is filled once per
+        // row and a million rows should not pay for zeroing first.
+        bytes.insert(bytes.end(), cell.data(), cell.data() + length);
     }
     if (!batching) {
         endInsertRows();

@@ -28,6 +28,9 @@ class ReportModel : public QAbstractTableModel {
     void DeleteAllItems();
     // Adds a row above all others; missing cells are empty.
     void InsertItemAtTop(std::span<const std::string_view> cells);
+    // Room for rows more rows holding about textBytes of text, so a long fill
+    // does not copy what it has stored each time the storage grows.
+    void Reserve(std::size_t rows, std::size_t textBytes);
     // Between these two the view is told once, not once per row.
     void BeginBatch();
     void EndBatch();

@@ -3,6 +3,7 @@
 #include "report_list.h"
 #include "shell/app.h"
 
+#include <algorithm>
 #include <array>
 
 const char* const kEntryListStatement =
@@ -31,6 +32,9 @@ void CVQTrackDlg::FillEntryList(const std::string& statement) {
     rows->DeleteAllItems();
     if (mainConnection.Open(databaseFileName)) {
         mainRecordSet.Query(mainConnection, statement);
+        // The list holds at most the texts the record set holds.
+        rows->Reserve(static_cast<std::size_t>(std::max(mainRecordSet.rowCount, 0)),
+                      mainRecordSet.TextBytes());
         std::array<std::string_view, 6> cells;
         while (!mainRecordSet.IsEnd()) {
             for (int column = 0; column < 6; ++column) {

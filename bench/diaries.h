@@ -1,0 +1,30 @@
+#pragma once
+
+// The diaries the benchmarks read, made once with the sqlite3 command line
+// from the program's schema and bench/diary.sql and kept, so reruns start at
+// once and every benchmark reads the same files.
+
+#include <string>
+#include <vector>
+
+// Runs a program without a shell in between, stdin on /dev/null and stdout on
+// /dev/null unless keepStdout; stderr is left alone so its complaints are
+// seen. Returns the exit status, or -1 when it did not run or did not exit
+// normally. The processor time the child used goes to childCpuSeconds when given.
+int Run(const std::vector<std::string>& args, double* childCpuSeconds = nullptr, bool keepStdout = false);
+
+std::string ReadFile(const std::string& path);
+
+// The path of a diary with that many entries, made first when missing; empty
+// when it cannot be made. The name carries a hash of the SQL that makes it, so
+// an edited generator or schema never reuses an old file.
+std::string Diary(int entries);
+
+// A copy of Diary(entries) changed by statements, kept beside it with suffix
+// added to its name; the suffix must name the change, as the hash covers only
+// the plain diary.
+std::string DiaryVariant(int entries, const std::string& suffix, const std::vector<std::string>& statements);
+
+// Reads the file once so that no variant pays for the disk while the others
+// are served from the page cache.
+void Warm(const std::string& path);
