@@ -34,6 +34,15 @@ void ThreeColumns(ReportModel& model) {
     model.InsertColumn(1, {QStringLiteral("SMBG"), 40, Qt::AlignRight});
     model.InsertColumn(2, {QStringLiteral("Notes"), 120, Qt::AlignHCenter});
 }
+// The form dialog shown and active, its list with one column ready for rows.
+ReportList* ShownList(CDialog& dialog) {
+    if (dialog.Create() != 0 || !ShowActive(&dialog)) {
+        return nullptr;
+    }
+    auto* list = dialog.ControlAs<ReportList>(kEntryList);
+    list->InsertColumn(0, QStringLiteral("Entry"), 60, Qt::AlignLeft);
+    return list;
+}
 } // namespace
 
 class ReportListTests : public QObject {
@@ -198,10 +207,8 @@ class ReportListTests : public QObject {
 
     void enterOnARowActivatesItOnlyOnce() {
         CDialog dialog(kFormDialog);
-        QCOMPARE(dialog.Create(), 0);
-        QVERIFY(ShowActive(&dialog));
-        auto* list = dialog.ControlAs<ReportList>(kEntryList);
-        list->InsertColumn(0, QStringLiteral("Entry"), 60, Qt::AlignLeft);
+        ReportList* list = ShownList(dialog);
+        QVERIFY(list != nullptr);
         AddRow(*list->Model(), {"older"});
         AddRow(*list->Model(), {"newer"});
         QSignalSpy activated(list, &QAbstractItemView::activated);
@@ -219,10 +226,8 @@ class ReportListTests : public QObject {
 
     void enterWithoutARowPressesTheDefaultButton() {
         CDialog dialog(kFormDialog);
-        QCOMPARE(dialog.Create(), 0);
-        QVERIFY(ShowActive(&dialog));
-        auto* list = dialog.ControlAs<ReportList>(kEntryList);
-        list->InsertColumn(0, QStringLiteral("Entry"), 60, Qt::AlignLeft);
+        ReportList* list = ShownList(dialog);
+        QVERIFY(list != nullptr);
         QSignalSpy activated(list, &QAbstractItemView::activated);
         list->setFocus(Qt::TabFocusReason);
         QCOMPARE(list->SelectedRow(), -1);
@@ -234,10 +239,8 @@ class ReportListTests : public QObject {
 
     void doubleClickActivatesARow() {
         CDialog dialog(kFormDialog);
-        QCOMPARE(dialog.Create(), 0);
-        QVERIFY(ShowActive(&dialog));
-        auto* list = dialog.ControlAs<ReportList>(kEntryList);
-        list->InsertColumn(0, QStringLiteral("Entry"), 60, Qt::AlignLeft);
+        ReportList* list = ShownList(dialog);
+        QVERIFY(list != nullptr);
         AddRow(*list->Model(), {"older"});
         AddRow(*list->Model(), {"newer"});
         QSignalSpy activated(list, &QAbstractItemView::activated);
