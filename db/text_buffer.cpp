@@ -7,7 +7,7 @@
 namespace {
 
 constexpr std::size_t kFirstCapacity = 64 * 1024;
-constexpr std::size_t kKeptCapacity = 4 * 1024 * 1024;
+constexpr std::size_t kKeptCapacity = 16 * 1024 * 1024;
 
 std::size_t PageSize() {
     static const std::size_t size = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));

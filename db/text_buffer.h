@@ -19,8 +19,9 @@ class TextBuffer {
     void Commit(std::size_t count) { used += count; }
     // Gives back the room beyond what is used.
     void Trim();
-    // Empties the buffer. A small mapping is kept for the next result, so the
-    // frequent small queries do not fault their pages in again each time.
+    // Empties the buffer. A mapping of up to 16 MB (the entry list of a diary
+    // of about 200 000 entries) is kept for the next result, so refilling the
+    // list does not fault its pages in again each time.
     void Clear();
 
     const char* Data() const { return bytes; }
