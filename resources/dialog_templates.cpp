@@ -56,16 +56,68 @@ DialogTemplate MainTemplate() {
     };
     return main;
 }
+
+DialogTemplate FindTemplate() {
+    DialogTemplate find;
+    find.id = kFindTemplate;
+    find.caption = QStringLiteral("Find Entry");
+    find.size = {236, 58};
+    // "Find" comes first, so it holds the focus when the window opens.
+    find.controls = {
+        {kIdOk, DefaultPushButton, QStringLiteral("Find"), {179, 12, 50, 14}},
+        {kIdCancel, PushButton, QStringLiteral("Cancel"), {179, 29, 50, 14}},
+        {kNoId, Label, QStringLiteral("Find what:"), {7, 8, 35, 8}, 1023},
+        {1023, Edit, {}, {17, 18, 156, 14}},
+        {1024, CheckBox, QStringLiteral("Match case"), {19, 38, 52, 10}},
+    };
+    return find;
+}
+
+DialogTemplate ConfigTemplate() {
+    DialogTemplate config;
+    config.id = kConfigTemplate;
+    config.caption = QStringLiteral("Configuration");
+    config.size = {285, 175};
+    config.controls = {
+        {1035,
+         CheckBox,
+         QStringLiteral("Remember last medication and suggest on startup?"),
+         {11, 9, 179, 10}},
+        {1036, CheckBox, QStringLiteral("Suggest furthest location on startup?"), {11, 21, 135, 10}},
+        {1025, Edit, {}, {11, 49, 124, 14}},
+        {1029, PushButton, QStringLiteral("Add"), {22, 65, 34, 11}},
+        {1030, PushButton, QStringLiteral("Clear"), {56, 65, 34, 11}},
+        {1031, PushButton, QStringLiteral("Delete"), {90, 65, 34, 11}},
+        {1028, ListBox, {}, {11, 78, 124, 82}, kNoId, kVerticalScroll},
+        {1026, Edit, {}, {148, 49, 124, 14}},
+        {1032, PushButton, QStringLiteral("Add"), {159, 65, 34, 11}},
+        {1033, PushButton, QStringLiteral("Clear"), {193, 65, 34, 11}},
+        {1037, PushButton, QStringLiteral("Delete"), {227, 65, 34, 11}},
+        {1027, ListBox, {}, {149, 78, 123, 82}, kNoId, kVerticalScroll},
+        {kIdOk, DefaultPushButton, QStringLiteral("OK"), {228, 7, 50, 14}},
+        {kIdCancel, PushButton, QStringLiteral("Cancel"), {228, 24, 50, 14}},
+        {kNoId, Frame, QStringLiteral("Medicines"), {7, 38, 133, 129}, 1028},
+        {kNoId, Frame, QStringLiteral("Locations"), {145, 38, 133, 129}, 1027},
+        {1038, CheckBox, QStringLiteral("Issue Warnings?"), {149, 21, 68, 10}, kNoId, kHidden},
+    };
+    return config;
+}
 } // namespace
 
 const DialogTemplate* ProgramDialogTemplate(int id) {
     static const DialogTemplate about = AboutTemplate();
     static const DialogTemplate main = MainTemplate();
+    static const DialogTemplate find = FindTemplate();
+    static const DialogTemplate config = ConfigTemplate();
     switch (id) {
     case kAboutTemplate:
         return &about;
     case kMainTemplate:
         return &main;
+    case kFindTemplate:
+        return &find;
+    case kConfigTemplate:
+        return &config;
     default:
         return nullptr;
     }

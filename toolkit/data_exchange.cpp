@@ -20,14 +20,15 @@ void DataExchange::Text(int id, std::string& value) {
     if (auto* line = qobject_cast<QLineEdit*>(control)) {
         if (saving) {
             value = FromQt(line->text());
-        } else {
-            line->setText(ToQt(value));
+        } else if (const QString text = ToQt(value); text != line->text()) {
+            // Rewriting the same text would lose the cursor and the selection.
+            line->setText(text);
         }
     } else if (auto* notes = qobject_cast<QPlainTextEdit*>(control)) {
         if (saving) {
             value = FromQt(notes->toPlainText());
-        } else {
-            notes->setPlainText(ToQt(value));
+        } else if (const QString text = ToQt(value); text != notes->toPlainText()) {
+            notes->setPlainText(text);
         }
     } else if (auto* combo = qobject_cast<SortedComboBox*>(control)) {
         if (saving) {

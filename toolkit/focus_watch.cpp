@@ -18,10 +18,11 @@ class FocusLossFilter : public QObject {
             // A drop-down opening its list, or another window (a message box)
             // becoming active, is not the user leaving the field. A drop-down
             // also moves the focus into its list window with an ordinary reason.
+            // Focus going nowhere is the window hiding or being destroyed.
             const QWidget* now = QApplication::focusWidget();
-            const bool otherWindow =
-                now != nullptr && now->window() != static_cast<QWidget*>(watched)->window();
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && !otherWindow) {
+            const bool toThisWindow =
+                now != nullptr && now->window() == static_cast<QWidget*>(watched)->window();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && toThisWindow) {
                 handler();
             }
         }

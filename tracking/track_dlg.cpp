@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "data_exchange.h"
+#include "focus_watch.h"
 #include "message_box.h"
 #include "report_list.h"
 #include "resources/dialog_templates.h"
@@ -45,8 +46,19 @@ bool CVQTrackDlg::OnInitDialog() {
     }
     setWindowIcon(appIcon);
     InsertEntryListColumns();
+    OnClicked(1016, [this] { SaveEntry(); });
+    OnClicked(1018, [this] { DeleteEntry(); });
+    OnClicked(1017, [this] { OnFind(); });
     OnClicked(1019, [this] { OnNewSuggest(); });
     OnClicked(1020, [this] { OnAbout(); });
+    OnClicked(1021, [this] { OnConfigure(); });
+    connect(entryList, &QAbstractItemView::activated, this, [this] { OnEntryListActivate(); });
+    WatchFocusLoss(Control(1004), [this] { CheckSmbgField(); });
+    WatchFocusLoss(Control(1006), [this] { CheckCaloriesField(); });
+    WatchFocusLoss(Control(1008), [this] { CheckA1cField(); });
+    WatchFocusLoss(Control(1010), [this] { CheckCarbsField(); });
+    WatchFocusLoss(Control(1012), [this] { CheckMedicineChoice(); });
+    WatchFocusLoss(Control(1013), [this] { CheckLocationChoice(); });
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <QIcon>
 
 #include <string>
+#include <string_view>
 
 class DateTimePicker;
 class QLineEdit;
@@ -34,6 +35,35 @@ class CVQTrackDlg : public CDialog {
     void SuggestLocations();
     void OnNewSuggest();
     void OnAbout();
+
+    // Add/Update: stores the form as a new entry or over the recalled one.
+    void SaveEntry();
+    // The id of the named row as text; empty when none, "0" when the file cannot be opened.
+    std::string LookupMedicineId(const std::string& name);
+    std::string LookupLocationId(const std::string& name);
+    static std::string FormatEntryDate(Moment moment);
+    static std::string FormatEntryTime(Moment moment);
+
+    int OnEntryListActivate();
+    // Loads the entry stored with this time stamp into the form.
+    void RecallEntry(const std::string& timestamp);
+
+    void DeleteEntry();
+    void DeleteEntryById(int id);
+
+    // Warnings when a field is left holding something it cannot store.
+    void CheckSmbgField();
+    void CheckCaloriesField();
+    void CheckA1cField();
+    void CheckCarbsField();
+    void CheckMedicineChoice();
+    void CheckLocationChoice();
+
+    void OnFind();
+    // Lists the entries whose notes or time stamp contain text.
+    void SearchEntries(const std::string& text);
+
+    void OnConfigure();
     QIcon OnQueryDragIcon() const { return appIcon; }
 
     QIcon appIcon;
@@ -75,10 +105,17 @@ class CVQTrackDlg : public CDialog {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    std::string LookupId(const char* table, const std::string& name);
+    void CheckNumberField(std::string& value, const char* message, QWidget* field);
+    void CheckChoice(std::string& value, const char* message, QWidget* field);
     int FillChoices(SortedComboBox* combo, const char* statement, bool skipHyphenNames);
     // Fills the list from a query of the entry list's columns, oldest first.
     void FillEntryList(const std::string& statement);
 };
+
+// Digits with at most one decimal point anywhere; the empty text passes.
+bool IsNumberText(std::string_view text);
+bool IsDigitsOnly(std::string_view text);
 
 // Where a minimised window draws its icon: centred, as integers.
 QPoint MinimisedIconPosition(const QSize& client, const QSize& icon);

@@ -1,0 +1,3 @@
+#include "track_dlg.h"
+
+void CVQTrackDlg::OnConfigure() {}

@@ -1,0 +1,32 @@
+#include "track_dlg.h"
+
+#include "entry_statements.h"
+#include "message_box.h"
+#include "shell/app.h"
+
+void CVQTrackDlg::DeleteEntry() {
+    if (editEntryId < 0) {
+        MessageBox(this, QStringLiteral("Error: No saved entry found to delete."), QStringLiteral("Error"));
+        return;
+    }
+    const int answer =
+        MessageBox(this, QStringLiteral("Are you sure you wish to delete %1?").arg(editEntryId),
+                   QStringLiteral("Delete Entry?"), MessageButtons::OkCancel);
+    if (answer == kIdOk) {
+        DeleteEntryById(editEntryId);
+    }
+}
+
+void CVQTrackDlg::DeleteEntryById(int id) {
+    const std::string statement = DeleteEntryStatement(id);
+    if (!mainConnection.Open(databaseFileName)) {
+        return;
+    }
+    if (mainConnection.Execute(statement)) {
+        MessageBox(this, QStringLiteral("Deleted!"));
+        LoadChoices();
+        LoadEntryList();
+    } else {
+        MessageBox(this, QString::fromStdString(ExecutionFailureText(statement)));
+    }
+}

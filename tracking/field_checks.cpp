@@ -1,0 +1,62 @@
+#include "track_dlg.h"
+
+#include "controls.h"
+#include "message_box.h"
+
+#include <QLineEdit>
+
+#include <algorithm>
+
+bool IsDigitsOnly(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool IsNumberText(std::string_view text) {
+    std::string digits(text);
+    std::erase(digits, '.');
+    return IsDigitsOnly(digits) && std::count(text.begin(), text.end(), '.') <= 1;
+}
+
+// A check only warns: the field keeps its text and the save applies its own rules.
+void CVQTrackDlg::CheckNumberField(std::string& value, const char* message, QWidget* field) {
+    UpdateData(true);
+    if (!IsNumberText(value)) {
+        MessageBox(this, QString::fromUtf8(message));
+        field->setFocus(Qt::OtherFocusReason);
+    }
+    UpdateData(false);
+}
+
+// Closing through the close box leaves the drop-downs without a word.
+void CVQTrackDlg::CheckChoice(std::string& value, const char* message, QWidget* field) {
+    UpdateData(true);
+    if (value.empty() && !closing) {
+        MessageBox(this, QString::fromUtf8(message));
+        field->setFocus(Qt::OtherFocusReason);
+    }
+    UpdateData(false);
+}
+
+void CVQTrackDlg::CheckSmbgField() {
+    CheckNumberField(smbgText, "Pain Level should be whole number.", smbgEdit);
+}
+
+void CVQTrackDlg::CheckCaloriesField() {
+    CheckNumberField(caloriesText, "Pain Level Previous should be whole number.", caloriesEdit);
+}
+
+void CVQTrackDlg::CheckA1cField() {
+    CheckNumberField(a1cText, "Relief Level should be whole number.", a1cEdit);
+}
+
+void CVQTrackDlg::CheckCarbsField() {
+    CheckNumberField(carbsText, "Relief Time should be whole number.", carbsEdit);
+}
+
+void CVQTrackDlg::CheckMedicineChoice() {
+    CheckChoice(medicineText, "Did you select your medicine?", medicineCombo);
+}
+
+void CVQTrackDlg::CheckLocationChoice() {
+    CheckChoice(locationText, "Did you select your location?", locationCombo);
+}

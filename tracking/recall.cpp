@@ -1,0 +1,74 @@
+#include "track_dlg.h"
+
+#include "controls.h"
+#include "entry_statements.h"
+#include "message_box.h"
+#include "report_list.h"
+#include "shell/app.h"
+
+#include <QPushButton>
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+std::string StoredText(int column) {
+    return std::string(mainRecordSet.GetText(column).value_or(std::string_view()));
+}
+
+// Only the stored name itself: a drop-down left on another item would move
+// the entry to that medicine or site on Update. Nothing selected makes the
+// Update ask for a choice instead.
+void SelectStoredName(SortedComboBox* combo, const std::string& name) {
+    if (!combo->SelectExact(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())))) {
+        combo->setCurrentIndex(-1);
+    }
+}
+} // namespace
+
+int CVQTrackDlg::OnEntryListActivate() {
+    const int row = entryList->SelectedRow();
+    if (row < 0) {
+        return 0;
+    }
+    RecallEntry(entryList->Model()->ItemText(row, 0).toUtf8().toStdString());
+    saveButton->setText(QStringLiteral("Update"));
+    return 0;
+}
+
+void CVQTrackDlg::RecallEntry(const std::string& timestamp) {
+    if (!mainConnection.Open(databaseFileName)) {
+        return;
+    }
+    mainRecordSet.Query(mainConnection, RecallEntryStatement(timestamp));
+    QString unreadable;
+    while (!mainRecordSet.IsEnd()) {
+        UpdateData(true);
+        smbgText = StoredText(3);
+        caloriesText = StoredText(4);
+        carbsText = StoredText(5);
+        a1cText = StoredText(6);
+        notesText = StoredText(7);
+        editEntryId =
+            static_cast<int>(std::clamp<std::int64_t>(ReadInteger(StoredText(8)), INT_MIN, INT_MAX));
+        SelectStoredName(medicineCombo, StoredText(1));
+        SelectStoredName(locationCombo, StoredText(2));
+        UpdateData(false);
+        const std::string stored = StoredText(0);
+        if (const std::optional<Moment> moment = ParseEntryTimestamp(stored)) {
+            datePicker->SetMoment(*moment);
+            timePicker->SetMoment(*moment);
+        } else {
+            unreadable = QString::fromUtf8(stored.data(), static_cast<qsizetype>(stored.size()));
+        }
+        mainRecordSet.MoveNext();
+    }
+    mainRecordSet.Close();
+    if (!unreadable.isNull()) {
+        MessageBox(this,
+                   QStringLiteral("Entry %1 has the time stamp \"%2\", which is not a valid date and time.\n"
+                                  "Date and Time still show what they showed before.")
+                       .arg(editEntryId)
+                       .arg(unreadable));
+    }
+}
