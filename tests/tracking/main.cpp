@@ -7,6 +7,8 @@
 #include <memory>
 
 std::unique_ptr<QObject> MakeMainWindowTests();
+std::unique_ptr<QObject> MakeEntryTests();
+std::unique_ptr<QObject> MakeFindTests();
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -14,7 +16,7 @@ int main(int argc, char** argv) {
     UseTimeZone(kTestTimeZone);
     RegisterProgramResources();
     int failures = 0;
-    for (auto& tests : {MakeMainWindowTests()}) {
+    for (auto& tests : {MakeMainWindowTests(), MakeEntryTests(), MakeFindTests()}) {
         failures += QTest::qExec(tests.get(), argc, argv);
     }
     return failures == 0 ? 0 : 1;
