@@ -13,6 +13,18 @@ QString ToQt(const std::string& text) {
 std::string FromQt(const QString& text) {
     return text.toUtf8().toStdString();
 }
+
+// A list box shows the item a text names by its beginning, letter case
+// ignored; no such item leaves the selection as it was.
+void SelectFirstBeginningWith(SortedListBox& list, const QString& text) {
+    for (int row = 0; row < list.count(); ++row) {
+        if (list.item(row)->text().startsWith(text, Qt::CaseInsensitive)) {
+            list.setCurrentRow(row);
+            list.scrollToItem(list.item(row));
+            return;
+        }
+    }
+}
 } // namespace
 
 void DataExchange::Text(int id, std::string& value) {
@@ -37,6 +49,8 @@ void DataExchange::Text(int id, std::string& value) {
     } else if (auto* list = qobject_cast<SortedListBox*>(control)) {
         if (saving) {
             value = FromQt(list->SelectedText());
+        } else if (!value.empty()) {
+            SelectFirstBeginningWith(*list, ToQt(value));
         }
     }
 }

@@ -6,8 +6,9 @@
 class CDialog;
 
 // One exchange between a dialog's controls and its members, in one direction.
-// Texts are UTF-8. A drop-down gives the text of its selected item (empty when
-// none); copying out leaves its items and selection alone.
+// Texts are UTF-8. A drop-down or list box gives the text of its selected item
+// (empty when none). Copying out leaves a drop-down alone; a list box selects
+// the first item that begins with the text, case ignored (none for empty text).
 class DataExchange {
   public:
     DataExchange(CDialog& dialog, bool saveAndValidate) : dialog(dialog), saving(saveAndValidate) {}

@@ -1,3 +1,15 @@
 #include "track_dlg.h"
 
-void CVQTrackDlg::OnConfigure() {}
+#include "config/config_dlg.h"
+#include "shell/app.h"
+
+void CVQTrackDlg::OnConfigure() {
+    CVQConfigDlg config(this);
+    config.databasePath = databaseFileName;
+    // Changes are stored as they are made; only OK asks the main window to show them.
+    if (config.RunModal() == kIdOk) {
+        LoadPreferences();
+        LoadChoices();
+        LoadEntryList();
+    }
+}

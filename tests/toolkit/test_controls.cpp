@@ -152,7 +152,7 @@ class ControlTests : public QObject {
         QCOMPARE(combo.SelectedText(), combo.itemText(combo.currentIndex()));
     }
 
-    void exchangeCopiesTheSelectedItemInAndLeavesListsAloneOut() {
+    void exchangeCopiesTheSelectedItemInAndLeavesDropDownsAloneOut() {
         FormDialog dialog;
         QCOMPARE(dialog.Create(), 0);
         QVERIFY(dialog.medicineBox != nullptr);
@@ -179,7 +179,54 @@ class ControlTests : public QObject {
         QCOMPARE(Items(*dialog.medicineBox), kMedicinesSorted);
         QCOMPARE(Items(*dialog.placesBox), kMedicinesSorted);
         QCOMPARE(dialog.medicineBox->SelectedText(), QStringLiteral("insulin lispro"));
-        QCOMPARE(dialog.placesBox->SelectedText(), QStringLiteral("Insulin Glargine"));
+        // A list box, unlike a drop-down, shows the item the member names.
+        QCOMPARE(dialog.placesBox->SelectedText(), QStringLiteral("metformin"));
+    }
+
+    void exchangeOutSelectsTheListItemThatBeginsWithTheText_data() {
+        QTest::addColumn<int>("selectedBefore");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("selectedAfter");
+        // kMedicinesSorted: Aspart, Insulin, Insulin Glargine, insulin lispro, metformin
+        QTest::newRow("whole text") << -1 << "metformin" << 4;
+        QTest::newRow("beginning only") << -1 << "met" << 4;
+        QTest::newRow("case ignored") << -1 << "ASP" << 0;
+        QTest::newRow("first of several beginnings") << 4 << "insulin" << 1;
+        QTest::newRow("longer text skips the shorter item") << -1 << "Insulin Glargine" << 2;
+        QTest::newRow("other case of a later item") << 0 << "INSULIN L" << 3;
+        QTest::newRow("empty leaves the selection") << 3 << "" << 3;
+        QTest::newRow("empty leaves no selection") << -1 << "" << -1;
+        QTest::newRow("no match leaves the selection") << 2 << "Zinc" << 2;
+        QTest::newRow("text longer than any item") << 1 << "metformin XR" << 1;
+        QTest::newRow("item beginning the text is no match") << -1 << "Aspartame" << -1;
+    }
+
+    void exchangeOutSelectsTheListItemThatBeginsWithTheText() {
+        QFETCH(int, selectedBefore);
+        QFETCH(QString, value);
+        QFETCH(int, selectedAfter);
+        FormDialog dialog;
+        QCOMPARE(dialog.Create(), 0);
+        for (const QString& item : kMedicines) {
+            dialog.placesBox->AddString(item);
+        }
+        QCOMPARE(Items(*dialog.placesBox), kMedicinesSorted);
+        if (selectedBefore >= 0) {
+            dialog.placesBox->setCurrentRow(selectedBefore);
+        }
+        dialog.place = value.toStdString();
+        QVERIFY(dialog.UpdateData(false));
+        const auto selected = dialog.placesBox->selectedItems();
+        QCOMPARE(selected.size(), selectedAfter < 0 ? 0 : 1);
+        if (selectedAfter >= 0) {
+            QCOMPARE(dialog.placesBox->row(selected.first()), selectedAfter);
+            QCOMPARE(dialog.placesBox->currentRow(), selectedAfter);
+        }
+        QCOMPARE(Items(*dialog.placesBox), kMedicinesSorted);
+        // Copied back in, the member holds the whole text of the item shown.
+        QVERIFY(dialog.UpdateData(true));
+        QCOMPARE(QString::fromStdString(dialog.place),
+                 selectedAfter < 0 ? QString() : kMedicinesSorted.at(selectedAfter));
     }
 
     void exchangeCarriesUtf8Texts_data() {

@@ -1,0 +1,275 @@
+#include "config_dlg.h"
+
+#include "controls.h"
+#include "data_exchange.h"
+#include "message_box.h"
+#include "resources/dialog_templates.h"
+#include "stored_values.h"
+
+#include <QPushButton>
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+const char* const kMedicineTable = "medtype";
+const char* const kLocationTable = "medlocation";
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// An id as a lookup returns it; the window keeps ids in 32 bits.
+int ReadId(std::string_view text) {
+    return static_cast<int>(std::clamp<std::int64_t>(ReadInteger(text), INT_MIN, INT_MAX));
+}
+} // namespace
+
+std::string InsertNameStatement(std::string_view table, std::string_view name) {
+    return "INSERT INTO " + std::string(table) + " (name) VALUES (" + SqlTextLiteral(name) + ")";
+}
+
+std::string RenameStatement(std::string_view table, int id, std::string_view name) {
+    return "UPDATE " + std::string(table) + " SET name=" + SqlTextLiteral(name) +
+           " WHERE id=" + std::to_string(id);
+}
+
+std::string FindNameStatement(std::string_view table, std::string_view name) {
+    return "SELECT * FROM " + std::string(table) + " WHERE name=" + SqlTextLiteral(name) + " LIMIT 1";
+}
+
+std::string DeleteMedicineStatement(int id) {
+    return "DELETE FROM medtype where id=" + std::to_string(id);
+}
+
+std::string DeleteLocationStatement(int id) {
+    return "DELETE FROM medlocation where id=" + std::to_string(id);
+}
+
+CVQConfigDlg::CVQConfigDlg(QWidget* owner) : CDialog(kConfigTemplate, owner) {}
+
+CVQConfigDlg::~CVQConfigDlg() = default;
+
+bool CVQConfigDlg::OnCreate() {
+    if (!CDialog::OnCreate()) {
+        return false;
+    }
+    if (databasePath.empty()) {
+        MessageBox(this, QStringLiteral("No database name entered..."));
+        return false;
+    }
+    if (!OpenDatabase()) {
+        MessageBox(this, QStringLiteral("Unable to open database file..."));
+        return false;
+    }
+    return true;
+}
+
+bool CVQConfigDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    OnClicked(1029, [this] { OnMedicineAdd(); });
+    OnClicked(1030, [this] { OnMedicineClear(); });
+    OnClicked(1031, [this] { OnMedicineDelete(); });
+    OnClicked(1032, [this] { OnLocationAdd(); });
+    OnClicked(1033, [this] { OnLocationClear(); });
+    OnClicked(1037, [this] { OnLocationDelete(); });
+    OnClicked(1035, [this] { OnRememberLastMedication(); });
+    OnClicked(1036, [this] { OnSuggestFurthestLocation(); });
+    OnClicked(1038, [this] { OnIssueWarnings(); });
+    // Not activated: that also fires on Enter, which belongs to the OK button.
+    connect(medicineList, &QListWidget::itemDoubleClicked, this, [this] { OnMedicineListDoubleClick(); });
+    connect(locationList, &QListWidget::itemDoubleClicked, this, [this] { OnLocationListDoubleClick(); });
+    return true;
+}
+
+void CVQConfigDlg::OnShowWindow(bool shown) {
+    CDialog::OnShowWindow(shown);
+    RefreshLists();
+    LoadPreferenceSwitches();
+}
+
+void CVQConfigDlg::DoDataExchange(DataExchange& dx) {
+    CDialog::DoDataExchange(dx);
+    dx.Text(1025, medicineName);
+    dx.Text(1026, locationName);
+    dx.Check(1035, rememberLastMedication);
+    dx.Check(1036, suggestFurthestLocation);
+    dx.Check(1038, issueWarnings);
+    dx.Text(1027, locationListText);
+    dx.Control(1027, locationList);
+    dx.Text(1028, medicineListText);
+    dx.Control(1028, medicineList);
+    dx.Control(1029, medicineAddButton);
+    dx.Control(1032, locationAddButton);
+}
+
+bool CVQConfigDlg::OpenDatabase() {
+    return connection.Open(databasePath);
+}
+
+bool CVQConfigDlg::RunStatement(const std::string& statement) {
+    if (!OpenDatabase()) {
+        return false;
+    }
+    if (connection.Execute(statement)) {
+        return true;
+    }
+    MessageBox(this, FromUtf8(ExecutionFailureText(statement)));
+    return false;
+}
+
+void CVQConfigDlg::RefreshLists() {
+    medicineId = -1;
+    locationId = -1;
+    pickedLocationName.clear();
+    if (!FillMedicineList()) {
+        MessageBox(this, QStringLiteral("Error updating Medicine List..."));
+    }
+    if (!FillLocationList()) {
+        MessageBox(this, QStringLiteral("Error updating Location List..."));
+    }
+    medicineAddButton->setText(QStringLiteral("Add"));
+    locationAddButton->setText(QStringLiteral("Add"));
+    UpdateData(true);
+    locationName.clear();
+    medicineName.clear();
+    UpdateData(false);
+}
+
+bool CVQConfigDlg::FillList(SortedListBox* list, const char* statement) {
+    list->ResetContent();
+    if (!OpenDatabase()) {
+        return false;
+    }
+    recordSet.Query(connection, statement);
+    while (!recordSet.IsEnd()) {
+        list->AddString(FromUtf8(recordSet.GetText(1).value_or(std::string_view())));
+        recordSet.MoveNext();
+    }
+    recordSet.Close();
+    return true;
+}
+
+bool CVQConfigDlg::FillMedicineList() {
+    return FillList(medicineList, "SELECT * FROM medtype");
+}
+
+bool CVQConfigDlg::FillLocationList() {
+    return FillList(locationList, "SELECT * FROM medlocation");
+}
+
+std::string CVQConfigDlg::LookupIdByName(const std::string& name, const char* table) {
+    const std::string statement = FindNameStatement(table, name);
+    if (!OpenDatabase()) {
+        return "-1";
+    }
+    recordSet.Query(connection, statement);
+    std::string id;
+    if (!recordSet.IsEnd()) {
+        id = recordSet.GetText(0).value_or(std::string_view());
+    }
+    recordSet.Close();
+    return id;
+}
+
+// A double-click that leaves no item selected picks nothing.
+void CVQConfigDlg::OnMedicineListDoubleClick() {
+    if (medicineList->selectedItems().isEmpty()) {
+        return;
+    }
+    UpdateData(true);
+    medicineName = medicineListText;
+    medicineId = ReadId(LookupIdByName(medicineName, kMedicineTable));
+    medicineAddButton->setText(QStringLiteral("Update"));
+    UpdateData(false);
+}
+
+void CVQConfigDlg::OnLocationListDoubleClick() {
+    if (locationList->selectedItems().isEmpty()) {
+        return;
+    }
+    UpdateData(true);
+    locationName = locationListText;
+    locationId = ReadId(LookupIdByName(locationName, kLocationTable));
+    pickedLocationName = locationId < 0 ? std::string() : locationName;
+    locationAddButton->setText(QStringLiteral("Update"));
+    UpdateData(false);
+}
+
+void CVQConfigDlg::StoreName(const char* table, const std::string& name, int id) {
+    // Stored as typed: no trimming, and an empty or repeated name is allowed.
+    const std::string statement =
+        id < 0 ? InsertNameStatement(table, name) : RenameStatement(table, id, name);
+    if (RunStatement(statement)) {
+        RefreshLists();
+        MessageBox(this, QStringLiteral("Done!"));
+    }
+}
+
+void CVQConfigDlg::OnMedicineAdd() {
+    UpdateData(true);
+    StoreName(kMedicineTable, medicineName, medicineId);
+    UpdateData(false);
+}
+
+void CVQConfigDlg::OnLocationAdd() {
+    UpdateData(true);
+    StoreName(kLocationTable, locationName, locationId);
+    UpdateData(false);
+}
+
+void CVQConfigDlg::OnMedicineClear() {
+    UpdateData(true);
+    medicineName.clear();
+    medicineId = -1;
+    medicineAddButton->setText(QStringLiteral("Add"));
+    UpdateData(false);
+}
+
+void CVQConfigDlg::OnLocationClear() {
+    UpdateData(true);
+    locationName.clear();
+    locationId = -1;
+    pickedLocationName.clear();
+    locationAddButton->setText(QStringLiteral("Add"));
+    UpdateData(false);
+}
+
+void CVQConfigDlg::OnMedicineDelete() {
+    if (medicineId < 0) {
+        MessageBox(this, QStringLiteral("Error: No saved entry found to delete."));
+        return;
+    }
+    const int answer = MessageBox(this, QStringLiteral("Are you sure you wish to delete %1?").arg(medicineId),
+                                  QStringLiteral("Delete Entry?"), MessageButtons::OkCancel);
+    if (answer == kIdOk) {
+        DeleteMedicineById(medicineId);
+    }
+}
+
+void CVQConfigDlg::OnLocationDelete() {
+    if (locationId < 0) {
+        MessageBox(this, QStringLiteral("Error: No entry found to delete."));
+        return;
+    }
+    const int answer = MessageBox(
+        this, QStringLiteral("Are you sure you wish to delete %1?").arg(FromUtf8(pickedLocationName)),
+        QStringLiteral("Delete Entry?"), MessageButtons::OkCancel);
+    if (answer == kIdOk) {
+        DeleteLocationById(locationId);
+    }
+}
+
+void CVQConfigDlg::DeleteMedicineById(int id) {
+    if (RunStatement(DeleteMedicineStatement(id))) {
+        MessageBox(this, QStringLiteral("Deleted!"));
+        RefreshLists();
+    }
+}
+
+void CVQConfigDlg::DeleteLocationById(int id) {
+    if (RunStatement(DeleteLocationStatement(id))) {
+        MessageBox(this, QStringLiteral("Deleted!"));
+        RefreshLists();
+    }
+}

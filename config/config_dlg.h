@@ -1,0 +1,91 @@
+#pragma once
+
+#include "database_connection.h"
+#include "dialog.h"
+#include "record_set.h"
+
+#include <string>
+#include <string_view>
+
+class QPushButton;
+class SortedListBox;
+
+// The medicine and location lists and the preference switches. Every change
+// is stored the moment it is made; OK and Cancel only close the window.
+class CVQConfigDlg : public CDialog {
+    Q_OBJECT
+  public:
+    explicit CVQConfigDlg(QWidget* owner = nullptr);
+    ~CVQConfigDlg() override;
+
+    // Empties both name fields and forgets both picks.
+    void RefreshLists();
+    bool FillMedicineList();
+    bool FillLocationList();
+    // The id of the first row of table named name, as text: empty when there
+    // is none, "-1" when the file cannot be opened.
+    std::string LookupIdByName(const std::string& name, const char* table);
+
+    void OnMedicineListDoubleClick();
+    void OnLocationListDoubleClick();
+    void OnMedicineAdd();
+    void OnLocationAdd();
+    void OnMedicineClear();
+    void OnLocationClear();
+    void OnMedicineDelete();
+    void OnLocationDelete();
+    void DeleteMedicineById(int id);
+    void DeleteLocationById(int id);
+
+    void LoadPreferenceSwitches();
+    void OnRememberLastMedication();
+    void OnSuggestFurthestLocation();
+    void OnIssueWarnings();
+
+    DatabaseConnection connection;
+    CSmartDBRecordSet recordSet;
+    std::string databasePath;
+    std::string medicineName;
+    std::string locationName;
+    int rememberLastMedication = 0;
+    int suggestFurthestLocation = 0;
+    int issueWarnings = 0;
+    std::string locationListText;
+    SortedListBox* locationList = nullptr;
+    std::string medicineListText;
+    SortedListBox* medicineList = nullptr;
+    int medicineId = 0;
+    int locationId = 0;
+    QPushButton* medicineAddButton = nullptr;
+    QPushButton* locationAddButton = nullptr;
+    // The name the location pick was made with. The delete question names it,
+    // not the field, which any later reading of the fields overwrites with
+    // whatever was typed there: the user must confirm the row that goes.
+    std::string pickedLocationName;
+
+  protected:
+    bool OnCreate() override;
+    bool OnInitDialog() override;
+    void OnShowWindow(bool shown) override;
+    void DoDataExchange(DataExchange& dx) override;
+
+  private:
+    bool OpenDatabase();
+    // Runs a statement that changes the file; reports a rejected one.
+    // False when the file could not be opened or the engine refused it.
+    bool RunStatement(const std::string& statement);
+    bool FillList(SortedListBox* list, const char* statement);
+    // Add/Update of either list, on fields already read.
+    void StoreName(const char* table, const std::string& name, int id);
+    void StoreSwitch(const char* column, const int& member);
+};
+
+// Statements of the medicine and location lists, table "medtype" or
+// "medlocation". Names go in as quoted literals, ids as decimal numbers.
+std::string InsertNameStatement(std::string_view table, std::string_view name);
+std::string RenameStatement(std::string_view table, int id, std::string_view name);
+std::string FindNameStatement(std::string_view table, std::string_view name);
+std::string DeleteMedicineStatement(int id);
+std::string DeleteLocationStatement(int id);
+// "UPDATE prefs set column=value" for one switch.
+std::string SwitchStatement(std::string_view column, int value);

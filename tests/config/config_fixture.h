@@ -1,0 +1,77 @@
+#pragma once
+
+#include "message_box_recorder.h"
+#include "temp_database.h"
+
+#include "config/config_dlg.h"
+#include "tracking/track_dlg.h"
+
+#include <QComboBox>
+#include <QStringList>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QListWidget;
+
+// A configuration window opened on its own on a fresh diary in a temporary
+// folder, with every message box recorded instead of shown.
+class ConfigFixture {
+  public:
+    // Statements run on the diary before the window opens.
+    explicit ConfigFixture(const std::string& setup = {});
+    ~ConfigFixture();
+
+    // Makes the window on path and runs it up to its event loop; the result of Create().
+    int open(const std::string& path = TempDatabase::kFileName);
+
+    // What a user does, through the real controls.
+    void type(int field, const QString& text);
+    void click(int id);
+    // Double-clicks the row of a list; false when the list has no such row.
+    bool doubleClickRow(int list, int row);
+    // Double-clicks the first item showing exactly text.
+    bool doubleClick(int list, const QString& text);
+
+    QStringList items(int list) const;
+    QString selected(int list) const;
+    QString text(int id) const;
+    bool checked(int id) const;
+    // "id|name" of every row of table, in id order.
+    QStringList stored(const char* table) const;
+
+    TempDatabase db;
+    MessageBoxRecorder boxes;
+    std::unique_ptr<CVQConfigDlg> window;
+};
+
+// A main window opened on a fresh diary, as the program opens it, so the
+// configuration runs from its Configure button.
+class MainWindowFixture {
+  public:
+    explicit MainWindowFixture(const std::string& setup = {});
+    ~MainWindowFixture();
+
+    int open();
+    // Clicks Configure; the driver queued by the test runs the configuration.
+    void configure();
+
+    TempDatabase db;
+    MessageBoxRecorder boxes;
+    std::unique_ptr<CVQTrackDlg> window;
+};
+
+// Clicks widget through its window, as the window system would: modal blocking applies.
+void ClickThroughWindow(QWidget* widget);
+// What a user does in any dialog, through its real controls.
+void TypeInto(CDialog& dialog, int field, const QString& text);
+void ClickControl(CDialog& dialog, int id);
+// Double-clicks the row of a list; false when the list has no such row.
+bool DoubleClickRow(CDialog& dialog, int list, int row);
+QStringList ListItems(const CDialog& dialog, int list);
+QStringList ComboItems(const QComboBox* combo);
+QString SelectedText(const QComboBox* combo);
+// Entry list rows as shown, top first, each as its cells joined by "|".
+QStringList ListedRows(const CVQTrackDlg& window);
+QStringList TextsOf(const std::vector<TempDatabase::Row>& rows);

@@ -1,0 +1,313 @@
+// The configuration window as a window: its layout, how it opens (and refuses
+// to), the lists it shows, how it ends, and the statements it builds.
+#include "config_fixture.h"
+
+#include "controls.h"
+#include "dialog_units.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+const std::string kLists =
+    "INSERT INTO medtype (name) VALUES ('zinc'), ('Lantus'), ('actrapid'), ('Humalog');"
+    "INSERT INTO medlocation (name) VALUES ('Thigh'), ('-Old scar'), ('abdomen'), ('Arm');";
+} // namespace
+
+class ConfigWindowTests : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void controlsFollowTheTemplate_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QByteArray>("className");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QRect>("units");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("remember last medication")
+            << 1035 << QByteArray("QCheckBox") << "Remember last medication and suggest on startup?"
+            << QRect(11, 9, 179, 10) << true;
+        QTest::newRow("suggest furthest location")
+            << 1036 << QByteArray("QCheckBox") << "Suggest furthest location on startup?"
+            << QRect(11, 21, 135, 10) << true;
+        QTest::newRow("medicine name")
+            << 1025 << QByteArray("QLineEdit") << "" << QRect(11, 49, 124, 14) << true;
+        QTest::newRow("medicine add")
+            << 1029 << QByteArray("QPushButton") << "Add" << QRect(22, 65, 34, 11) << true;
+        QTest::newRow("medicine clear")
+            << 1030 << QByteArray("QPushButton") << "Clear" << QRect(56, 65, 34, 11) << true;
+        QTest::newRow("medicine delete")
+            << 1031 << QByteArray("QPushButton") << "Delete" << QRect(90, 65, 34, 11) << true;
+        QTest::newRow("medicine list")
+            << 1028 << QByteArray("SortedListBox") << "" << QRect(11, 78, 124, 82) << true;
+        QTest::newRow("location name")
+            << 1026 << QByteArray("QLineEdit") << "" << QRect(148, 49, 124, 14) << true;
+        QTest::newRow("location add")
+            << 1032 << QByteArray("QPushButton") << "Add" << QRect(159, 65, 34, 11) << true;
+        QTest::newRow("location clear")
+            << 1033 << QByteArray("QPushButton") << "Clear" << QRect(193, 65, 34, 11) << true;
+        QTest::newRow("location delete")
+            << 1037 << QByteArray("QPushButton") << "Delete" << QRect(227, 65, 34, 11) << true;
+        QTest::newRow("location list")
+            << 1027 << QByteArray("SortedListBox") << "" << QRect(149, 78, 123, 82) << true;
+        QTest::newRow("OK") << 1 << QByteArray("QPushButton") << "OK" << QRect(228, 7, 50, 14) << true;
+        QTest::newRow("Cancel") << 2 << QByteArray("QPushButton") << "Cancel" << QRect(228, 24, 50, 14)
+                                << true;
+        QTest::newRow("issue warnings, hidden")
+            << 1038 << QByteArray("QCheckBox") << "Issue Warnings?" << QRect(149, 21, 68, 10) << false;
+    }
+
+    void controlsFollowTheTemplate() {
+        QFETCH(int, id);
+        QFETCH(QByteArray, className);
+        QFETCH(QString, text);
+        QFETCH(QRect, units);
+        QFETCH(bool, shown);
+        ConfigFixture f;
+        QCOMPARE(f.open(), 0);
+        QWidget* control = f.window->Control(id);
+        QVERIFY(control != nullptr);
+        QCOMPARE(control->metaObject()->className(), className);
+        QCOMPARE(f.text(id), text);
+        QCOMPARE(control->geometry(), DialogUnitsToPixels(units, f.window->BaseUnits()));
+        QCOMPARE(control->isVisible(), shown);
+        if (auto* box = qobject_cast<QCheckBox*>(control)) {
+            QVERIFY(!box->isTristate());
+        }
+    }
+
+    void windowFollowsTheTemplate() {
+        ConfigFixture f;
+        QCOMPARE(f.open(), 0);
+        CVQConfigDlg& w = *f.window;
+        QCOMPARE(w.windowTitle(), QStringLiteral("Configuration"));
+        QCOMPARE(w.size(), DialogUnitsToPixels(QSize(285, 175), w.BaseUnits()));
+        QCOMPARE(w.minimumSize(), w.maximumSize());
+        QVERIFY(!(w.windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(w.ControlAs<QPushButton>(kIdOk)->isDefault());
+        QVERIFY(!w.ControlAs<QPushButton>(kIdCancel)->isDefault());
+
+        QMap<QString, QRect> frames;
+        for (QGroupBox* frame : w.findChildren<QGroupBox*>()) {
+            frames.insert(frame->title(), frame->geometry());
+        }
+        QCOMPARE(frames.size(), 2);
+        QCOMPARE(frames.value("Medicines"), DialogUnitsToPixels(QRect(7, 38, 133, 129), w.BaseUnits()));
+        QCOMPARE(frames.value("Locations"), DialogUnitsToPixels(QRect(145, 38, 133, 129), w.BaseUnits()));
+
+        // Tab order is template order; the hidden box and the frames take no part.
+        const QList<int> order{1035, 1036, 1025, 1029, 1030, 1031, 1028, 1026, 1032, 1033, 1037, 1027, 1, 2};
+        QCOMPARE(w.focusWidget(), w.Control(order.first()));
+        QWidget* at = w.Control(order.first());
+        for (int i = 1; i <= order.size(); ++i) {
+            QWidget* next = at->nextInFocusChain();
+            while (next->focusPolicy() == Qt::NoFocus || !next->isVisibleTo(&w) ||
+                   next->parentWidget() != &w) {
+                next = next->nextInFocusChain();
+            }
+            QCOMPARE(next, w.Control(order[i % order.size()]));
+            at = next;
+        }
+    }
+
+    void opensWithSortedListsAndNothingPicked() {
+        ConfigFixture f(kLists);
+        QCOMPARE(f.open(), 0);
+        CVQConfigDlg& w = *f.window;
+        QVERIFY(w.isVisible());
+        QVERIFY(f.boxes.calls().empty());
+        QCOMPARE(f.items(1028), QStringList({"actrapid", "Humalog", "Lantus", "zinc"}));
+        // Retired sites stay in this list; only the entry form leaves them out.
+        QCOMPARE(f.items(1027), QStringList({"-Old scar", "abdomen", "Arm", "Thigh"}));
+        QCOMPARE(f.selected(1028), QString());
+        QCOMPARE(f.selected(1027), QString());
+        QCOMPARE(w.medicineId, -1);
+        QCOMPARE(w.locationId, -1);
+        QCOMPARE(f.text(1029), QStringLiteral("Add"));
+        QCOMPARE(f.text(1032), QStringLiteral("Add"));
+        QCOMPARE(f.text(1025), QString());
+        QCOMPARE(f.text(1026), QString());
+        QVERIFY(w.recordSet.IsEnd());
+        QVERIFY(!w.recordSet.hasResult);
+        QVERIFY(w.connection.isOpen);
+    }
+
+    void refusesToOpen_data() {
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no file name") << "name"
+                                      << "No database name entered...";
+        QTest::newRow("file is a folder") << "folder"
+                                          << "Unable to open database file...";
+        QTest::newRow("engine not loaded") << "engine"
+                                           << "Unable to open database file...";
+    }
+
+    void refusesToOpen() {
+        QFETCH(QString, problem);
+        QFETCH(QString, message);
+        ConfigFixture f;
+        std::string path = TempDatabase::kFileName;
+        if (problem == "name") {
+            path.clear();
+        } else if (problem == "folder") {
+            QVERIFY(QDir().mkdir("folder"));
+            path = "folder";
+        }
+        f.window = std::make_unique<CVQConfigDlg>();
+        CVQConfigDlg& w = *f.window;
+        w.databasePath = path;
+        const bool loaded = w.connection.libraryLoaded;
+        QVERIFY(loaded);
+        if (problem == "engine") {
+            w.connection.libraryLoaded = false;
+        }
+        const int created = w.Create();
+        w.connection.libraryLoaded = loaded;
+
+        QCOMPARE(created, -1);
+        QCOMPARE(w.Exec(), -1);
+        QVERIFY(!w.isVisible());
+        QVERIFY(!w.connection.isOpen);
+        QCOMPARE(w.medicineList, nullptr);
+        QCOMPARE(f.boxes.calls().size(), std::size_t(1));
+        const MessageBoxCall& box = f.boxes.calls().front();
+        QCOMPARE(box.text, message);
+        QCOMPARE(box.caption, QStringLiteral("tresvane"));
+        QCOMPARE(box.owner, &w);
+        QCOMPARE(box.buttons, MessageButtons::Ok);
+    }
+
+    void listsThatCannotBeFilledAreReported_data() {
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("engine gone") << "engine";
+        QTest::newRow("file gone") << "folder";
+    }
+
+    void listsThatCannotBeFilledAreReported() {
+        QFETCH(QString, problem);
+        ConfigFixture f(kLists);
+        QCOMPARE(f.open(), 0);
+        CVQConfigDlg& w = *f.window;
+        f.type(1025, "typed");
+        w.medicineId = 4;
+        if (problem == "engine") {
+            w.connection.libraryLoaded = false;
+        } else {
+            QVERIFY(QDir().mkdir("folder"));
+            w.databasePath = "folder";
+        }
+        w.RefreshLists();
+        w.connection.libraryLoaded = true;
+        QCOMPARE(f.boxes.texts(),
+                 QStringList({"Error updating Medicine List...", "Error updating Location List..."}));
+        for (const MessageBoxCall& box : f.boxes.calls()) {
+            QCOMPARE(box.owner, &w);
+            QCOMPARE(box.caption, QStringLiteral("tresvane"));
+        }
+        QVERIFY(f.items(1028).isEmpty());
+        QVERIFY(f.items(1027).isEmpty());
+        QCOMPARE(w.medicineId, -1);
+        QCOMPARE(f.text(1025), QString());
+    }
+
+    void missingTableLeavesItsListEmptyWithoutAWord() {
+        ConfigFixture f(kLists + "DROP TABLE medtype;");
+        QCOMPARE(f.open(), 0);
+        QVERIFY(f.boxes.calls().empty());
+        QVERIFY(f.items(1028).isEmpty());
+        QCOMPARE(f.items(1027).size(), 4);
+    }
+
+    void closingEndsTheRunAndStoresNothing_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("result");
+        QTest::newRow("OK") << "ok" << int(kIdOk);
+        QTest::newRow("Enter in the medicine name") << "enter 1025" << int(kIdOk);
+        QTest::newRow("Enter in the location name") << "enter 1026" << int(kIdOk);
+        QTest::newRow("Cancel") << "cancel" << int(kIdCancel);
+        QTest::newRow("Escape") << "escape" << int(kIdCancel);
+        QTest::newRow("close box") << "close" << int(kIdCancel);
+    }
+
+    void closingEndsTheRunAndStoresNothing() {
+        QFETCH(QString, how);
+        QFETCH(int, result);
+        ConfigFixture f(kLists);
+        QCOMPARE(f.open(), 0);
+        CVQConfigDlg& w = *f.window;
+        const QStringList medicines = f.stored("medtype");
+        const QStringList locations = f.stored("medlocation");
+        QTimer::singleShot(0, &w, [&] {
+            f.type(1025, "Apidra");
+            f.type(1026, "Hip");
+            if (how.startsWith("enter")) {
+                QWidget* field = w.Control(how.section(' ', 1).toInt());
+                field->setFocus();
+                QTest::keyClick(field, Qt::Key_Return);
+            } else if (how == "ok") {
+                f.click(kIdOk);
+            } else if (how == "cancel") {
+                f.click(kIdCancel);
+            } else if (how == "escape") {
+                QTest::keyClick(w.Control(1025), Qt::Key_Escape);
+            } else {
+                w.close();
+            }
+        });
+        QCOMPARE(w.Exec(), result);
+        QVERIFY(!w.isVisible());
+        QVERIFY(f.boxes.calls().empty());
+        QCOMPARE(f.stored("medtype"), medicines);
+        QCOMPARE(f.stored("medlocation"), locations);
+        // OK reads the fields before it ends the run; Cancel does not.
+        QCOMPARE(w.medicineName, result == kIdOk ? "Apidra" : "");
+        QCOMPARE(w.locationName, result == kIdOk ? "Hip" : "");
+    }
+
+    void statementsQuoteNamesAndWriteIdsAsNumbers_data() {
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("insert") << QString::fromStdString(InsertNameStatement("medtype", "Lantus"))
+                                << "INSERT INTO medtype (name) VALUES ('Lantus')";
+        QTest::newRow("insert with quotes")
+            << QString::fromStdString(InsertNameStatement("medlocation", "O'Neil's 'arm'"))
+            << "INSERT INTO medlocation (name) VALUES ('O''Neil''s ''arm''')";
+        QTest::newRow("insert of an attack stays one literal")
+            << QString::fromStdString(InsertNameStatement("medtype", "x'); DROP TABLE entry; --"))
+            << "INSERT INTO medtype (name) VALUES ('x''); DROP TABLE entry; --')";
+        QTest::newRow("insert empty, spaces kept")
+            << QString::fromStdString(InsertNameStatement("medtype", "")) + "|" +
+                   QString::fromStdString(InsertNameStatement("medtype", "  a  "))
+            << "INSERT INTO medtype (name) VALUES ('')|INSERT INTO medtype (name) VALUES ('  a  ')";
+        QTest::newRow("rename") << QString::fromStdString(RenameStatement("medlocation", 42, "It's"))
+                                << "UPDATE medlocation SET name='It''s' WHERE id=42";
+        QTest::newRow("rename id 0") << QString::fromStdString(RenameStatement("medtype", 0, "a"))
+                                     << "UPDATE medtype SET name='a' WHERE id=0";
+        QTest::newRow("find") << QString::fromStdString(FindNameStatement("medtype", "Dr's"))
+                              << "SELECT * FROM medtype WHERE name='Dr''s' LIMIT 1";
+        QTest::newRow("delete medicine")
+            << QString::fromStdString(DeleteMedicineStatement(7)) << "DELETE FROM medtype where id=7";
+        QTest::newRow("delete location") << QString::fromStdString(DeleteLocationStatement(2147483647))
+                                         << "DELETE FROM medlocation where id=2147483647";
+        QTest::newRow("switch") << QString::fromStdString(SwitchStatement("nextloc", 1))
+                                << "UPDATE prefs set nextloc=1";
+    }
+
+    void statementsQuoteNamesAndWriteIdsAsNumbers() {
+        QFETCH(QString, statement);
+        QFETCH(QString, expected);
+        QCOMPARE(statement, expected);
+    }
+};
+
+std::unique_ptr<QObject> MakeConfigWindowTests() {
+    return std::make_unique<ConfigWindowTests>();
+}
+
+#include "test_config_window.moc"

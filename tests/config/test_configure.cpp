@@ -1,0 +1,340 @@
+// The configuration window run from the main window's Configure button: what
+// the main window shows afterwards, and the engine loads each run takes and gives back.
+#include "config_fixture.h"
+#include "dialog_driver.h"
+
+#include "controls.h"
+#include "shell/app.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <dlfcn.h>
+
+namespace {
+
+const std::string kDiary =
+    "INSERT INTO medtype (id, name) VALUES (1, 'Lantus'), (2, 'Humalog');"
+    "INSERT INTO medlocation (id, name) VALUES (1, 'Abdomen left'), (2, 'Thigh left'), (3, '-Old scar');"
+    "INSERT INTO entry (ts, medid, locid, plvl, plvlprv, rtime, rlvl, notes) VALUES"
+    " ('2024-05-01 08:00:00', 1, 1, 5, 0, 0, 0, 'a'),"
+    " ('2024-05-02 08:00:00', 2, 2, 6, 0, 0, 0, 'b'),"
+    " ('2024-05-03 08:00:00', 1, 3, 7, 0, 0, 0, 'c');";
+
+constexpr const char* kEngineFile = "libsqlite3.so.0";
+
+// Whether the engine is mapped right now, without adding a load of our own.
+bool IsMapped(const char* file) {
+    void* handle = dlopen(file, RTLD_NOW | RTLD_NOLOAD);
+    if (handle == nullptr) {
+        return false;
+    }
+    dlclose(handle);
+    return true;
+}
+
+CVQConfigDlg& AsConfig(CDialog& dialog) {
+    auto* config = qobject_cast<CVQConfigDlg*>(&dialog);
+    if (config == nullptr) {
+        qFatal("not the configuration window: %s", qPrintable(dialog.windowTitle()));
+    }
+    return *config;
+}
+
+QStringList Column(const QStringList& rows, int column) {
+    QStringList cells;
+    for (const QString& row : rows) {
+        cells.append(row.section(QLatin1Char('|'), column, column));
+    }
+    return cells;
+}
+
+} // namespace
+
+class ConfigureTests : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { databaseFileName = "tresvn_diab.s3db"; }
+    void cleanup() { databaseFileName = "tresvn_diab.s3db"; }
+
+    void runsOwnedAndBlocksTheMainWindow() {
+        MainWindowFixture f(kDiary);
+        QCOMPARE(f.open(), 0);
+        CVQTrackDlg& w = *f.window;
+        DialogDriver driver;
+        std::string path;
+        QWidget* owner = nullptr;
+        Qt::WindowModality modality = Qt::NonModal;
+        driver.next([&](CDialog& dialog) {
+            path = AsConfig(dialog).databasePath;
+            owner = dialog.parentWidget();
+            modality = dialog.windowModality();
+            QVERIFY(dialog.isVisible());
+            // New/Suggest would show a suggestion box if the click got through.
+            ClickThroughWindow(w.Control(1019));
+            ClickControl(dialog, kIdCancel);
+        });
+        f.configure();
+        QCOMPARE(driver.captions(), QStringList({"Configuration"}));
+        QCOMPARE(path, databaseFileName);
+        QCOMPARE(owner, &w);
+        QCOMPARE(modality, Qt::WindowModal);
+        QVERIFY(f.boxes.calls().empty());
+        QVERIFY(w.IsRunning());
+    }
+
+    void okRefreshesPreferencesChoicesAndList() {
+        MainWindowFixture f(kDiary);
+        QCOMPARE(f.open(), 0);
+        CVQTrackDlg& w = *f.window;
+        w.smbgEdit->setText("7.5");
+        QCOMPARE(w.prefLastMed, 0);
+        DialogDriver driver;
+        driver.next([&](CDialog& dialog) {
+            TypeInto(dialog, 1025, "Apidra");
+            ClickControl(dialog, 1029);
+            QVERIFY(DoubleClickRow(dialog, 1028, ListItems(dialog, 1028).indexOf("Lantus")));
+            TypeInto(dialog, 1025, "Lantus U300");
+            ClickControl(dialog, 1029);
+            ClickControl(dialog, 1035);
+            ClickControl(dialog, 1036);
+            ClickControl(dialog, kIdOk);
+        });
+        f.configure();
+
+        // No suggestion after OK, although it is now switched on.
+        QCOMPARE(f.boxes.texts(), QStringList({"Done!", "Done!"}));
+        QCOMPARE(w.prefLastMed, 1);
+        QCOMPARE(w.prefNextLoc, 1);
+        QCOMPARE(ComboItems(w.medicineCombo), QStringList({"Apidra", "Humalog", "Lantus U300"}));
+        // The form was reset, and the latest entry's medicine preselected under its new name.
+        QVERIFY(w.smbgEdit->text().isEmpty());
+        QCOMPARE(SelectedText(w.medicineCombo), QStringLiteral("Lantus U300"));
+        QCOMPARE(Column(ListedRows(w), 1), QStringList({"Lantus U300", "Humalog", "Lantus U300"}));
+    }
+
+    void cancelKeepsStoredChangesAndRefreshesNothing() {
+        MainWindowFixture f(kDiary);
+        QCOMPARE(f.open(), 0);
+        CVQTrackDlg& w = *f.window;
+        w.smbgEdit->setText("7.5");
+        w.medicineCombo->setCurrentIndex(1);
+        const QStringList rows = ListedRows(w);
+        DialogDriver driver;
+        driver.next([&](CDialog& dialog) {
+            TypeInto(dialog, 1025, "Apidra");
+            ClickControl(dialog, 1029);
+            QVERIFY(DoubleClickRow(dialog, 1027, ListItems(dialog, 1027).indexOf("Abdomen left")));
+            TypeInto(dialog, 1026, "Belly left");
+            ClickControl(dialog, 1032);
+            ClickControl(dialog, 1035);
+            ClickControl(dialog, kIdCancel);
+        });
+        f.configure();
+
+        QCOMPARE(f.boxes.texts(), QStringList({"Done!", "Done!"}));
+        QCOMPARE(TextsOf(f.db.rows("SELECT name FROM medtype ORDER BY id")),
+                 QStringList({"Lantus", "Humalog", "Apidra"}));
+        QCOMPARE(TextsOf(f.db.rows("SELECT lastmed FROM prefs")), QStringList({"1"}));
+        QCOMPARE(w.prefLastMed, 0);
+        QCOMPARE(ComboItems(w.medicineCombo), QStringList({"Humalog", "Lantus"}));
+        QCOMPARE(ComboItems(w.locationCombo), QStringList({"Abdomen left", "Thigh left"}));
+        QCOMPARE(w.medicineCombo->currentIndex(), 1);
+        QCOMPARE(w.smbgEdit->text(), QStringLiteral("7.5"));
+        QCOMPARE(ListedRows(w), rows);
+
+        // The next refill shows them.
+        f.boxes.clear();
+        ClickThroughWindow(w.Control(1019));
+        QCOMPARE(ComboItems(w.medicineCombo), QStringList({"Apidra", "Humalog", "Lantus"}));
+        QCOMPARE(ComboItems(w.locationCombo), QStringList({"Belly left", "Thigh left"}));
+    }
+
+    void deletedMedicineTakesItsEntriesOffTheList() {
+        MainWindowFixture f(kDiary);
+        QCOMPARE(f.open(), 0);
+        CVQTrackDlg& w = *f.window;
+        QCOMPARE(ListedRows(w).size(), 3);
+        DialogDriver driver;
+        driver.next([&](CDialog& dialog) {
+            QVERIFY(DoubleClickRow(dialog, 1028, ListItems(dialog, 1028).indexOf("Lantus")));
+            f.boxes.answerNext(kIdOk);
+            ClickControl(dialog, 1031);
+            ClickControl(dialog, kIdOk);
+        });
+        f.configure();
+
+        QCOMPARE(f.boxes.texts(), QStringList({"Are you sure you wish to delete 1?", "Deleted!"}));
+        QCOMPARE(TextsOf(f.db.rows("SELECT count(*) FROM entry WHERE medid=1")), QStringList({"2"}));
+        QCOMPARE(Column(ListedRows(w), 1), QStringList({"Humalog"}));
+        QCOMPARE(ComboItems(w.medicineCombo), QStringList({"Humalog"}));
+    }
+
+    void retiredLocationsAreListedButNotOffered() {
+        MainWindowFixture f(kDiary);
+        QCOMPARE(f.open(), 0);
+        CVQTrackDlg& w = *f.window;
+        QStringList listed;
+        DialogDriver driver;
+        driver.next([&](CDialog& dialog) {
+            QVERIFY(DoubleClickRow(dialog, 1027, ListItems(dialog, 1027).indexOf("Thigh left")));
+            TypeInto(dialog, 1026, "-Thigh left");
+            ClickControl(dialog, 1032);
+            listed = ListItems(dialog, 1027);
+            ClickControl(dialog, kIdOk);
+        });
+        f.configure();
+
+        QCOMPARE(listed, QStringList({"-Old scar", "-Thigh left", "Abdomen left"}));
+        QCOMPARE(ComboItems(w.locationCombo), QStringList({"Abdomen left"}));
+        // Entries keep showing their site under its new name.
+        QCOMPARE(Column(ListedRows(w), 2), QStringList({"-Old scar", "-Thigh left", "Abdomen left"}));
+    }
+
+    void refusedConfigurationLeavesTheMainWindowAsItWas_data() {
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no file name") << "name"
+                                      << "No database name entered...";
+        QTest::newRow("file cannot be opened") << "folder"
+                                               << "Unable to open database file...";
+    }
+
+    void refusedConfigurationLeavesTheMainWindowAsItWas() {
+        QFETCH(QString, problem);
+        QFETCH(QString, message);
+        MainWindowFixture f(kDiary);
+        QCOMPARE(f.open(), 0);
+        CVQTrackDlg& w = *f.window;
+        w.smbgEdit->setText("7.5");
+        w.medicineCombo->setCurrentIndex(0);
+        f.db.exec("INSERT INTO medtype (name) VALUES ('Apidra'); UPDATE prefs SET lastmed=1;");
+        if (problem == "name") {
+            databaseFileName.clear();
+        } else {
+            QVERIFY(QDir().mkdir("folder"));
+            databaseFileName = "folder";
+        }
+        // Strict: a configuration that ran its loop would fail the test.
+        DialogDriver driver;
+        f.configure();
+        databaseFileName = "tresvn_diab.s3db";
+
+        QVERIFY(driver.captions().isEmpty());
+        QCOMPARE(f.boxes.texts(), QStringList({message}));
+        const MessageBoxCall& box = f.boxes.calls().front();
+        QCOMPARE(box.caption, QStringLiteral("tresvane"));
+        QVERIFY(box.owner != nullptr);
+        QVERIFY(box.owner != &w);
+        QVERIFY(w.IsRunning());
+        QCOMPARE(w.prefLastMed, 0);
+        QCOMPARE(ComboItems(w.medicineCombo), QStringList({"Humalog", "Lantus"}));
+        QCOMPARE(w.medicineCombo->currentIndex(), 0);
+        QCOMPARE(w.smbgEdit->text(), QStringLiteral("7.5"));
+    }
+
+    void refusalIsAnsweredInARealBox() {
+        // The real box, not the recorder: owned by a window that is never shown, it must still show.
+        MainWindowFixture f(kDiary);
+        QCOMPARE(f.open(), 0);
+        CVQTrackDlg& w = *f.window;
+        w.smbgEdit->setText("7.5");
+        SetMessageBoxResponder({});
+        databaseFileName.clear();
+        QString title;
+        QString text;
+        bool ownedByTheConfiguration = false;
+        bool ownerShown = true;
+        Qt::WindowModality modality = Qt::NonModal;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &w, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(top);
+                if (box == nullptr || !box->isVisible()) {
+                    continue;
+                }
+                poll.stop();
+                title = box->windowTitle();
+                text = box->text();
+                ownedByTheConfiguration = qobject_cast<CVQConfigDlg*>(box->parentWidget()) != nullptr;
+                ownerShown = box->parentWidget() != nullptr && box->parentWidget()->isVisible();
+                modality = box->windowModality();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        poll.start(20);
+        f.configure();
+        databaseFileName = "tresvn_diab.s3db";
+        QCOMPARE(text, QStringLiteral("No database name entered..."));
+        QCOMPARE(title, QStringLiteral("tresvane"));
+        QVERIFY(ownedByTheConfiguration);
+        QVERIFY(!ownerShown);
+        QCOMPARE(modality, Qt::WindowModal);
+        QVERIFY(w.IsRunning());
+        QCOMPARE(w.smbgEdit->text(), QStringLiteral("7.5"));
+    }
+
+    void engineIsLoadedOnceHoweverOftenTheWindowRuns() {
+        QVERIFY(mainConnection.libraryLoaded);
+        {
+            MainWindowFixture f(kDiary);
+            QCOMPARE(f.open(), 0);
+            DialogDriver driver;
+            constexpr int kRuns = 30;
+            for (int run = 0; run < kRuns; ++run) {
+                driver.next([&, run](CDialog& dialog) {
+                    QVERIFY(AsConfig(dialog).connection.libraryLoaded);
+                    QVERIFY(AsConfig(dialog).connection.isOpen);
+                    ClickControl(dialog, 1035);
+                    ClickControl(dialog, run % 2 == 0 ? kIdOk : kIdCancel);
+                });
+                f.configure();
+            }
+            // Refused runs give their load back too.
+            databaseFileName.clear();
+            f.configure();
+            databaseFileName = "tresvn_diab.s3db";
+            QCOMPARE(driver.captions().size(), kRuns);
+            QCOMPARE(f.boxes.texts(), QStringList({"No database name entered..."}));
+
+            // While one runs, its own load alone keeps the engine mapped.
+            bool mappedWithoutMain = false;
+            driver.next([&](CDialog& dialog) {
+                mainConnection.Close();
+                UnloadSqlite();
+                mainConnection.libraryLoaded = false;
+                mappedWithoutMain = IsMapped(kEngineFile);
+                // Still working on its own load.
+                ClickControl(dialog, 1036);
+                QVERIFY(LoadSqlite(mainConnection));
+                ClickControl(dialog, kIdCancel);
+            });
+            f.configure();
+            QVERIFY(mappedWithoutMain);
+            QCOMPARE(TextsOf(f.db.rows("SELECT nextloc FROM prefs")), QStringList({"1"}));
+            QVERIFY(f.window->IsRunning());
+        }
+
+        // With the main connection's load given back, nothing holds the engine.
+        mainConnection.Close();
+        UnloadSqlite();
+        mainConnection.libraryLoaded = false;
+        const bool mappedAfter = IsMapped(kEngineFile);
+        // Back for the tests that follow, whatever the outcome.
+        const bool reloaded = LoadSqlite(mainConnection);
+        QVERIFY(!mappedAfter);
+        QVERIFY(reloaded);
+    }
+};
+
+std::unique_ptr<QObject> MakeConfigureTests() {
+    return std::make_unique<ConfigureTests>();
+}
+
+#include "test_configure.moc"
