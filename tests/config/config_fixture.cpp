@@ -126,52 +126,13 @@ QStringList ConfigFixture::stored(const char* table) const {
     return TextsOf(db.rows(std::string("SELECT id, name FROM ") + table + " ORDER BY id"));
 }
 
-MainWindowFixture::MainWindowFixture(const std::string& setup) {
-    if (!setup.empty()) {
-        db.exec(setup);
-    }
+void Configure(MainWindowFixture& f) {
+    ClickThroughWindow(f.window->Control(1021));
 }
 
-MainWindowFixture::~MainWindowFixture() {
-    if (window) {
-        window->EndDialog(kIdCancel);
-        window.reset();
-    }
-    theApp.mainWindow = nullptr;
-    mainRecordSet.Close();
-    mainConnection.Close();
-}
-
-int MainWindowFixture::open() {
-    window = std::make_unique<CVQTrackDlg>();
-    theApp.mainWindow = window.get();
-    return window->Create();
-}
-
-void MainWindowFixture::configure() {
-    ClickThroughWindow(window->Control(1021));
-}
-
-QStringList ComboItems(const QComboBox* combo) {
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i) {
-        items.append(combo->itemText(i));
-    }
-    return items;
-}
-
-QString SelectedText(const QComboBox* combo) {
-    return combo->currentIndex() < 0 ? QString() : combo->currentText();
-}
-
-QStringList ListedRows(const CVQTrackDlg& window) {
-    const ReportModel* model = window.entryList->Model();
+QStringList JoinedRows(const CVQTrackDlg& window) {
     QStringList rows;
-    for (int row = 0; row < model->ItemCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < model->columnCount(); ++column) {
-            cells.append(model->ItemText(row, column));
-        }
+    for (const QStringList& cells : ListedRows(window)) {
         rows.append(cells.join(QLatin1Char('|')));
     }
     return rows;

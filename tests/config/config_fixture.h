@@ -4,7 +4,7 @@
 #include "temp_database.h"
 
 #include "config/config_dlg.h"
-#include "tracking/track_dlg.h"
+#include "main_window_fixture.h"
 
 #include <QComboBox>
 #include <QStringList>
@@ -46,21 +46,8 @@ class ConfigFixture {
     std::unique_ptr<CVQConfigDlg> window;
 };
 
-// A main window opened on a fresh diary, as the program opens it, so the
-// configuration runs from its Configure button.
-class MainWindowFixture {
-  public:
-    explicit MainWindowFixture(const std::string& setup = {});
-    ~MainWindowFixture();
-
-    int open();
-    // Clicks Configure; the driver queued by the test runs the configuration.
-    void configure();
-
-    TempDatabase db;
-    MessageBoxRecorder boxes;
-    std::unique_ptr<CVQTrackDlg> window;
-};
+// Clicks the main window's Configure; the driver queued by the test runs the configuration.
+void Configure(MainWindowFixture& f);
 
 // Clicks widget through its window, as the window system would: modal blocking applies.
 void ClickThroughWindow(QWidget* widget);
@@ -70,8 +57,6 @@ void ClickControl(CDialog& dialog, int id);
 // Double-clicks the row of a list; false when the list has no such row.
 bool DoubleClickRow(CDialog& dialog, int list, int row);
 QStringList ListItems(const CDialog& dialog, int list);
-QStringList ComboItems(const QComboBox* combo);
-QString SelectedText(const QComboBox* combo);
 // Entry list rows as shown, top first, each as its cells joined by "|".
-QStringList ListedRows(const CVQTrackDlg& window);
+QStringList JoinedRows(const CVQTrackDlg& window);
 QStringList TextsOf(const std::vector<TempDatabase::Row>& rows);

@@ -80,7 +80,7 @@ class ConfigureTests : public QObject {
             ClickThroughWindow(w.Control(1019));
             ClickControl(dialog, kIdCancel);
         });
-        f.configure();
+        Configure(f);
         QCOMPARE(driver.captions(), QStringList({"Configuration"}));
         QCOMPARE(path, databaseFileName);
         QCOMPARE(owner, &w);
@@ -106,7 +106,7 @@ class ConfigureTests : public QObject {
             ClickControl(dialog, 1036);
             ClickControl(dialog, kIdOk);
         });
-        f.configure();
+        Configure(f);
 
         // No suggestion after OK, although it is now switched on.
         QCOMPARE(f.boxes.texts(), QStringList({"Done!", "Done!"}));
@@ -116,7 +116,7 @@ class ConfigureTests : public QObject {
         // The form was reset, and the latest entry's medicine preselected under its new name.
         QVERIFY(w.smbgEdit->text().isEmpty());
         QCOMPARE(SelectedText(w.medicineCombo), QStringLiteral("Lantus U300"));
-        QCOMPARE(Column(ListedRows(w), 1), QStringList({"Lantus U300", "Humalog", "Lantus U300"}));
+        QCOMPARE(Column(JoinedRows(w), 1), QStringList({"Lantus U300", "Humalog", "Lantus U300"}));
     }
 
     void cancelKeepsStoredChangesAndRefreshesNothing() {
@@ -125,7 +125,7 @@ class ConfigureTests : public QObject {
         CVQTrackDlg& w = *f.window;
         w.smbgEdit->setText("7.5");
         w.medicineCombo->setCurrentIndex(1);
-        const QStringList rows = ListedRows(w);
+        const QStringList rows = JoinedRows(w);
         DialogDriver driver;
         driver.next([&](CDialog& dialog) {
             TypeInto(dialog, 1025, "Apidra");
@@ -136,7 +136,7 @@ class ConfigureTests : public QObject {
             ClickControl(dialog, 1035);
             ClickControl(dialog, kIdCancel);
         });
-        f.configure();
+        Configure(f);
 
         QCOMPARE(f.boxes.texts(), QStringList({"Done!", "Done!"}));
         QCOMPARE(TextsOf(f.db.rows("SELECT name FROM medtype ORDER BY id")),
@@ -147,7 +147,7 @@ class ConfigureTests : public QObject {
         QCOMPARE(ComboItems(w.locationCombo), QStringList({"Abdomen left", "Thigh left"}));
         QCOMPARE(w.medicineCombo->currentIndex(), 1);
         QCOMPARE(w.smbgEdit->text(), QStringLiteral("7.5"));
-        QCOMPARE(ListedRows(w), rows);
+        QCOMPARE(JoinedRows(w), rows);
 
         // The next refill shows them.
         f.boxes.clear();
@@ -160,7 +160,7 @@ class ConfigureTests : public QObject {
         MainWindowFixture f(kDiary);
         QCOMPARE(f.open(), 0);
         CVQTrackDlg& w = *f.window;
-        QCOMPARE(ListedRows(w).size(), 3);
+        QCOMPARE(JoinedRows(w).size(), 3);
         DialogDriver driver;
         driver.next([&](CDialog& dialog) {
             QVERIFY(DoubleClickRow(dialog, 1028, ListItems(dialog, 1028).indexOf("Lantus")));
@@ -168,11 +168,11 @@ class ConfigureTests : public QObject {
             ClickControl(dialog, 1031);
             ClickControl(dialog, kIdOk);
         });
-        f.configure();
+        Configure(f);
 
         QCOMPARE(f.boxes.texts(), QStringList({"Are you sure you wish to delete 1?", "Deleted!"}));
         QCOMPARE(TextsOf(f.db.rows("SELECT count(*) FROM entry WHERE medid=1")), QStringList({"2"}));
-        QCOMPARE(Column(ListedRows(w), 1), QStringList({"Humalog"}));
+        QCOMPARE(Column(JoinedRows(w), 1), QStringList({"Humalog"}));
         QCOMPARE(ComboItems(w.medicineCombo), QStringList({"Humalog"}));
     }
 
@@ -189,12 +189,12 @@ class ConfigureTests : public QObject {
             listed = ListItems(dialog, 1027);
             ClickControl(dialog, kIdOk);
         });
-        f.configure();
+        Configure(f);
 
         QCOMPARE(listed, QStringList({"-Old scar", "-Thigh left", "Abdomen left"}));
         QCOMPARE(ComboItems(w.locationCombo), QStringList({"Abdomen left"}));
         // Entries keep showing their site under its new name.
-        QCOMPARE(Column(ListedRows(w), 2), QStringList({"-Old scar", "-Thigh left", "Abdomen left"}));
+        QCOMPARE(Column(JoinedRows(w), 2), QStringList({"-Old scar", "-Thigh left", "Abdomen left"}));
     }
 
     void refusedConfigurationLeavesTheMainWindowAsItWas_data() {
@@ -223,7 +223,7 @@ class ConfigureTests : public QObject {
         }
         // Strict: a configuration that ran its loop would fail the test.
         DialogDriver driver;
-        f.configure();
+        Configure(f);
         databaseFileName = "tresvn_diab.s3db";
 
         QVERIFY(driver.captions().isEmpty());
@@ -269,7 +269,7 @@ class ConfigureTests : public QObject {
             }
         });
         poll.start(20);
-        f.configure();
+        Configure(f);
         databaseFileName = "tresvn_diab.s3db";
         QCOMPARE(text, QStringLiteral("No database name entered..."));
         QCOMPARE(title, QStringLiteral("tresvane"));
@@ -294,11 +294,11 @@ class ConfigureTests : public QObject {
                     ClickControl(dialog, 1035);
                     ClickControl(dialog, run % 2 == 0 ? kIdOk : kIdCancel);
                 });
-                f.configure();
+                Configure(f);
             }
             // Refused runs give their load back too.
             databaseFileName.clear();
-            f.configure();
+            Configure(f);
             databaseFileName = "tresvn_diab.s3db";
             QCOMPARE(driver.captions().size(), kRuns);
             QCOMPARE(f.boxes.texts(), QStringList({"No database name entered..."}));
@@ -315,7 +315,7 @@ class ConfigureTests : public QObject {
                 QVERIFY(LoadSqlite(mainConnection));
                 ClickControl(dialog, kIdCancel);
             });
-            f.configure();
+            Configure(f);
             QVERIFY(mappedWithoutMain);
             QCOMPARE(TextsOf(f.db.rows("SELECT nextloc FROM prefs")), QStringList({"1"}));
             QVERIFY(f.window->IsRunning());

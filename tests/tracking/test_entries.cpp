@@ -135,6 +135,15 @@ MessageBoxCall OnlyBox(const MessageBoxRecorder& boxes) {
     return boxes.calls().back();
 }
 
+// Focus moves only in the active window.
+bool OpenActive(MainWindowFixture& f) {
+    if (f.open() != 0) {
+        return false;
+    }
+    f.window->activateWindow();
+    return QTest::qWaitForWindowActive(f.window.get());
+}
+
 const char* const kStored =
     "SELECT ts, medid, locid, plvl, typeof(plvl), plvlprv, rtime, rlvl, notes FROM entry";
 
@@ -638,10 +647,8 @@ class EntryTests : public QObject {
         QFETCH(QString, typed);
         QFETCH(QString, message);
         MainWindowFixture f(kChoices);
-        QCOMPARE(f.open(), 0);
+        QVERIFY(OpenActive(f));
         CVQTrackDlg& w = *f.window;
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
         auto* field = w.ControlAs<QLineEdit>(id);
         field->setFocus(Qt::MouseFocusReason);
         Keys(field, typed);
@@ -675,10 +682,8 @@ class EntryTests : public QObject {
         QFETCH(int, id);
         QFETCH(QString, message);
         MainWindowFixture f(kChoices);
-        QCOMPARE(f.open(), 0);
+        QVERIFY(OpenActive(f));
         CVQTrackDlg& w = *f.window;
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
         auto* combo = w.ControlAs<SortedComboBox>(id);
         combo->setFocus(Qt::TabFocusReason);
         // Opening its own list is not leaving it.
