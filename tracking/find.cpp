@@ -1,5 +1,23 @@
 #include "track_dlg.h"
 
-void CVQTrackDlg::OnFind() {}
+#include "entry_statements.h"
+#include "find_dlg.h"
 
-void CVQTrackDlg::SearchEntries(const std::string&) {}
+void CVQTrackDlg::OnFind() {
+    CVQFindDlg find(this);
+    if (find.RunModal() != kIdOk) {
+        return;
+    }
+    findText = find.searchText;
+    // "Match case" is offered but the search ignores it: LIKE decides.
+    if (findText.empty()) {
+        LoadEntryList();
+    } else {
+        SearchEntries(findText);
+    }
+}
+
+void CVQTrackDlg::SearchEntries(const std::string& text) {
+    // Empties the list before it opens the file, so a failed open leaves it empty.
+    FillEntryList(SearchEntriesStatement(text));
+}

@@ -1,11 +1,384 @@
+// Find: the find window, what a search lists, and how the list and findText
+// fare when the window is cancelled or the diary cannot be read.
 #include "main_window_fixture.h"
 
-#include <QTest>
+#include "dialog_driver.h"
+#include "dialog_units.h"
+#include "report_list.h"
+#include "shell/app.h"
+#include "tracking/find_dlg.h"
 
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+#include <map>
 #include <memory>
+
+namespace {
+
+// Whole numbers only: the first row of a result decides how a column's numbers
+// print in every row, and the first row differs from one search to the next.
+const std::string kDiary =
+    "INSERT INTO medtype (id, name) VALUES (1, 'Lantus'), (2, 'Humalog'), (3, 'Apidra');"
+    "INSERT INTO medlocation (id, name) VALUES (1, 'Abdomen left'), (2, 'Thigh right'), (3, '-Old scar'),"
+    " (4, 'Arm');"
+    "INSERT INTO entry (ts, medid, locid, plvl, plvlprv, rtime, rlvl, notes) VALUES"
+    " ('2021-03-04 08:00:00', 1, 1, 110, 300, 40, 6, 'Before BREAKFAST'),"
+    " ('2021-03-05 12:00:00', 2, 2, 140, 650, 70, 6, 'Pizza at Mario''s'),"
+    " ('2021-03-05 18:00:00', 1, 3, 95, 0, 20, 6, '50% less, walk.run'),"
+    " ('2021-03-06 07:30:00', 2, 1, 82, 0, 0, 6, 'walk_run  then rest'),"
+    " ('2021-03-06 21:00:00', 1, 2, 160, 100, 15, 6, 'dose moved to 21:00'),"
+    " ('2021-03-07 09:00:00', 3, 1, 120, 0, 0, 6, 'breakfast, medicine gone'),"
+    " ('2021-03-07 10:00:00', 1, 4, 120, 0, 0, 6, 'breakfast, site gone'),"
+    " ('2021-03-08 13:15:00', 2, 2, 130, 0, 0, 6, 'Übelkeit am Mittag'),"
+    " ('2021-03-09 06:00:00', 1, 1, 101, 0, 0, 6, NULL);"
+    // The two entries of 2021-03-07 lose their medicine and their site.
+    "DELETE FROM medtype WHERE id = 3; DELETE FROM medlocation WHERE id = 4;";
+
+// Every listed row of kDiary by its time stamp, as the list shows it.
+const std::map<QString, QStringList> kRows = {
+    {"2021-03-04 08:00:00", {"2021-03-04 08:00:00", "Lantus", "Abdomen left", "110", "300", "40"}},
+    {"2021-03-05 12:00:00", {"2021-03-05 12:00:00", "Humalog", "Thigh right", "140", "650", "70"}},
+    {"2021-03-05 18:00:00", {"2021-03-05 18:00:00", "Lantus", "-Old scar", "95", "0", "20"}},
+    {"2021-03-06 07:30:00", {"2021-03-06 07:30:00", "Humalog", "Abdomen left", "82", "0", "0"}},
+    {"2021-03-06 21:00:00", {"2021-03-06 21:00:00", "Lantus", "Thigh right", "160", "100", "15"}},
+    {"2021-03-08 13:15:00", {"2021-03-08 13:15:00", "Humalog", "Thigh right", "130", "0", "0"}},
+    {"2021-03-09 06:00:00", {"2021-03-09 06:00:00", "Lantus", "Abdomen left", "101", "0", "0"}},
+};
+
+// The full list, newest first.
+const QStringList kAll = {"2021-03-09 06:00:00", "2021-03-08 13:15:00", "2021-03-06 21:00:00",
+                          "2021-03-06 07:30:00", "2021-03-05 18:00:00", "2021-03-05 12:00:00",
+                          "2021-03-04 08:00:00"};
+
+const std::string kStoredEntries = "SELECT * FROM entry ORDER BY id";
+const std::string kStoredTables = "SELECT type, name, sql FROM sqlite_master ORDER BY name";
+
+std::vector<QStringList> RowsOf(const QStringList& timestamps) {
+    std::vector<QStringList> rows;
+    for (const QString& ts : timestamps) {
+        rows.push_back(kRows.at(ts));
+    }
+    return rows;
+}
+
+QPoint CentreIn(QWidget* window, QWidget* child) {
+    return child->mapTo(window, child->rect().center());
+}
+
+void ClickThroughWindow(QWidget* window, QWidget* child) {
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, CentreIn(window, child));
+}
+
+// Types text key by key. QTest::keyClicks knows only ASCII and capital Latin-1
+// keys, so other letters go as a key whose event carries the letter.
+void Type(QWidget* field, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(field, c.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Click, field, static_cast<Qt::Key>(c.toUpper().unicode()), QString(c),
+                                Qt::NoModifier);
+        }
+    }
+}
+
+enum class Ending { FindButton, EnterKey, EscapeKey, CancelButton, CloseBox };
+
+// Clicks the main window's Find; in the find window clicks into the field,
+// types text, ticks Match case when asked and ends the window as told.
+void RunFind(CVQTrackDlg& w, const QString& text, Ending ending = Ending::FindButton,
+             bool matchCase = false) {
+    DialogDriver driver;
+    driver.next([&](CDialog& dialog) {
+        auto* find = qobject_cast<CVQFindDlg*>(&dialog);
+        QVERIFY(find != nullptr);
+        auto* field = find->ControlAs<QLineEdit>(1023);
+        auto* box = find->ControlAs<QCheckBox>(1024);
+        QVERIFY(field != nullptr && box != nullptr);
+        ClickThroughWindow(find, field);
+        QCOMPARE(find->focusWidget(), field);
+        Type(field, text);
+        QCOMPARE(field->text(), text);
+        if (matchCase) {
+            ClickThroughWindow(find, box);
+            QVERIFY(box->isChecked());
+        }
+        switch (ending) {
+        case Ending::FindButton:
+            ClickThroughWindow(find, find->Control(kIdOk));
+            break;
+        case Ending::EnterKey:
+            QTest::keyClick(field, Qt::Key_Return);
+            break;
+        case Ending::EscapeKey:
+            QTest::keyClick(field, Qt::Key_Escape);
+            break;
+        case Ending::CancelButton:
+            ClickThroughWindow(find, find->Control(kIdCancel));
+            break;
+        case Ending::CloseBox:
+            find->close();
+            break;
+        }
+        if (find->Result() == kIdOk) {
+            // The members hold the fields for OnFind to read.
+            QCOMPARE(QString::fromStdString(find->searchText), text);
+            QCOMPARE(find->matchCase, matchCase ? 1 : 0);
+        }
+    });
+    ClickThroughWindow(&w, w.Control(1017));
+    QCOMPARE(driver.captions(), QStringList{"Find Entry"});
+}
+
+} // namespace
 
 class FindTests : public QObject {
     Q_OBJECT
+
+  private slots:
+    void init() { databaseFileName = "tresvn_diab.s3db"; }
+
+    void findWindowOpensOverTheMainWindow() {
+        MainWindowFixture f(kDiary);
+        QCOMPARE(f.open(), 0);
+        CVQTrackDlg& w = *f.window;
+        DialogDriver driver;
+        driver.next([&](CDialog& find) {
+            QCOMPARE(find.windowTitle(), QStringLiteral("Find Entry"));
+            QCOMPARE(find.parentWidget(), &w);
+            QCOMPARE(find.windowModality(), Qt::WindowModal);
+            QVERIFY(find.windowFlags() & Qt::WindowSystemMenuHint);
+            QVERIFY(!(find.windowFlags() & Qt::WindowMinimizeButtonHint));
+            QCOMPARE(find.minimumSize(), find.maximumSize());
+            QCOMPARE(find.size(), DialogUnitsToPixels(QSize(236, 58), find.BaseUnits()));
+            // Find first in the tab order, so it has the focus and Enter finds.
+            QCOMPARE(find.focusWidget(), find.Control(kIdOk));
+            const QList<int> order{kIdOk, kIdCancel, 1023, 1024, kIdOk};
+            for (int i = 1; i < order.size(); ++i) {
+                QWidget* next = find.Control(order[i - 1])->nextInFocusChain();
+                while (next->focusPolicy() == Qt::NoFocus || next->parentWidget() != &find) {
+                    next = next->nextInFocusChain();
+                }
+                QCOMPARE(next, find.Control(order[i]));
+            }
+            QVERIFY(find.ControlAs<QLineEdit>(1023)->text().isEmpty());
+            QVERIFY(!find.ControlAs<QCheckBox>(1024)->isChecked());
+            // The main window takes no input meanwhile: New/Suggest would show its box.
+            ClickThroughWindow(&w, w.Control(1019));
+            QVERIFY(f.boxes.calls().empty());
+            ClickThroughWindow(&find, find.Control(kIdCancel));
+        });
+        ClickThroughWindow(&w, w.Control(1017));
+        QCOMPARE(driver.captions(), QStringList{"Find Entry"});
+        QCOMPARE(ListedRows(w), RowsOf(kAll));
+    }
+
+    void findWindowControls_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QRect>("place");
+        QTest::newRow("Find") << kIdOk << "default button"
+                              << "Find" << QRect(179, 12, 50, 14);
+        QTest::newRow("Cancel") << kIdCancel << "button"
+                                << "Cancel" << QRect(179, 29, 50, 14);
+        QTest::newRow("label") << 1023 << "label"
+                               << "Find what:" << QRect(7, 8, 35, 8);
+        QTest::newRow("field") << 1023 << "edit"
+                               << "" << QRect(17, 18, 156, 14);
+        QTest::newRow("Match case") << 1024 << "check box"
+                                    << "Match case" << QRect(19, 38, 52, 10);
+    }
+
+    void findWindowControls() {
+        QFETCH(int, id);
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        QFETCH(QRect, place);
+        MainWindowFixture f(kDiary);
+        QCOMPARE(f.open(), 0);
+        DialogDriver driver;
+        driver.next([&](CDialog& find) {
+            QWidget* control = kind == "label" ? find.LabelOf(id) : find.Control(id);
+            QVERIFY(control != nullptr);
+            QCOMPARE(control->geometry(), DialogUnitsToPixels(place, find.BaseUnits()));
+            if (kind == "label") {
+                auto* label = qobject_cast<QLabel*>(control);
+                QVERIFY(label != nullptr);
+                QCOMPARE(label->text(), text);
+                QCOMPARE(label->buddy(), find.Control(1023));
+            } else if (kind == "edit") {
+                auto* edit = qobject_cast<QLineEdit*>(control);
+                QVERIFY(edit != nullptr);
+                QCOMPARE(edit->text(), text);
+            } else if (kind == "check box") {
+                auto* box = qobject_cast<QCheckBox*>(control);
+                QVERIFY(box != nullptr);
+                QCOMPARE(box->text(), text);
+                QVERIFY(!box->isTristate());
+            } else {
+                auto* button = qobject_cast<QPushButton*>(control);
+                QVERIFY(button != nullptr);
+                QCOMPARE(button->text(), text);
+                QCOMPARE(button->isDefault(), kind == "default button");
+            }
+            find.EndDialog(kIdCancel);
+        });
+        ClickThroughWindow(f.window.get(), f.window->Control(1017));
+    }
+
+    void searchListsTheMatchingEntries_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("matchCase");
+        QTest::addColumn<QStringList>("found");
+        const QStringList none;
+        const QStringList breakfast{"2021-03-04 08:00:00"};
+        const QStringList pizza{"2021-03-05 12:00:00"};
+        QTest::newRow("small letters find capitals") << "breakfast" << false << breakfast;
+        QTest::newRow("mixed case") << "bReAkFaSt" << false << breakfast;
+        QTest::newRow("Match case ticked changes nothing") << "breakfast" << true << breakfast;
+        QTest::newRow("quote alone") << "'" << false << pizza;
+        QTest::newRow("word with a quote") << "Mario's" << false << pizza;
+        // Unquoted, this would turn the condition into "... OR 1 OR ..." and list all.
+        QTest::newRow("quote cannot end the text") << "zz' OR 1 OR 'x" << false << none;
+        QTest::newRow("percent alone lists all") << "%" << false << kAll;
+        QTest::newRow("percent inside matches a run") << "Pizza%Mario" << false << pizza;
+        QTest::newRow("underscore matches one character")
+            << "walk_run" << false << QStringList{"2021-03-06 07:30:00", "2021-03-05 18:00:00"};
+        QTest::newRow("one space: in every time stamp") << " " << false << kAll;
+        QTest::newRow("two spaces") << "  " << false << QStringList{"2021-03-06 07:30:00"};
+        QTest::newRow("date as stored")
+            << "2021-03-05" << false << QStringList{"2021-03-05 18:00:00", "2021-03-05 12:00:00"};
+        QTest::newRow("time as stored") << "07:30" << false << QStringList{"2021-03-06 07:30:00"};
+        QTest::newRow("notes and time stamp: listed once")
+            << "21:00" << false << QStringList{"2021-03-06 21:00:00"};
+        QTest::newRow("medicine or site deleted: never found") << "gone" << false << none;
+        QTest::newRow("their day: nothing") << "2021-03-07" << false << none;
+        QTest::newRow("other letters: exact") << "Übel" << false << QStringList{"2021-03-08 13:15:00"};
+        QTest::newRow("other letters: no case folding") << "übel" << false << none;
+        QTest::newRow("no match") << "insulin pump" << false << none;
+    }
+
+    void searchListsTheMatchingEntries() {
+        QFETCH(QString, text);
+        QFETCH(bool, matchCase);
+        QFETCH(QStringList, found);
+        MainWindowFixture f(kDiary);
+        QCOMPARE(f.open(), 0);
+        QCOMPARE(ListedRows(*f.window), RowsOf(kAll));
+        const auto entries = f.db.rows(kStoredEntries);
+        const auto tables = f.db.rows(kStoredTables);
+
+        RunFind(*f.window, text, Ending::FindButton, matchCase);
+        QCOMPARE(ListedRows(*f.window), RowsOf(found));
+        QCOMPARE(QString::fromStdString(f.window->findText), text);
+        // A search changes nothing, says nothing.
+        QVERIFY(f.boxes.calls().empty());
+        QCOMPARE(f.db.rows(kStoredEntries), entries);
+        QCOMPARE(f.db.rows(kStoredTables), tables);
+    }
+
+    void endingTheFindWindow_data() {
+        QTest::addColumn<int>("ending");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("Find button") << int(Ending::FindButton) << true;
+        QTest::newRow("Enter") << int(Ending::EnterKey) << true;
+        QTest::newRow("Escape") << int(Ending::EscapeKey) << false;
+        QTest::newRow("Cancel button") << int(Ending::CancelButton) << false;
+        QTest::newRow("close box") << int(Ending::CloseBox) << false;
+    }
+
+    void endingTheFindWindow() {
+        QFETCH(int, ending);
+        QFETCH(bool, accepted);
+        MainWindowFixture f(kDiary);
+        QCOMPARE(f.open(), 0);
+        CVQTrackDlg& w = *f.window;
+        RunFind(w, "breakfast");
+        QCOMPARE(ListedRows(w), RowsOf({"2021-03-04 08:00:00"}));
+
+        RunFind(w, "pizza", static_cast<Ending>(ending));
+        if (accepted) {
+            QCOMPARE(ListedRows(w), RowsOf({"2021-03-05 12:00:00"}));
+            QCOMPARE(w.findText, "pizza");
+        } else {
+            // Cancelled: the last search result and its text stay.
+            QCOMPARE(ListedRows(w), RowsOf({"2021-03-04 08:00:00"}));
+            QCOMPARE(w.findText, "breakfast");
+        }
+        QVERIFY(f.boxes.calls().empty());
+    }
+
+    void emptyTextBringsBackTheFullList() {
+        MainWindowFixture f(kDiary);
+        QCOMPARE(f.open(), 0);
+        CVQTrackDlg& w = *f.window;
+        const std::vector<QStringList> atStart = ListedRows(w);
+        QCOMPARE(atStart, RowsOf(kAll));
+        RunFind(w, "walk_run");
+        QCOMPARE(ListedRows(w).size(), std::size_t(2));
+
+        RunFind(w, "");
+        QCOMPARE(ListedRows(w), atStart);
+        QCOMPARE(w.findText, "");
+        QVERIFY(f.boxes.calls().empty());
+    }
+
+    void findWindowOpensEmptyAfterASearch() {
+        MainWindowFixture f(kDiary);
+        QCOMPARE(f.open(), 0);
+        CVQTrackDlg& w = *f.window;
+        RunFind(w, "Mario", Ending::FindButton, true);
+        QCOMPARE(ListedRows(w), RowsOf({"2021-03-05 12:00:00"}));
+
+        DialogDriver driver;
+        driver.next([](CDialog& find) {
+            QVERIFY(find.ControlAs<QLineEdit>(1023)->text().isEmpty());
+            QVERIFY(!find.ControlAs<QCheckBox>(1024)->isChecked());
+            ClickThroughWindow(&find, find.Control(kIdCancel));
+        });
+        ClickThroughWindow(&w, w.Control(1017));
+        QCOMPARE(driver.captions(), QStringList{"Find Entry"});
+        QCOMPARE(ListedRows(w), RowsOf({"2021-03-05 12:00:00"}));
+        QCOMPARE(w.findText, "Mario");
+    }
+
+    void searchWithoutTheDiary_data() {
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("engine not loaded") << "engine";
+        QTest::newRow("file is a folder") << "folder";
+        QTest::newRow("table missing") << "table";
+    }
+
+    void searchWithoutTheDiary() {
+        QFETCH(QString, problem);
+        MainWindowFixture f(kDiary);
+        QCOMPARE(f.open(), 0);
+        CVQTrackDlg& w = *f.window;
+        QCOMPARE(ListedRows(w), RowsOf(kAll));
+        const bool loaded = mainConnection.libraryLoaded;
+        if (problem == "engine") {
+            mainConnection.libraryLoaded = false;
+        } else if (problem == "folder") {
+            QVERIFY(QFile::remove(TempDatabase::kFileName));
+            QVERIFY(QDir().mkdir(TempDatabase::kFileName));
+        } else {
+            f.db.exec("DROP TABLE medlocation;");
+        }
+        RunFind(w, "breakfast");
+        mainConnection.libraryLoaded = loaded;
+        // Emptied, not left showing the entries of before; and no message.
+        QCOMPARE(w.entryList->Model()->ItemCount(), 0);
+        QVERIFY(f.boxes.calls().empty());
+        QCOMPARE(w.findText, "breakfast");
+    }
 };
 
 std::unique_ptr<QObject> MakeFindTests() {
