@@ -4,6 +4,9 @@
 #include "report_list.h"
 #include "shell/app.h"
 
+#include <QApplication>
+#include <QTest>
+
 MainWindowFixture::MainWindowFixture(const std::string& setup) {
     if (!setup.empty()) {
         db.exec(setup);
@@ -49,4 +52,17 @@ std::vector<QStringList> ListedRows(const CVQTrackDlg& window) {
         rows.push_back(cells);
     }
     return rows;
+}
+
+int RunWindowTests(int argc, char** argv, std::initializer_list<MakeTests> makers) {
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tresvane"));
+    UseTimeZone(kTestTimeZone);
+    RegisterProgramResources();
+    int failures = 0;
+    for (MakeTests make : makers) {
+        const std::unique_ptr<QObject> tests = make();
+        failures += QTest::qExec(tests.get(), argc, argv);
+    }
+    return failures == 0 ? 0 : 1;
 }

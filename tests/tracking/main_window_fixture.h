@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QStringList>
 
+#include <initializer_list>
 #include <memory>
 
 // A main window opened on a fresh diary in a temporary folder, with every
@@ -25,6 +26,11 @@ class MainWindowFixture {
     MessageBoxRecorder boxes;
     std::unique_ptr<CVQTrackDlg> window;
 };
+
+// The main of a window test executable: the application as the program sets it
+// up (name, resources, a fixed time zone), then each test object in turn.
+using MakeTests = std::unique_ptr<QObject> (*)();
+int RunWindowTests(int argc, char** argv, std::initializer_list<MakeTests> makers);
 
 QStringList ComboItems(const QComboBox* combo);
 QString SelectedText(const QComboBox* combo);
