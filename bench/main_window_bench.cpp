@@ -1,6 +1,6 @@
-// How long the main window takes to open and to refill its parts on large
-// diaries, each next to the engine stepping the same statements on its own in
-// the same run. The window reads its diary as the program does: a bare file
+// How long the main window takes to open, to refill its parts and to search on
+// large diaries, each next to the engine stepping the same statements on its
+// own in the same run. The window reads its diary as the program does: a bare file
 // name in the current folder, through mainConnection and mainRecordSet.
 //
 //   bench_main_window [benchmark options]
@@ -18,6 +18,7 @@
 #include "report_list.h"
 #include "shell/app.h"
 #include "sqlite_api.h"
+#include "tracking/entry_statements.h"
 #include "tracking/track_dlg.h"
 
 #include <benchmark/benchmark.h>
@@ -158,6 +159,16 @@ const std::vector<RawStatement> kRawOpening = {{kPreferencesStatement, -1},     
 const std::vector<RawStatement> kRawChoices = {
     {kMedicineChoices, -1}, {kLocationChoices, -1}, {kLastMedicineStatement, -1}};
 const std::vector<RawStatement> kRawSuggestion = {{kSuggestLocationsStatement, -1}};
+
+// A search that finds about one entry in nine (the notes "after lunch" and "long
+// walk in the afternoon, ..."), and one that finds none but still reads every
+// note and time stamp.
+constexpr const char* kSearchSome = "after";
+constexpr const char* kSearchNone = "insulin pump";
+const std::string kSearchSomeStatement = SearchEntriesStatement(kSearchSome);
+const std::string kSearchNoneStatement = SearchEntriesStatement(kSearchNone);
+const std::vector<RawStatement> kRawSearchSome = {{kSearchSomeStatement.c_str(), -1}};
+const std::vector<RawStatement> kRawSearchNone = {{kSearchNoneStatement.c_str(), -1}};
 
 // The floor for a window step: the engine on a connection of its own, the file
 // opened once per statement as the window does, every value taken as text.
@@ -346,6 +357,28 @@ void SuggestLocations(benchmark::State& state, int entries) {
     });
 }
 
+// SearchEntries on a created window whose list already holds that search's
+// result, as after a first search.
+void Search(benchmark::State& state, int entries, const char* variant, const char* text,
+            const std::vector<RawStatement>& statements) {
+    WithWindow(state, entries, [&](CVQTrackDlg& window, const std::string& name) {
+        window.SearchEntries(text);
+        Paired(state, variant, name, statements, [&] {
+            window.SearchEntries(text);
+            return true;
+        });
+        state.counters["rows"] = window.entryList->Model()->ItemCount();
+    });
+}
+
+void SearchEntries(benchmark::State& state, int entries) {
+    Search(state, entries, "SearchEntries", kSearchSome, kRawSearchSome);
+}
+
+void SearchNoMatch(benchmark::State& state, int entries) {
+    Search(state, entries, "SearchNoMatch", kSearchNone, kRawSearchNone);
+}
+
 void Register(const char* variant, void (*run)(benchmark::State&, int), int entries,
               benchmark::TimeUnit unit) {
     const std::string name = std::string(variant) + "/" + std::to_string(entries);
@@ -401,6 +434,8 @@ int main(int argc, char** argv) {
         Register("LoadEntryList", LoadEntryList, entries, benchmark::kMillisecond);
         Register("RecordSetEntryList", RecordSetEntryList, entries, benchmark::kMillisecond);
         Register("Opening", Opening, entries, benchmark::kMillisecond);
+        Register("SearchEntries", SearchEntries, entries, benchmark::kMillisecond);
+        Register("SearchNoMatch", SearchNoMatch, entries, benchmark::kMillisecond);
     }
     for (const int entries : kResetSizes) {
         Register("LoadChoices", LoadChoices, entries, benchmark::kMicrosecond);

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Prints the main window benchmark's medians as tables: each window step next
-to the raw engine stepping the same statements by turns with it, and the form
-reset and the suggestion on a large diary next to a small one.
+"""Prints the main window benchmark's medians as tables: each window step (the
+list, the opening, the search) next to the raw engine stepping the same
+statements by turns with it, and the form reset and the suggestion on a large
+diary next to a small one.
 
 Usage: window_ratios.py RESULT.json  (written by bench_main_window --benchmark_out=...)
 """
@@ -12,6 +13,7 @@ from ratios import fmt_ms, load
 
 # The goals the window is held to.
 LIST_GOAL = 1.3  # LoadEntryList / RawEntryList, at every size
+SEARCH_GOAL = 1.3  # SearchEntries and SearchNoMatch / the raw engine on the same statement, at every size
 GROWTH_GOAL = 3.0  # LoadChoices and SuggestLocations, largest diary / smallest
 
 # Counters every run must show, or the step did not do what it should.
@@ -57,6 +59,14 @@ def main():
                 checks.append(f"{variant}/{entries}: {name} = {counters.get(name)}, expected {value}")
         if variant in ("LoadEntryList", "Opening", "RecordSetEntryList") and counters.get("rows") != entries:
             checks.append(f"{variant}/{entries}: rows = {counters.get('rows')}, expected {entries}")
+        # The list shows what the engine found; a search that finds nothing lists nothing.
+        if variant in ("SearchEntries", "SearchNoMatch") and counters.get("rows") != counters.get("raw_rows"):
+            checks.append(f"{variant}/{entries}: rows = {counters.get('rows')}, "
+                          f"the raw engine found {counters.get('raw_rows')}")
+        if variant == "SearchNoMatch" and counters.get("rows") != 0:
+            checks.append(f"{variant}/{entries}: rows = {counters.get('rows')}, expected 0")
+        if variant == "SearchEntries" and not counters.get("rows"):
+            checks.append(f"{variant}/{entries}: found nothing")
 
     list_sizes = sorted({e for (v, e) in results if v in ("LoadEntryList", "RecordSetEntryList", "Opening")})
     if list_sizes:
@@ -76,6 +86,25 @@ def main():
             if window and counter(window, "x_raw") > LIST_GOAL:
                 misses.append(f"{entries}: LoadEntryList is {counter(window, 'x_raw'):.2f}x the raw engine "
                               f"(CPU {counter(window, 'cpu_x_raw'):.2f}x; goal {LIST_GOAL}x)")
+
+    search_sizes = sorted({e for (v, e) in results if v in ("SearchEntries", "SearchNoMatch")})
+    if search_sizes:
+        print("\n## search (wall ms; rows = entries the search lists)")
+        print(f"| entries | raw search | SearchEntries | x raw (goal <= {SEARCH_GOAL}) | CPU x raw | rows | "
+              f"raw no match | SearchNoMatch | x raw (goal <= {SEARCH_GOAL}) | CPU x raw |")
+        print("|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|")
+        for entries in search_sizes:
+            row = [str(entries)]
+            for variant in ("SearchEntries", "SearchNoMatch"):
+                r = results.get((variant, entries))
+                row += [ms(counter(r, "raw_ms")), ms(r["ms"]) if r else "", f"{counter(r, 'x_raw'):.2f}",
+                        f"{counter(r, 'cpu_x_raw'):.2f}"]
+                if variant == "SearchEntries":
+                    row.append(f"{counter(r, 'rows'):.0f}")
+                if r and counter(r, "x_raw") > SEARCH_GOAL:
+                    misses.append(f"{entries}: {variant} is {counter(r, 'x_raw'):.2f}x the raw engine "
+                                  f"(CPU {counter(r, 'cpu_x_raw'):.2f}x; goal {SEARCH_GOAL}x)")
+            print("| " + " | ".join(row) + " |")
 
     reset_sizes = sorted({e for (v, e) in results if v in ("LoadChoices", "SuggestLocations")})
     if reset_sizes:
@@ -114,8 +143,8 @@ def main():
         for miss in misses:
             print(f"MISSED {miss}")
     else:
-        print(f"met: LoadEntryList within {LIST_GOAL}x the raw engine at every size, the form reset and "
-              f"the suggestion within {GROWTH_GOAL}x of the smallest diary")
+        print(f"met: LoadEntryList and the searches within {LIST_GOAL}x the raw engine at every size, "
+              f"the form reset and the suggestion within {GROWTH_GOAL}x of the smallest diary")
 
 
 if __name__ == "__main__":
