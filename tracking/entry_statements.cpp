@@ -57,7 +57,9 @@ std::string DeleteEntryStatement(int id) {
 }
 
 std::string SearchEntriesStatement(std::string_view text) {
-    const std::string pattern = SqlTextLiteral("%" + std::string(text) + "%");
+    std::string anywhere(1, '%');
+    anywhere.append(text).push_back('%');
+    const std::string pattern = SqlTextLiteral(anywhere);
     return std::string("SELECT ") + kEntryColumns +
            " FROM entry, medtype, medlocation WHERE (entry.notes LIKE " + pattern + " OR entry.ts LIKE " +
            pattern + ") AND " + kEntryJoin + " ORDER by entry.ts ASC";

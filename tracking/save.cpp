@@ -57,7 +57,7 @@ void CVQTrackDlg::SaveEntry() {
     // A new entry takes 0 for a number left out, and the field shows it.
     for (std::string* number : {&smbgText, &caloriesText, &carbsText, &a1cText}) {
         if (inserting && number->empty()) {
-            *number = "0";
+            number->assign(1, '0');
         }
     }
     values.smbg = smbgText;
