@@ -1,6 +1,6 @@
 // Find: the find window, what a search lists, and how the list and findText
 // fare when the window is cancelled or the diary cannot be read.
-#include "main_window_fixture.h"
+#include "form_driver.h"
 
 #include "dialog_driver.h"
 #include "dialog_units.h"
@@ -68,17 +68,13 @@ std::vector<QStringList> RowsOf(const QStringList& timestamps) {
     return rows;
 }
 
-QPoint CentreIn(QWidget* window, QWidget* child) {
-    return child->mapTo(window, child->rect().center());
-}
-
 void ClickThroughWindow(QWidget* window, QWidget* child) {
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, CentreIn(window, child));
 }
 
 // Types text key by key. QTest::keyClicks knows only ASCII and capital Latin-1
 // keys, so other letters go as a key whose event carries the letter.
-void Type(QWidget* field, const QString& text) {
+void TypeKeys(QWidget* field, const QString& text) {
     for (const QChar c : text) {
         if (c.unicode() < 0x80) {
             QTest::keyClick(field, c.toLatin1());
@@ -104,7 +100,7 @@ void RunFind(CVQTrackDlg& w, const QString& text, Ending ending = Ending::FindBu
         QVERIFY(field != nullptr && box != nullptr);
         ClickThroughWindow(find, field);
         QCOMPARE(find->focusWidget(), field);
-        Type(field, text);
+        TypeKeys(field, text);
         QCOMPARE(field->text(), text);
         if (matchCase) {
             ClickThroughWindow(find, box);

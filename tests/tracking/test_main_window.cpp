@@ -1,6 +1,6 @@
 // The main window: its layout, how it opens (and refuses to), the form reset,
 // the drop-downs, the entry list, the preferences and the site suggestions.
-#include "main_window_fixture.h"
+#include "form_driver.h"
 
 #include "controls.h"
 #include "report_list.h"
@@ -54,10 +54,6 @@ QString Suggestion(const QStringList& names) {
         text += QLatin1Char('\t') + name + QLatin1Char('\n');
     }
     return text;
-}
-
-QPoint CentreIn(QWidget* window, QWidget* child) {
-    return child->mapTo(window, child->rect().center());
 }
 
 } // namespace

@@ -1,0 +1,98 @@
+#include "form_driver.h"
+
+#include "controls.h"
+#include "report_list.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStringList>
+#include <QTest>
+
+QPoint CentreIn(QWidget* window, QWidget* child) {
+    return child->mapTo(window, child->rect().center());
+}
+
+void Keys(QWidget* field, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(field, &press);
+        QApplication::sendEvent(field, &release);
+    }
+}
+
+void Type(QLineEdit* field, const QString& text) {
+    field->clear();
+    Keys(field, text);
+}
+
+void Pick(SortedComboBox* combo, const QString& name) {
+    combo->setCurrentIndex(name.isEmpty() ? -1 : combo->FindStringExact(name));
+}
+
+void Fill(CVQTrackDlg& w, const Form& form) {
+    Pick(w.medicineCombo, form.medicine);
+    Pick(w.locationCombo, form.location);
+    Type(w.smbgEdit, form.smbg);
+    Type(w.caloriesEdit, form.calories);
+    Type(w.a1cEdit, form.a1c);
+    Type(w.carbsEdit, form.carbs);
+    // Typed, so line breaks arrive as the user's Enter.
+    w.notesEdit->clear();
+    const QStringList lines = form.notes.split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            QTest::keyClick(w.notesEdit, Qt::Key_Return);
+        }
+        Keys(w.notesEdit, lines[i]);
+    }
+}
+
+Form Shown(const CVQTrackDlg& w) {
+    return {SelectedText(w.medicineCombo),
+            SelectedText(w.locationCombo),
+            w.smbgEdit->text(),
+            w.caloriesEdit->text(),
+            w.a1cEdit->text(),
+            w.carbsEdit->text(),
+            w.notesEdit->toPlainText()};
+}
+
+bool operator==(const Form& a, const Form& b) {
+    return a.medicine == b.medicine && a.location == b.location && a.smbg == b.smbg &&
+           a.calories == b.calories && a.a1c == b.a1c && a.carbs == b.carbs && a.notes == b.notes;
+}
+
+char* toString(const Form& f) {
+    return QTest::toString(
+        QStringList{f.medicine, f.location, f.smbg, f.calories, f.a1c, f.carbs, f.notes}.join('|'));
+}
+
+void Click(CVQTrackDlg& w, int id) {
+    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, CentreIn(&w, w.Control(id)));
+}
+
+void Activate(CVQTrackDlg& w, int row) {
+    const QModelIndex index = w.entryList->model()->index(row, 0);
+    const QPoint pos = w.entryList->viewport()->mapTo(&w, w.entryList->visualRect(index).center());
+    QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, {}, pos);
+}
+
+MessageBoxCall OnlyBox(const MessageBoxRecorder& boxes) {
+    if (boxes.calls().size() != 1) {
+        MessageBoxCall none;
+        none.text = QStringLiteral("<%1 boxes: %2>").arg(boxes.calls().size()).arg(boxes.texts().join(" | "));
+        return none;
+    }
+    return boxes.calls().back();
+}
+
+bool OpenActive(MainWindowFixture& f) {
+    if (f.open() != 0) {
+        return false;
+    }
+    f.window->activateWindow();
+    return QTest::qWaitForWindowActive(f.window.get());
+}

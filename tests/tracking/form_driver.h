@@ -1,0 +1,42 @@
+#pragma once
+
+#include "main_window_fixture.h"
+
+#include <QPoint>
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+class SortedComboBox;
+
+// What a user does in the main window, through its real controls.
+
+// What a person fills in; empty names leave a drop-down without selection.
+struct Form {
+    QString medicine;
+    QString location;
+    QString smbg;
+    QString calories;
+    QString a1c;
+    QString carbs;
+    QString notes;
+};
+
+bool operator==(const Form& a, const Form& b);
+char* toString(const Form& f);
+
+QPoint CentreIn(QWidget* window, QWidget* child);
+// Key presses carrying the text, as a keyboard of any script sends them.
+void Keys(QWidget* field, const QString& text);
+void Type(QLineEdit* field, const QString& text);
+void Pick(SortedComboBox* combo, const QString& name);
+void Fill(CVQTrackDlg& w, const Form& form);
+Form Shown(const CVQTrackDlg& w);
+// Clicks a control through the window, so modal blocking applies.
+void Click(CVQTrackDlg& w, int id);
+// Double-clicks the listed row through the window, as the user recalls an entry.
+void Activate(CVQTrackDlg& w, int row);
+// The one box shown so far; a stand-in naming what came instead when there was not exactly one.
+MessageBoxCall OnlyBox(const MessageBoxRecorder& boxes);
+// Opens the window and makes it active: focus moves only in the active window.
+bool OpenActive(MainWindowFixture& f);
