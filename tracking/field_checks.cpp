@@ -5,18 +5,6 @@
 
 #include <QLineEdit>
 
-#include <algorithm>
-
-bool IsDigitsOnly(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-bool IsNumberText(std::string_view text) {
-    std::string digits(text);
-    std::erase(digits, '.');
-    return IsDigitsOnly(digits) && std::count(text.begin(), text.end(), '.') <= 1;
-}
-
 // A check only warns: the field keeps its text and the save applies its own rules.
 void CVQTrackDlg::CheckNumberField(std::string& value, const char* message, QWidget* field) {
     UpdateData(true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "number_text.h"
+
 #include "dialog.h"
 #include "stored_values.h"
 
@@ -112,10 +114,6 @@ class CVQTrackDlg : public CDialog {
     // Fills the list from a query of the entry list's columns, oldest first.
     void FillEntryList(const std::string& statement);
 };
-
-// Digits with at most one decimal point anywhere; the empty text passes.
-bool IsNumberText(std::string_view text);
-bool IsDigitsOnly(std::string_view text);
 
 // Where a minimised window draws its icon: centred, as integers.
 QPoint MinimisedIconPosition(const QSize& client, const QSize& icon);
