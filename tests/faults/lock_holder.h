@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+
+// Another program holding the diary in an open write transaction: the sqlite3
+// command line, fed through its standard input and kept waiting there.
+//  - kReserved: BEGIN IMMEDIATE and an insert; others may still read.
+//  - kExclusive: BEGIN EXCLUSIVE; others can neither read nor write.
+class LockHolder {
+  public:
+    enum Kind { kReserved, kExclusive };
+
+    LockHolder(const QString& file, Kind kind);
+    ~LockHolder();
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+
+    // True once the program reported the transaction open.
+    bool held() const { return locked; }
+    // Why the lock is not held, for the failure message.
+    QString problem() const { return trouble; }
+
+    // Rolls the transaction back and waits for the program to end; false when
+    // it did not end cleanly. Idempotent.
+    bool release();
+
+    static QString KindName(Kind kind);
+
+  private:
+    QProcess process;
+    bool locked = false;
+    bool released = false;
+    QString trouble;
+};
