@@ -13,7 +13,7 @@ MainWindowFixture::MainWindowFixture(const std::string& setup) {
     }
 }
 
-MainWindowFixture::~MainWindowFixture() {
+DiaryWindow::~DiaryWindow() {
     if (window) {
         window->EndDialog(kIdCancel);
         window.reset();
@@ -23,7 +23,7 @@ MainWindowFixture::~MainWindowFixture() {
     mainConnection.Close();
 }
 
-int MainWindowFixture::open() {
+int DiaryWindow::open() {
     window = std::make_unique<CVQTrackDlg>();
     theApp.mainWindow = window.get();
     return window->Create();

@@ -11,20 +11,34 @@
 #include <initializer_list>
 #include <memory>
 
+// The main window as the program opens it, on the diary file in the current folder.
+class DiaryWindow {
+  public:
+    DiaryWindow() = default;
+    ~DiaryWindow();
+    DiaryWindow(const DiaryWindow&) = delete;
+    DiaryWindow& operator=(const DiaryWindow&) = delete;
+
+    // Makes the window and runs it up to its event loop; the result of Create().
+    int open();
+
+    std::unique_ptr<CVQTrackDlg> window;
+};
+
 // A main window opened on a fresh diary in a temporary folder, with every
 // message box recorded instead of shown.
 class MainWindowFixture {
   public:
     // Statements run on the diary before the window opens.
     explicit MainWindowFixture(const std::string& setup = {});
-    ~MainWindowFixture();
 
-    // Makes the window and runs it up to its event loop; the result of Create().
-    int open();
+    int open() { return diary.open(); }
 
     TempDatabase db;
     MessageBoxRecorder boxes;
-    std::unique_ptr<CVQTrackDlg> window;
+    // Closed before the recorder and the folder go.
+    DiaryWindow diary;
+    std::unique_ptr<CVQTrackDlg>& window = diary.window;
 };
 
 // The main of a window test executable: the application as the program sets it
