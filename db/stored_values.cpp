@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <ctime>
 #include <limits>
@@ -65,8 +66,7 @@ std::optional<Moment> ParseEntryTimestamp(std::string_view text) {
     }
     const int year = field[0], month = field[1], day = field[2];
     const int hour = field[3], minute = field[4], second = field[5];
-    if (year < 1900 || month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 ||
-        second > 59) {
+    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59) {
         return std::nullopt;
     }
 
@@ -153,6 +153,13 @@ std::optional<std::string> NumberLiteral(std::string_view typed) {
         }
     }
     if (whole.empty() && fraction.empty()) {
+        return std::nullopt;
+    }
+    // Beyond the largest double the engine would store infinity, which no
+    // later save of the recalled entry could pass again.
+    double magnitude = 0;
+    if (std::from_chars(whole.data(), whole.data() + whole.size(), magnitude).ec ==
+        std::errc::result_out_of_range) {
         return std::nullopt;
     }
     // Written out in full ("6." as 6.0, ".5" as 0.5) so every form reads the

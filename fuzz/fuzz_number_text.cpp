@@ -5,7 +5,9 @@
 #include "number_text.h"
 #include "stored_values.h"
 
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -93,6 +95,17 @@ std::string Canonical(const Decimal& number) {
            (fraction.empty() ? "" : "." + fraction);
 }
 
+// Whole parts of more than 309 digits are beyond the largest double; at 309 the
+// C library's correctly rounded reading decides.
+bool FitsADouble(const Decimal& number) {
+    const std::size_t first = number.whole.find_first_not_of('0');
+    const std::size_t digits = first == std::string::npos ? 0 : number.whole.size() - first;
+    if (digits != 309) {
+        return digits < 309;
+    }
+    return !std::isinf(std::strtod(number.whole.c_str(), nullptr));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -103,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::optional<std::string> literal = NumberLiteral(typed);
     const std::optional<Decimal> number = ModelTypedNumber(typed);
-    FUZZ_REQUIRE(literal.has_value() == number.has_value());
+    FUZZ_REQUIRE(literal.has_value() == (number.has_value() && FitsADouble(*number)));
     if (!literal) {
         return 0;
     }

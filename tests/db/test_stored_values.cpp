@@ -49,6 +49,11 @@ class StoredValueTests : public QObject {
                                      << "2011-07-14 13:30:59";
         QTest::newRow("old") << QDateTime(QDate(1901, 1, 1), QTime(10, 0, 0)) << "1901-01-01 10:00:00";
         QTest::newRow("far") << QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)) << "9999-12-31 23:59:59";
+        // The date picker goes back to 1752: whatever it lets the user save must read back.
+        QTest::newRow("before 1900") << QDateTime(QDate(1899, 12, 31), QTime(23, 59, 59))
+                                     << "1899-12-31 23:59:59";
+        QTest::newRow("picker's first day")
+            << QDateTime(QDate(1752, 9, 14), QTime(0, 0, 0)) << "1752-09-14 00:00:00";
     }
     void timestampText() {
         QFETCH(QDateTime, local);
@@ -100,7 +105,6 @@ class StoredValueTests : public QObject {
         QTest::newRow("hour 24") << "2011-03-05 24:00:00";
         QTest::newRow("minute 60") << "2011-03-05 08:60:00";
         QTest::newRow("second 60") << "2011-03-05 08:04:60";
-        QTest::newRow("before 1900") << "1899-12-31 23:59:59";
         QTest::newRow("signed field") << "2011--3-05 08:04:09";
     }
     void timestampsWithoutAValidMoment() {
@@ -227,6 +231,9 @@ class StoredValueTests : public QObject {
         QTest::newRow("beyond 32 bits") << "4294967296"
                                         << "4294967296"
                                         << "4294967296";
+        // 308 digits: still a double, stored as one.
+        QTest::newRow("near the largest double") << QStringLiteral("1") + QString(307, '0')
+                                                 << QStringLiteral("1") + QString(307, '0') << "1.0e+307";
     }
     void numbersThatPass() {
         QFETCH(QString, typed);
@@ -245,6 +252,10 @@ class StoredValueTests : public QObject {
                                  "3-", "1e5", "0x10", "1,5", "6 5", "12a", "'1'", "1;",    "1)",  "NULL"}) {
             QTest::newRow(text) << QString::fromLatin1(text);
         }
+        // The engine would store infinity for these.
+        QTest::newRow("beyond the largest double") << QStringLiteral("1") + QString(309, '0');
+        QTest::newRow("negative, beyond it")
+            << QStringLiteral("-") + QString(400, '9') + QStringLiteral(".5");
     }
     void numbersThatFail() {
         QFETCH(QString, typed);
