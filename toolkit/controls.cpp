@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include <QLocale>
+#include <QTextBlock>
 
 int SortedInsertPosition(const QStringList& items, const QString& text) {
     // Upper bound: a new item goes after the items that compare equal.
@@ -129,4 +130,30 @@ void DateTimePicker::Edited(const QDateTime& shown) {
     const QDateTime combined =
         pickerKind == Date ? QDateTime(shown.date(), held.time()) : QDateTime(held.date(), shown.time());
     moment = combined.toSecsSinceEpoch();
+}
+
+MultiLineEdit::MultiLineEdit(QWidget* parent) : QPlainTextEdit(parent) {
+    setTabChangesFocus(true);
+}
+
+void MultiLineEdit::SetText(const QString& text) {
+    setPlainText(text);
+    given = text;
+    givenShown = Shown();
+}
+
+QString MultiLineEdit::Text() const {
+    QString shown = Shown();
+    return shown == givenShown ? given : shown;
+}
+
+QString MultiLineEdit::Shown() const {
+    QString text;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        if (block != document()->begin()) {
+            text += QLatin1Char('\n');
+        }
+        text += block.text();
+    }
+    return text;
 }

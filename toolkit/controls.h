@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 
 #include <cstdint>
 
@@ -63,4 +64,24 @@ class DateTimePicker : public QDateTimeEdit {
 
     Kind pickerKind;
     std::int64_t moment = 0;
+};
+
+// Multi-line field that gives back exactly the text it was given for as long as
+// the user leaves it unchanged. Its text document turns "\r\n", "\r" and U+2029
+// into its own paragraph breaks, and a stored note must survive an update of
+// its entry as it was stored.
+class MultiLineEdit : public QPlainTextEdit {
+    Q_OBJECT
+  public:
+    explicit MultiLineEdit(QWidget* parent = nullptr);
+    void SetText(const QString& text);
+    // The lines joined with "\n"; no-break spaces and line separators kept,
+    // which the document's plain text would turn into blanks and line breaks.
+    QString Text() const;
+
+  private:
+    QString Shown() const;
+
+    QString given;
+    QString givenShown;
 };

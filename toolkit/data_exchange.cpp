@@ -4,7 +4,6 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 
 namespace {
 QString ToQt(const std::string& text) {
@@ -36,11 +35,11 @@ void DataExchange::Text(int id, std::string& value) {
             // Rewriting the same text would lose the cursor and the selection.
             line->setText(text);
         }
-    } else if (auto* notes = qobject_cast<QPlainTextEdit*>(control)) {
+    } else if (auto* notes = qobject_cast<MultiLineEdit*>(control)) {
         if (saving) {
-            value = FromQt(notes->toPlainText());
-        } else if (const QString text = ToQt(value); text != notes->toPlainText()) {
-            notes->setPlainText(text);
+            value = FromQt(notes->Text());
+        } else if (const QString text = ToQt(value); text != notes->Text()) {
+            notes->SetText(text);
         }
     } else if (auto* combo = qobject_cast<SortedComboBox*>(control)) {
         if (saving) {

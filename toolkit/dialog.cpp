@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -249,11 +248,8 @@ QWidget* CDialog::MakeControl(const ControlTemplate& control) {
         return new QCheckBox(control.text, this);
     case ControlKind::Edit:
         return new QLineEdit(this);
-    case ControlKind::MultiLineEdit: {
-        auto* edit = new QPlainTextEdit(this);
-        edit->setTabChangesFocus(true);
-        return edit;
-    }
+    case ControlKind::MultiLineEdit:
+        return new MultiLineEdit(this);
     case ControlKind::DropDownList:
         return new SortedComboBox(this, sorted);
     case ControlKind::ListBox:

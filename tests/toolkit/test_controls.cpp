@@ -7,8 +7,8 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPlainTextEdit>
 #include <QTest>
+#include <QTextCursor>
 
 namespace {
 QStringList Items(const QComboBox& combo) {
@@ -250,7 +250,7 @@ class ControlTests : public QObject {
         const QString text = QString::fromUtf8(bytes);
         FormDialog dialog;
         QCOMPARE(dialog.Create(), 0);
-        auto* notes = dialog.ControlAs<QPlainTextEdit>(kNotesEdit);
+        auto* notes = dialog.ControlAs<MultiLineEdit>(kNotesEdit);
         auto* smbg = dialog.ControlAs<QLineEdit>(kSmbgEdit);
 
         // Out: members into controls.
@@ -276,6 +276,45 @@ class ControlTests : public QObject {
         QVERIFY(dialog.UpdateData(true));
         QCOMPARE(dialog.notes, value);
         QCOMPARE(dialog.smbg, lines ? std::string() : value);
+    }
+
+    // The text document keeps its own line breaks; what it was given comes back
+    // unchanged until the user edits, and what the user enters keeps its characters.
+    void multiLineFieldGivesBackItsText_data() {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("carriage return and line feed") << "a\r\nb"
+                                                       << "a\nb";
+        QTest::newRow("lone carriage return") << "a\rb"
+                                              << "a\nb";
+        QTest::newRow("paragraph separator") << QString::fromUtf8("a\u2029b") << "a\nb";
+        QTest::newRow("line separator") << QString::fromUtf8("a\u2028b") << QString::fromUtf8("a\u2028b");
+        QTest::newRow("no-break space") << QString::fromUtf8("10\u00a0mg") << QString::fromUtf8("10\u00a0mg");
+    }
+
+    void multiLineFieldGivesBackItsText() {
+        QFETCH(QString, given);
+        QFETCH(QString, shown);
+        FormDialog dialog;
+        QCOMPARE(dialog.Create(), 0);
+        auto* notes = dialog.ControlAs<MultiLineEdit>(kNotesEdit);
+        dialog.notes = given.toStdString();
+        QVERIFY(dialog.UpdateData(false));
+        QVERIFY(dialog.UpdateData(true));
+        QCOMPARE(QString::fromStdString(dialog.notes), given);
+
+        // Edited and edited back: the text as given still stands.
+        notes->moveCursor(QTextCursor::End);
+        notes->insertPlainText(QStringLiteral("x"));
+        notes->textCursor().deletePreviousChar();
+        QVERIFY(dialog.UpdateData(true));
+        QCOMPARE(QString::fromStdString(dialog.notes), given);
+
+        // Really edited: the field's own text, its characters kept.
+        notes->moveCursor(QTextCursor::End);
+        notes->insertPlainText(QStringLiteral("!"));
+        QVERIFY(dialog.UpdateData(true));
+        QCOMPARE(QString::fromStdString(dialog.notes), shown + "!");
     }
 
     void exchangeCarriesCheckBoxes_data() {

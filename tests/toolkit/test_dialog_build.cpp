@@ -43,7 +43,7 @@ class DialogBuildTests : public QObject {
         QTest::newRow("edit") << int(kSmbgEdit) << QByteArray("QLineEdit");
         QTest::newRow("drop-down") << int(kMedicineCombo) << QByteArray("SortedComboBox");
         QTest::newRow("frame") << int(kNotesFrame) << QByteArray("QGroupBox");
-        QTest::newRow("multi-line edit") << int(kNotesEdit) << QByteArray("QPlainTextEdit");
+        QTest::newRow("multi-line edit") << int(kNotesEdit) << QByteArray("MultiLineEdit");
         QTest::newRow("check box") << int(kRememberCheck) << QByteArray("QCheckBox");
         QTest::newRow("date picker") << int(kDatePicker) << QByteArray("DateTimePicker");
         QTest::newRow("time picker") << int(kTimePicker) << QByteArray("DateTimePicker");
