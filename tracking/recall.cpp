@@ -24,6 +24,25 @@ void SelectStoredName(SortedComboBox* combo, const std::string& name) {
         combo->setCurrentIndex(-1);
     }
 }
+// A time the clocks skip on the stored day (spring forward) reads as an hour
+// later. The time picker shows only the time of day, so it is given that time
+// on a neighbouring day, where it exists: an Update then writes back the
+// stored text instead of moving the entry.
+Moment TimePickerMoment(const std::string& stored, Moment moment) {
+    constexpr Moment kDay = 24 * 60 * 60;
+    constexpr std::size_t kTimeAt = 11;
+    if (stored.size() != 19 || FormatTimePart(moment) == stored.substr(kTimeAt)) {
+        return moment;
+    }
+    const std::string time = stored.substr(kTimeAt);
+    for (const Moment day : {moment - kDay, moment + kDay}) {
+        const std::optional<Moment> there = ParseEntryTimestamp(FormatDatePart(day) + " " + time);
+        if (there && FormatTimePart(*there) == time) {
+            return *there;
+        }
+    }
+    return moment;
+}
 } // namespace
 
 int CVQTrackDlg::OnEntryListActivate() {
@@ -57,7 +76,7 @@ void CVQTrackDlg::RecallEntry(const std::string& timestamp) {
         const std::string stored = StoredText(0);
         if (const std::optional<Moment> moment = ParseEntryTimestamp(stored)) {
             datePicker->SetMoment(*moment);
-            timePicker->SetMoment(*moment);
+            timePicker->SetMoment(TimePickerMoment(stored, *moment));
         } else {
             unreadable = QString::fromUtf8(stored.data(), static_cast<qsizetype>(stored.size()));
         }
