@@ -1,0 +1,56 @@
+#include "input_driver.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextBoundaryFinder>
+
+void TypeText(QWidget* field, const QString& text) {
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype from = 0;
+    for (qsizetype to = clusters.toNextBoundary(); to != -1; to = clusters.toNextBoundary()) {
+        const QString cluster = text.mid(from, to - from);
+        from = to;
+        if (cluster == QLatin1String("\n")) {
+            QTest::keyClick(field, Qt::Key_Return);
+            continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, cluster);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, cluster);
+        QApplication::sendEvent(field, &press);
+        QApplication::sendEvent(field, &release);
+    }
+}
+
+void PasteText(QWidget* field, const QString& text) {
+    if (auto* line = qobject_cast<QLineEdit*>(field)) {
+        line->selectAll();
+    } else if (auto* notes = qobject_cast<QPlainTextEdit*>(field)) {
+        notes->selectAll();
+    }
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+}
+
+QString Utf8Hex(const QString& text) {
+    return QString::fromLatin1(text.toUtf8().toHex().toUpper());
+}
+
+QString StoredHex(const TempDatabase& db, const std::string& query) {
+    const auto rows = db.rows(query);
+    return rows.size() == 1 && rows[0].size() == 1 ? QString::fromStdString(rows[0][0])
+                                                   : QStringLiteral("<%1 rows>").arg(rows.size());
+}
+
+QString Readable(const QString& text) {
+    // Failure messages show control characters and long texts legibly.
+    QString shown;
+    for (const QChar c : text.left(80)) {
+        const bool plain = c.isPrint() && (!c.isSpace() || c == QLatin1Char(' '));
+        shown += plain ? QString(c) : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    }
+    return text.size() > 80 ? shown + QStringLiteral("...(%1 chars)").arg(text.size()) : shown;
+}
