@@ -10,11 +10,6 @@ class QWidget;
 
 // How a person gets unusual text into a field.
 
-// Key presses, one per character as the user sees it (a grapheme cluster), so
-// that emoji, flags and combining marks arrive whole as from an input method.
-// A line break is the Enter key. Characters no keyboard sends are dropped by
-// the fields themselves, so such text must be pasted.
-void TypeText(QWidget* field, const QString& text);
 // Replaces the field's content with text through the clipboard and Ctrl+V:
 // the way control characters, a NUL or a megabyte of text get in.
 void PasteText(QWidget* field, const QString& text);

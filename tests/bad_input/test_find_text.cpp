@@ -84,7 +84,7 @@ void Find(CVQTrackDlg& w, const QString& text, bool pasted) {
         if (pasted) {
             PasteText(field, text);
         } else {
-            TypeText(field, text);
+            Keys(field, text);
         }
         QCOMPARE(field->text(), text);
         QTest::mouseClick(find.windowHandle(), Qt::LeftButton, {}, CentreIn(&find, find.Control(kIdOk)));

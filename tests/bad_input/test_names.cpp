@@ -39,7 +39,7 @@ void EnterName(CDialog& dialog, int field, const QString& name, bool pasted) {
         PasteText(edit, name);
     } else {
         edit->selectAll();
-        TypeText(edit, name);
+        Keys(edit, name);
     }
     QCOMPARE(edit->text(), name);
 }

@@ -142,7 +142,7 @@ class NotesTests : public QObject {
         if (pasted) {
             PasteText(w.notesEdit, note);
         } else {
-            TypeText(w.notesEdit, note);
+            Keys(w.notesEdit, note);
             // The keys arrived as meant.
             QCOMPARE(NotesText(w), note);
         }

@@ -152,7 +152,7 @@ class NumberTests : public QObject {
             PasteText(edit, typed);
         } else {
             edit->selectAll();
-            TypeText(edit, typed);
+            Keys(edit, typed);
         }
         QCOMPARE(edit->text(), typed);
         w.notesEdit->setFocus(Qt::TabFocusReason);

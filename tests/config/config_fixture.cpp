@@ -126,6 +126,14 @@ QStringList ConfigFixture::stored(const char* table) const {
     return TextsOf(db.rows(std::string("SELECT id, name FROM ") + table + " ORDER BY id"));
 }
 
+CVQConfigDlg& AsConfig(CDialog& dialog) {
+    auto* config = qobject_cast<CVQConfigDlg*>(&dialog);
+    if (config == nullptr) {
+        qFatal("not the configuration window: %s", qPrintable(dialog.windowTitle()));
+    }
+    return *config;
+}
+
 void Configure(MainWindowFixture& f) {
     ClickThroughWindow(f.window->Control(1021));
 }

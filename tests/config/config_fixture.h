@@ -46,6 +46,9 @@ class ConfigFixture {
     std::unique_ptr<CVQConfigDlg> window;
 };
 
+// The dialog a driver action was given, which must be the configuration window.
+CVQConfigDlg& AsConfig(CDialog& dialog);
+
 // Clicks the main window's Configure; the driver queued by the test runs the configuration.
 void Configure(MainWindowFixture& f);
 

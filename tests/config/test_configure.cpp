@@ -38,14 +38,6 @@ bool IsMapped(const char* file) {
     return true;
 }
 
-CVQConfigDlg& AsConfig(CDialog& dialog) {
-    auto* config = qobject_cast<CVQConfigDlg*>(&dialog);
-    if (config == nullptr) {
-        qFatal("not the configuration window: %s", qPrintable(dialog.windowTitle()));
-    }
-    return *config;
-}
-
 QStringList Column(const QStringList& rows, int column) {
     QStringList cells;
     for (const QString& row : rows) {

@@ -56,14 +56,6 @@ QByteArray FileBytes(const QString& path) {
     return file.readAll();
 }
 
-CVQConfigDlg& AsConfig(CDialog& dialog) {
-    auto* config = qobject_cast<CVQConfigDlg*>(&dialog);
-    if (config == nullptr) {
-        qFatal("not the configuration window: %s", qPrintable(dialog.windowTitle()));
-    }
-    return *config;
-}
-
 QString TextOf(const CDialog& dialog, int id) {
     QWidget* control = dialog.Control(id);
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
@@ -78,16 +70,6 @@ QString TextOf(const CDialog& dialog, int id) {
 bool IsChecked(const CDialog& dialog, int id) {
     const auto* box = dialog.ControlAs<QAbstractButton>(id);
     return box != nullptr && box->isChecked();
-}
-
-int ListedRowOf(const CVQTrackDlg& window, const QString& ts) {
-    const std::vector<QStringList> rows = ListedRows(window);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].value(0) == ts) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
 }
 
 void ExpectBoxesFrom(const MessageBoxRecorder& boxes, const QStringList& captions, const QWidget* owner) {

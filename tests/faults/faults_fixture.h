@@ -26,11 +26,8 @@ QStringList Stored(const TempDatabase& db, const char* table, const std::string&
 QString DiaryPath(const TempDatabase& db);
 QByteArray FileBytes(const QString& path);
 
-CVQConfigDlg& AsConfig(CDialog& dialog);
 QString TextOf(const CDialog& dialog, int id);
 bool IsChecked(const CDialog& dialog, int id);
-// Row of the entry list that shows ts, or -1.
-int ListedRowOf(const CVQTrackDlg& window, const QString& ts);
 
 // Fails the running test unless every box shown had this caption and owner.
 void ExpectBoxesFrom(const MessageBoxRecorder& boxes, const QStringList& captions, const QWidget* owner);

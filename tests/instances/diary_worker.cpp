@@ -55,16 +55,6 @@ QString OneLine(const QStringList& texts) {
     return texts.join(QStringLiteral(" | ")).replace('\n', QStringLiteral("\\n"));
 }
 
-int ListedRowOf(const CVQTrackDlg& w, const QString& timestamp) {
-    const ReportModel* model = w.entryList->Model();
-    for (int row = 0; row < model->ItemCount(); ++row) {
-        if (model->ItemText(row, 0) == timestamp) {
-            return row;
-        }
-    }
-    return -1;
-}
-
 class Burst : public QObject {
     Q_OBJECT
   public:

@@ -9,15 +9,24 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QTest>
+#include <QTextBoundaryFinder>
 
 QPoint CentreIn(QWidget* window, QWidget* child) {
     return child->mapTo(window, child->rect().center());
 }
 
 void Keys(QWidget* field, const QString& text) {
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype from = 0;
+    for (qsizetype to = clusters.toNextBoundary(); to != -1; to = clusters.toNextBoundary()) {
+        const QString cluster = text.mid(from, to - from);
+        from = to;
+        if (cluster == QLatin1String("\n")) {
+            QTest::keyClick(field, Qt::Key_Return);
+            continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, cluster);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, cluster);
         QApplication::sendEvent(field, &press);
         QApplication::sendEvent(field, &release);
     }
@@ -41,13 +50,7 @@ void Fill(CVQTrackDlg& w, const Form& form) {
     Type(w.carbsEdit, form.carbs);
     // Typed, so line breaks arrive as the user's Enter.
     w.notesEdit->clear();
-    const QStringList lines = form.notes.split('\n');
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i > 0) {
-            QTest::keyClick(w.notesEdit, Qt::Key_Return);
-        }
-        Keys(w.notesEdit, lines[i]);
-    }
+    Keys(w.notesEdit, form.notes);
 }
 
 Form Shown(const CVQTrackDlg& w) {

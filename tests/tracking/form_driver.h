@@ -26,7 +26,10 @@ bool operator==(const Form& a, const Form& b);
 char* toString(const Form& f);
 
 QPoint CentreIn(QWidget* window, QWidget* child);
-// Key presses carrying the text, as a keyboard of any script sends them.
+// Key presses carrying the text, as a keyboard or an input method of any script
+// sends them: one per character as the user sees it (a grapheme cluster), so
+// emoji, flags and combining marks arrive whole; a line break is the Enter key.
+// Characters no keyboard sends are dropped by the fields, so those are pasted.
 void Keys(QWidget* field, const QString& text);
 void Type(QLineEdit* field, const QString& text);
 void Pick(SortedComboBox* combo, const QString& name);

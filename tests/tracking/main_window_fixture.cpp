@@ -54,6 +54,16 @@ std::vector<QStringList> ListedRows(const CVQTrackDlg& window) {
     return rows;
 }
 
+int ListedRowOf(const CVQTrackDlg& window, const QString& timestamp) {
+    const ReportModel* model = window.entryList->Model();
+    for (int row = 0; row < model->ItemCount(); ++row) {
+        if (model->ItemText(row, 0) == timestamp) {
+            return row;
+        }
+    }
+    return -1;
+}
+
 int RunWindowTests(int argc, char** argv, std::initializer_list<MakeTests> makers) {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tresvane"));

@@ -50,3 +50,5 @@ QStringList ComboItems(const QComboBox* combo);
 QString SelectedText(const QComboBox* combo);
 // Rows of the entry list as shown, top first.
 std::vector<QStringList> ListedRows(const CVQTrackDlg& window);
+// Row of the entry list that shows the time stamp, or -1.
+int ListedRowOf(const CVQTrackDlg& window, const QString& timestamp);
