@@ -1,8 +1,8 @@
 #include "track_dlg.h"
 
 #include "controls.h"
+#include "main_database.h"
 #include "name_lists.h"
-#include "shell/app.h"
 
 #include <QDateTime>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #include "track_dlg.h"
 
 #include "entry_statements.h"
+#include "main_database.h"
 #include "report_list.h"
-#include "shell/app.h"
 
 #include <algorithm>
 #include <array>

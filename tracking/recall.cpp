@@ -2,9 +2,9 @@
 
 #include "controls.h"
 #include "entry_statements.h"
+#include "main_database.h"
 #include "message_box.h"
 #include "report_list.h"
-#include "shell/app.h"
 #include "stored_int.h"
 
 #include <QPushButton>

@@ -1,9 +1,9 @@
 #include "track_dlg.h"
 
 #include "entry_statements.h"
+#include "main_database.h"
 #include "message_box.h"
 #include "name_lists.h"
-#include "shell/app.h"
 
 #include <algorithm>
 

@@ -2,10 +2,10 @@
 
 #include "controls.h"
 #include "entry_statements.h"
+#include "main_database.h"
 #include "message_box.h"
 #include "name_lists.h"
 #include "preference_switches.h"
-#include "shell/app.h"
 
 namespace {
 QString FromUtf8(std::string_view text) {
