@@ -12,9 +12,10 @@
 #include "diaries.h"
 
 #include "database_connection.h"
+#include "entry_statements.h"
+#include "name_lists.h"
 #include "record_set.h"
 #include "sqlite_api.h"
-#include "tracking/entry_statements.h"
 
 #include <benchmark/benchmark.h>
 
@@ -207,11 +208,11 @@ bool QueryFinds(Scratch& diary, const std::string& statement) {
 
 // The statements, built by the program's own functions.
 std::string LookupMedicine() {
-    return LookupNameStatement("medtype", kMedicine);
+    return FindNameStatement(kMedicineTable, kMedicine);
 }
 
 std::string LookupLocation() {
-    return LookupNameStatement("medlocation", kLocation);
+    return FindNameStatement(kLocationTable, kLocation);
 }
 
 std::string InsertStatement() {

@@ -13,12 +13,14 @@
 #include "controls.h"
 #include "database_connection.h"
 #include "dialog_template.h"
+#include "entry_statements.h"
 #include "message_box.h"
+#include "name_lists.h"
+#include "preference_switches.h"
 #include "record_set.h"
 #include "report_list.h"
 #include "shell/app.h"
 #include "sqlite_api.h"
-#include "tracking/entry_statements.h"
 #include "tracking/track_dlg.h"
 
 #include <benchmark/benchmark.h>
@@ -43,9 +45,9 @@ namespace {
 constexpr int kRow = 100;
 constexpr int kDone = 101;
 
-// The drop-downs' statements, as in tracking/choices.cpp.
-constexpr const char* kMedicineChoices = "SELECT * FROM medtype";
-constexpr const char* kLocationChoices = "SELECT * FROM medlocation";
+// The drop-downs' statements.
+const std::string kMedicineChoices = NamesStatement(kMedicineTable);
+const std::string kLocationChoices = NamesStatement(kLocationTable);
 
 constexpr int kListSizes[] = {10000, 100000, 1000000};
 // The form reset and the suggestion should hardly grow with the diary; the
@@ -153,11 +155,11 @@ struct RawStatement {
 // bench_record_set's RawStep does); the list then shows six of its columns.
 const std::vector<RawStatement> kRawEntryList = {{kEntryListStatement, -1}};
 // In the order the opening runs them.
-const std::vector<RawStatement> kRawOpening = {{kPreferencesStatement, -1},      {kMedicineChoices, -1},
-                                               {kLocationChoices, -1},           {kLastMedicineStatement, -1},
-                                               {kSuggestLocationsStatement, -1}, {kEntryListStatement, -1}};
+const std::vector<RawStatement> kRawOpening = {
+    {kPreferencesStatement, -1},  {kMedicineChoices.c_str(), -1},   {kLocationChoices.c_str(), -1},
+    {kLastMedicineStatement, -1}, {kSuggestLocationsStatement, -1}, {kEntryListStatement, -1}};
 const std::vector<RawStatement> kRawChoices = {
-    {kMedicineChoices, -1}, {kLocationChoices, -1}, {kLastMedicineStatement, -1}};
+    {kMedicineChoices.c_str(), -1}, {kLocationChoices.c_str(), -1}, {kLastMedicineStatement, -1}};
 const std::vector<RawStatement> kRawSuggestion = {{kSuggestLocationsStatement, -1}};
 
 // A search that finds about one entry in nine (the notes "after lunch" and "long

@@ -4,6 +4,7 @@
 
 #include "database_connection.h"
 #include "diaries.h"
+#include "entry_statements.h"
 #include "record_set.h"
 #include "sqlite_api.h"
 
@@ -17,12 +18,6 @@
 #include <vector>
 
 namespace {
-
-// The statement the diary window lists its entries with, word for word.
-constexpr const char* kEntryList =
-    "SELECT entry.ts, medtype.name as type, medlocation.name as loc, entry.plvl, entry.plvlprv, "
-    "entry.rtime, entry.rlvl, entry.notes FROM entry, medtype, medlocation WHERE entry.medid=medtype.id "
-    "AND entry.locid=medlocation.id ORDER by entry.ts ASC";
 
 constexpr int kRow = 100;
 constexpr int kDone = 101;
@@ -47,7 +42,7 @@ int CountCallback(void* count, int, char** values, char**) {
 long long EntryListRows(DatabaseConnection& connection, const std::string& path) {
     long long count = -1;
     if (connection.Open(path)) {
-        const std::string counting = std::string("SELECT count(*) FROM (") + kEntryList + ")";
+        const std::string counting = std::string("SELECT count(*) FROM (") + kEntryListStatement + ")";
         sqliteApi.exec(connection.handle, counting.c_str(), CountCallback, &count, nullptr);
         connection.Close();
     }
@@ -96,7 +91,7 @@ void RecordSetQuery(benchmark::State& state, int entries, bool tsIndex) {
             state.SkipWithError("the diary did not open");
             break;
         }
-        if (records.Query(connection, kEntryList) != CSmartDBRecordSet::kQueryOk) {
+        if (records.Query(connection, kEntryListStatement) != CSmartDBRecordSet::kQueryOk) {
             state.SkipWithError("the entry list query failed");
             break;
         }
@@ -125,7 +120,7 @@ void RawStep(benchmark::State& state, int entries, bool tsIndex) {
             break;
         }
         sqlite3_stmt* statement = nullptr;
-        sqliteApi.prepare(connection.handle, kEntryList, -1, &statement, nullptr);
+        sqliteApi.prepare(connection.handle, kEntryListStatement, -1, &statement, nullptr);
         if (statement == nullptr) {
             state.SkipWithError("the entry list did not compile");
             break;
@@ -166,7 +161,8 @@ void SqliteCli(benchmark::State& state, int entries, bool tsIndex) {
         return;
     }
     const long long rows = EntryListRows(connection, path);
-    const std::vector<std::string> args = {TRESVANE_SQLITE3_CLI, "-init", "/dev/null", path, kEntryList};
+    const std::vector<std::string> args = {TRESVANE_SQLITE3_CLI, "-init", "/dev/null", path,
+                                           kEntryListStatement};
     double childCpu = 0.0;
     for (auto _ : state) {
         double used = 0.0;

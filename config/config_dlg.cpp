@@ -3,48 +3,17 @@
 #include "controls.h"
 #include "data_exchange.h"
 #include "message_box.h"
+#include "name_lists.h"
 #include "resources/dialog_templates.h"
-#include "stored_values.h"
+#include "stored_int.h"
 
 #include <QPushButton>
 
-#include <algorithm>
-#include <climits>
-
 namespace {
-const char* const kMedicineTable = "medtype";
-const char* const kLocationTable = "medlocation";
-
 QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
-
-// An id as a lookup returns it; the window keeps ids in 32 bits.
-int ReadId(std::string_view text) {
-    return static_cast<int>(std::clamp<std::int64_t>(ReadInteger(text), INT_MIN, INT_MAX));
-}
 } // namespace
-
-std::string InsertNameStatement(std::string_view table, std::string_view name) {
-    return "INSERT INTO " + std::string(table) + " (name) VALUES (" + SqlTextLiteral(name) + ")";
-}
-
-std::string RenameStatement(std::string_view table, int id, std::string_view name) {
-    return "UPDATE " + std::string(table) + " SET name=" + SqlTextLiteral(name) +
-           " WHERE id=" + std::to_string(id);
-}
-
-std::string FindNameStatement(std::string_view table, std::string_view name) {
-    return "SELECT * FROM " + std::string(table) + " WHERE name=" + SqlTextLiteral(name) + " LIMIT 1";
-}
-
-std::string DeleteMedicineStatement(int id) {
-    return "DELETE FROM medtype where id=" + std::to_string(id);
-}
-
-std::string DeleteLocationStatement(int id) {
-    return "DELETE FROM medlocation where id=" + std::to_string(id);
-}
 
 CVQConfigDlg::CVQConfigDlg(QWidget* owner) : CDialog(kConfigTemplate, owner) {}
 
@@ -136,40 +105,22 @@ void CVQConfigDlg::RefreshLists() {
     UpdateData(false);
 }
 
-bool CVQConfigDlg::FillList(SortedListBox* list, const char* statement) {
+bool CVQConfigDlg::FillList(SortedListBox* list, const char* table) {
     list->ResetContent();
-    if (!OpenDatabase()) {
-        return false;
-    }
-    recordSet.Query(connection, statement);
-    while (!recordSet.IsEnd()) {
-        list->AddString(FromUtf8(recordSet.GetText(1).value_or(std::string_view())));
-        recordSet.MoveNext();
-    }
-    recordSet.Close();
-    return true;
+    return ReadNames(connection, recordSet, databasePath, table,
+                     [list](std::string_view name) { list->AddString(FromUtf8(name)); });
 }
 
 bool CVQConfigDlg::FillMedicineList() {
-    return FillList(medicineList, "SELECT * FROM medtype");
+    return FillList(medicineList, kMedicineTable);
 }
 
 bool CVQConfigDlg::FillLocationList() {
-    return FillList(locationList, "SELECT * FROM medlocation");
+    return FillList(locationList, kLocationTable);
 }
 
 std::string CVQConfigDlg::LookupIdByName(const std::string& name, const char* table) {
-    const std::string statement = FindNameStatement(table, name);
-    if (!OpenDatabase()) {
-        return "-1";
-    }
-    recordSet.Query(connection, statement);
-    std::string id;
-    if (!recordSet.IsEnd()) {
-        id = recordSet.GetText(0).value_or(std::string_view());
-    }
-    recordSet.Close();
-    return id;
+    return LookupNameId(connection, recordSet, databasePath, table, name).value_or("-1");
 }
 
 // A double-click that leaves no item selected picks nothing.
@@ -179,7 +130,7 @@ void CVQConfigDlg::OnMedicineListDoubleClick() {
     }
     UpdateData(true);
     medicineName = medicineListText;
-    medicineId = ReadId(LookupIdByName(medicineName, kMedicineTable));
+    medicineId = ReadStoredInt(LookupIdByName(medicineName, kMedicineTable));
     medicineAddButton->setText(QStringLiteral("Update"));
     UpdateData(false);
 }
@@ -190,7 +141,7 @@ void CVQConfigDlg::OnLocationListDoubleClick() {
     }
     UpdateData(true);
     locationName = locationListText;
-    locationId = ReadId(LookupIdByName(locationName, kLocationTable));
+    locationId = ReadStoredInt(LookupIdByName(locationName, kLocationTable));
     pickedLocationName = locationId < 0 ? std::string() : locationName;
     locationAddButton->setText(QStringLiteral("Update"));
     UpdateData(false);

@@ -74,18 +74,8 @@ class CVQConfigDlg : public CDialog {
     // Runs a statement that changes the file; reports a rejected one.
     // False when the file could not be opened or the engine refused it.
     bool RunStatement(const std::string& statement);
-    bool FillList(SortedListBox* list, const char* statement);
+    bool FillList(SortedListBox* list, const char* table);
     // Add/Update of either list, on fields already read.
     void StoreName(const char* table, const std::string& name, int id);
     void StoreSwitch(const char* column, const int& member);
 };
-
-// Statements of the medicine and location lists, table "medtype" or
-// "medlocation". Names go in as quoted literals, ids as decimal numbers.
-std::string InsertNameStatement(std::string_view table, std::string_view name);
-std::string RenameStatement(std::string_view table, int id, std::string_view name);
-std::string FindNameStatement(std::string_view table, std::string_view name);
-std::string DeleteMedicineStatement(int id);
-std::string DeleteLocationStatement(int id);
-// "UPDATE prefs set column=value" for one switch.
-std::string SwitchStatement(std::string_view column, int value);

@@ -1,37 +1,22 @@
 #include "config_dlg.h"
 
 #include "message_box.h"
-#include "stored_values.h"
-
-namespace {
-constexpr int kSwitchCount = 3;
-
-int SwitchState(const CSmartDBRecordSet& records, int column) {
-    return ReadInteger(records.GetText(column).value_or(std::string_view())) > 0 ? 1 : 0;
-}
-} // namespace
-
-std::string SwitchStatement(std::string_view column, int value) {
-    return "UPDATE prefs set " + std::string(column) + "=" + std::to_string(value);
-}
+#include "preference_switches.h"
 
 void CVQConfigDlg::LoadPreferenceSwitches() {
-    if (!OpenDatabase()) {
+    const std::optional<PreferenceSwitches> stored =
+        ReadPreferenceSwitches(connection, recordSet, databasePath);
+    if (!stored) {
         MessageBox(this, QStringLiteral("Error: Problem loading preferences."));
         return;
     }
-    recordSet.Query(connection, "SELECT * FROM prefs limit 1");
     // Without a row, or without all three switches, the table is not the one
     // this window writes: no box shows on, rather than some read and some not.
-    const bool whole = !recordSet.IsEnd() && recordSet.columnCount >= kSwitchCount;
-    const int lastMed = whole ? SwitchState(recordSet, 0) : 0;
-    const int nextLoc = whole ? SwitchState(recordSet, 1) : 0;
-    const int warnTime = whole ? SwitchState(recordSet, 2) : 0;
-    recordSet.Close();
+    const auto shown = [&stored](int value) { return stored->complete && value > 0 ? 1 : 0; };
     UpdateData(true);
-    rememberLastMedication = lastMed;
-    suggestFurthestLocation = nextLoc;
-    issueWarnings = warnTime;
+    rememberLastMedication = shown(stored->lastMed);
+    suggestFurthestLocation = shown(stored->nextLoc);
+    issueWarnings = shown(stored->warnTime);
     UpdateData(false);
 }
 

@@ -1,9 +1,13 @@
 // Reading a stored value as an integer: ids, switches and counts all come back
-// from the record set as text and are read this way.
+// from the record set as text and are read this way; the windows hold ids and
+// switches to 32 bits.
 
 #include "check.h"
+#include "stored_int.h"
 #include "stored_values.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -52,6 +56,8 @@ std::int64_t ModelInteger(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     FUZZ_REQUIRE(ReadInteger(text) == ModelInteger(text));
+    // Beyond 32 bits a value keeps its sign, so a switch stays on or off and an id stays unknown or not.
+    FUZZ_REQUIRE(ReadStoredInt(text) == std::clamp<std::int64_t>(ModelInteger(text), INT_MIN, INT_MAX));
 
     // Any 64-bit value written in decimal reads back as itself when no digit follows.
     if (size >= sizeof(std::int64_t)) {

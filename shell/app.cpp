@@ -9,11 +9,7 @@
 
 #include <thread>
 
-// One file, so their construction order is the order written here.
 CVQTrackApp theApp;
-DatabaseConnection mainConnection;
-CSmartDBRecordSet mainRecordSet;
-std::string databaseFileName = "tresvn_diab.s3db";
 
 void RegisterProgramResources() {
     SetTemplateLookup(&ProgramDialogTemplate);

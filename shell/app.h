@@ -1,11 +1,11 @@
 #pragma once
 
 #include "application.h"
-#include "database_connection.h"
-#include "record_set.h"
+// The diary the main window works on is declared beside that window; those
+// who start the program (main, the tests) reach it through this header.
+#include "tracking/main_database.h"
 
 #include <chrono>
-#include <string>
 
 class CVQTrackApp : public CWinApp {
   public:
@@ -17,11 +17,9 @@ class CVQTrackApp : public CWinApp {
     std::chrono::milliseconds splashWait{5000};
 };
 
-// Built in this order before start-up and destroyed in reverse after it.
+// Built before start-up and destroyed after it. It holds nothing of the
+// diary, so its order against the main window's diary does not matter.
 extern CVQTrackApp theApp;
-extern DatabaseConnection mainConnection;
-extern CSmartDBRecordSet mainRecordSet;
-extern std::string databaseFileName;
 
 // Registers the program's templates, icons and window icon with the toolkit.
 void RegisterProgramResources();

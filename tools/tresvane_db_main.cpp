@@ -1,17 +1,13 @@
 // tresvane-db: makes new diary files and tells whether a file is one the diary can use.
 #include "database_connection.h"
-#include "diary_check.h"
-#include "embedded_sql.h"
+#include "diary_file.h"
 
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <variant>
 #include <vector>
 
@@ -144,68 +140,46 @@ bool EngineLoaded(const DatabaseConnection& connection) {
     return connection.libraryLoaded;
 }
 
-// The engine takes ":memory:" and the empty name as in-memory databases; a
-// relative path given with "./" always means a file.
-std::string EnginePath(const std::string& path) {
-    return path.starts_with('/') ? path : "./" + path;
-}
-
 std::string Absolute(const std::string& path) {
     std::error_code ignored;
     const std::filesystem::path absolute = std::filesystem::absolute(path, ignored);
     return absolute.empty() ? path : absolute.string();
 }
 
-// Creating the file exclusively refuses anything already at the path, even a
-// dangling link, and makes sure the file removed after a failure is our own.
-bool CreateNewFile(const std::string& path) {
-    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (descriptor < 0) {
-        const int error = errno;
-        if (error == EEXIST) {
-            Complain("'" + path +
-                     "' already exists; init only makes new files and leaves existing ones alone");
-        } else {
-            Complain("cannot create '" + path + "': " + std::strerror(error));
-        }
-        return false;
-    }
-    ::close(descriptor);
-    return true;
-}
-
-// Fills the new, empty file; returns what went wrong, or nothing.
-std::string FillDiary(DatabaseConnection& connection, const std::string& path, bool withLocations) {
-    if (!connection.Open(EnginePath(path))) {
+// What init tells about a new diary that could not be made.
+std::string FillProblem(NewDiaryFailure failure) {
+    switch (failure) {
+    case NewDiaryFailure::kCannotOpen:
         return "the SQLite engine cannot open it";
-    }
-    if (!connection.Execute(kSchemaSql)) {
+    case NewDiaryFailure::kTablesRefused:
         return "the SQLite engine refused to make the tables";
-    }
-    if (withLocations && !connection.Execute(kDefaultLocationsSql)) {
+    default:
         return "the SQLite engine refused to add the default locations";
     }
-    return {};
 }
 
 int RunInit(const std::string& path, bool withLocations) {
     DatabaseConnection connection(EngineName());
-    if (!EngineLoaded(connection) || !CreateNewFile(path)) {
+    if (!EngineLoaded(connection)) {
         return kFailure;
     }
-    const std::string problem = FillDiary(connection, path, withLocations);
-    if (!problem.empty()) {
-        // Closed first so that the engine rolls back and drops its journal.
-        connection.Close();
-        std::error_code ignored;
-        std::filesystem::remove(path, ignored);
-        Complain("cannot create a diary at '" + path + "': " + problem + "; nothing was left behind");
+    const NewDiaryOutcome outcome = MakeNewDiary(connection, path, withLocations);
+    switch (outcome.failure) {
+    case NewDiaryFailure::kNone:
+        std::cout << "Created a new Tresvane diary at " << Absolute(path)
+                  << (withLocations ? "" : " (without default locations)") << '\n';
+        return kSuccess;
+    case NewDiaryFailure::kExists:
+        Complain("'" + path + "' already exists; init only makes new files and leaves existing ones alone");
+        return kFailure;
+    case NewDiaryFailure::kCannotCreate:
+        Complain("cannot create '" + path + "': " + std::strerror(outcome.error));
+        return kFailure;
+    default:
+        Complain("cannot create a diary at '" + path + "': " + FillProblem(outcome.failure) +
+                 "; nothing was left behind");
         return kFailure;
     }
-    connection.Close();
-    std::cout << "Created a new Tresvane diary at " << Absolute(path)
-              << (withLocations ? "" : " (without default locations)") << '\n';
-    return kSuccess;
 }
 
 // Opening a missing path would create it, so the file is looked at first.
@@ -236,7 +210,7 @@ int RunCheck(const std::string& path) {
         Complain("the SQLite engine cannot open '" + path + "'");
         return kFailure;
     }
-    const std::vector<std::string> problems = diary_check::Problems(connection);
+    const std::vector<std::string> problems = DiaryProblems(connection);
     connection.Close();
     if (problems.empty()) {
         std::cout << path << ": a usable Tresvane diary\n";

@@ -1,7 +1,8 @@
 #include "track_dlg.h"
 
 #include "controls.h"
-#include "shell/app.h"
+#include "main_database.h"
+#include "name_lists.h"
 
 #include <QDateTime>
 #include <QPushButton>
@@ -29,27 +30,20 @@ void CVQTrackDlg::LoadChoices() {
     closing = false;
 }
 
-int CVQTrackDlg::FillChoices(SortedComboBox* combo, const char* statement, bool skipHyphenNames) {
-    if (!mainConnection.Open(databaseFileName)) {
-        return -1;
-    }
-    mainRecordSet.Query(mainConnection, statement);
-    while (!mainRecordSet.IsEnd()) {
-        const std::string_view name = mainRecordSet.GetText(1).value_or(std::string_view());
-        // Sites whose names begin with "-" are kept on record but retired from the form.
-        if (!(skipHyphenNames && name.starts_with('-'))) {
-            combo->AddString(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-        }
-        mainRecordSet.MoveNext();
-    }
-    mainRecordSet.Close();
-    return 0;
+int CVQTrackDlg::FillChoices(SortedComboBox* combo, const char* table, bool skipRetiredNames) {
+    const bool read =
+        ReadNames(mainConnection, mainRecordSet, databaseFileName, table, [&](std::string_view name) {
+            if (!(skipRetiredNames && IsRetiredName(name))) {
+                combo->AddString(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+            }
+        });
+    return read ? 0 : -1;
 }
 
 int CVQTrackDlg::LoadMedicineChoices() {
-    return FillChoices(medicineCombo, "SELECT * FROM medtype", false);
+    return FillChoices(medicineCombo, kMedicineTable, false);
 }
 
 int CVQTrackDlg::LoadLocationChoices() {
-    return FillChoices(locationCombo, "SELECT * FROM medlocation", true);
+    return FillChoices(locationCombo, kLocationTable, true);
 }

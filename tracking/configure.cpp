@@ -1,7 +1,7 @@
 #include "track_dlg.h"
 
 #include "config/config_dlg.h"
-#include "shell/app.h"
+#include "main_database.h"
 
 void CVQTrackDlg::OnConfigure() {
     CVQConfigDlg config(this);

@@ -1,8 +1,8 @@
 #include "track_dlg.h"
 
 #include "entry_statements.h"
+#include "main_database.h"
 #include "message_box.h"
-#include "shell/app.h"
 
 void CVQTrackDlg::DeleteEntry() {
     if (editEntryId < 0) {

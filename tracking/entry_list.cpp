@@ -1,16 +1,11 @@
 #include "track_dlg.h"
 
+#include "entry_statements.h"
+#include "main_database.h"
 #include "report_list.h"
-#include "shell/app.h"
 
 #include <algorithm>
 #include <array>
-
-const char* const kEntryListStatement =
-    "SELECT entry.ts, medtype.name as type, medlocation.name as loc, entry.plvl, entry.plvlprv, entry.rtime, "
-    "entry.rlvl, entry.notes"
-    " FROM entry, medtype, medlocation WHERE entry.medid=medtype.id AND entry.locid=medlocation.id"
-    " ORDER by entry.ts ASC";
 
 void CVQTrackDlg::InsertEntryListColumns() {
     entryList->InsertColumn(0, QStringLiteral("Timestamp"), 115, Qt::AlignLeft);

@@ -2,14 +2,12 @@
 
 #include "controls.h"
 #include "entry_statements.h"
+#include "main_database.h"
 #include "message_box.h"
 #include "report_list.h"
-#include "shell/app.h"
+#include "stored_int.h"
 
 #include <QPushButton>
-
-#include <algorithm>
-#include <climits>
 
 namespace {
 std::string StoredText(int column) {
@@ -68,8 +66,7 @@ void CVQTrackDlg::RecallEntry(const std::string& timestamp) {
         carbsText = StoredText(5);
         a1cText = StoredText(6);
         notesText = StoredText(7);
-        editEntryId =
-            static_cast<int>(std::clamp<std::int64_t>(ReadInteger(StoredText(8)), INT_MIN, INT_MAX));
+        editEntryId = ReadStoredInt(StoredText(8));
         SelectStoredName(medicineCombo, StoredText(1));
         SelectStoredName(locationCombo, StoredText(2));
         UpdateData(false);

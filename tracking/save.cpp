@@ -1,22 +1,15 @@
 #include "track_dlg.h"
 
 #include "entry_statements.h"
+#include "main_database.h"
 #include "message_box.h"
-#include "shell/app.h"
+#include "name_lists.h"
 
 #include <algorithm>
 
 namespace {
 const QString kCaption = QStringLiteral("Tresvane");
 
-// Rows the last statement on the connection changed, or -1 when the engine cannot say.
-std::int64_t ChangedRows() {
-    mainRecordSet.Query(mainConnection, "SELECT changes()");
-    const std::int64_t changed =
-        mainRecordSet.IsEnd() ? -1 : ReadInteger(mainRecordSet.GetText(0).value_or("-1"));
-    mainRecordSet.Close();
-    return changed;
-}
 } // namespace
 
 std::string CVQTrackDlg::FormatEntryDate(Moment moment) {
@@ -28,24 +21,15 @@ std::string CVQTrackDlg::FormatEntryTime(Moment moment) {
 }
 
 std::string CVQTrackDlg::LookupId(const char* table, const std::string& name) {
-    if (!mainConnection.Open(databaseFileName)) {
-        return "0";
-    }
-    mainRecordSet.Query(mainConnection, LookupNameStatement(table, name));
-    std::string id;
-    if (!mainRecordSet.IsEnd()) {
-        id = mainRecordSet.GetText(0).value_or(std::string_view());
-    }
-    mainRecordSet.Close();
-    return id;
+    return LookupNameId(mainConnection, mainRecordSet, databaseFileName, table, name).value_or("0");
 }
 
 std::string CVQTrackDlg::LookupMedicineId(const std::string& name) {
-    return LookupId("medtype", name);
+    return LookupId(kMedicineTable, name);
 }
 
 std::string CVQTrackDlg::LookupLocationId(const std::string& name) {
-    return LookupId("medlocation", name);
+    return LookupId(kLocationTable, name);
 }
 
 void CVQTrackDlg::SaveEntry() {
@@ -72,7 +56,7 @@ void CVQTrackDlg::SaveEntry() {
     if (mainConnection.Open(databaseFileName)) {
         if (!statement || !mainConnection.Execute(*statement)) {
             MessageBox(nullptr, QStringLiteral("Error - Are all Fields Filled?"), kCaption);
-        } else if (!inserting && ChangedRows() == 0) {
+        } else if (!inserting && ChangedRows(mainConnection, mainRecordSet) == 0) {
             // Deleted meanwhile (another window, another copy of the program):
             // the correction went nowhere, so the form keeps it.
             MessageBox(

@@ -1,15 +1,15 @@
 #include "track_dlg.h"
 
+#include "about_dlg.h"
 #include "controls.h"
 #include "data_exchange.h"
 #include "focus_watch.h"
+#include "main_database.h"
 #include "message_box.h"
 #include "report_list.h"
 #include "resources/dialog_templates.h"
 #include "resources/resource_loader.h"
 #include "resources/string_table.h"
-#include "shell/about_dlg.h"
-#include "shell/app.h"
 
 #include <QLineEdit>
 #include <QPainter>

@@ -110,16 +110,11 @@ class CVQTrackDlg : public CDialog {
     std::string LookupId(const char* table, const std::string& name);
     void CheckNumberField(std::string& value, const char* message, QWidget* field);
     void CheckChoice(std::string& value, const char* message, QWidget* field);
-    int FillChoices(SortedComboBox* combo, const char* statement, bool skipHyphenNames);
+    // The names of table as choices; retired sites left out where asked.
+    int FillChoices(SortedComboBox* combo, const char* table, bool skipRetiredNames);
     // Fills the list from a query of the entry list's columns, oldest first.
     void FillEntryList(const std::string& statement);
 };
 
 // Where a minimised window draws its icon: centred, as integers.
 QPoint MinimisedIconPosition(const QSize& client, const QSize& icon);
-
-// Fixed statements of the main window.
-extern const char* const kEntryListStatement;
-extern const char* const kLastMedicineStatement;
-extern const char* const kSuggestLocationsStatement;
-extern const char* const kPreferencesStatement;

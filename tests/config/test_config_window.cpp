@@ -4,6 +4,8 @@
 
 #include "controls.h"
 #include "dialog_units.h"
+#include "name_lists.h"
+#include "preference_switches.h"
 
 #include <QCheckBox>
 #include <QDir>

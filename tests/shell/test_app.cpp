@@ -5,8 +5,8 @@
 #include "message_box_recorder.h"
 #include "temp_database.h"
 
-#include "shell/about_dlg.h"
 #include "shell/app.h"
+#include "tracking/about_dlg.h"
 
 #include <QApplication>
 #include <QDir>

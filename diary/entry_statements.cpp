@@ -1,8 +1,35 @@
 #include "entry_statements.h"
 
+#include "record_set.h"
 #include "stored_values.h"
 
 #include <algorithm>
+
+// The entry list, the recall and the search read the same columns, in the same
+// order, from the same join. Literals, so the fixed list statement is whole
+// before any code runs.
+#define TRESVANE_ENTRY_COLUMNS                                                                               \
+    "entry.ts, medtype.name as type, medlocation.name as loc, entry.plvl, entry.plvlprv, entry.rtime, "      \
+    "entry.rlvl, entry.notes"
+#define TRESVANE_ENTRY_JOIN "entry.medid=medtype.id AND entry.locid=medlocation.id"
+
+const char* const kEntryListStatement =
+    "SELECT " TRESVANE_ENTRY_COLUMNS " FROM entry, medtype, medlocation WHERE " TRESVANE_ENTRY_JOIN
+    " ORDER by entry.ts ASC";
+
+const char* const kLastMedicineStatement =
+    "SELECT entry.ts as ts, medtype.id as id, medtype.name as type "
+    " FROM entry, medtype WHERE entry.medid=medtype.id ORDER by entry.ts "
+    "DESC LIMIT 1";
+
+// Each site ranks by its latest use, so the one rested longest comes first.
+// The latest use is looked up per location (index entry_locid_ts) rather than
+// by grouping every entry, so the suggestion costs the same in a long diary.
+const char* const kSuggestLocationsStatement =
+    "select name from (select medlocation.name as name, "
+    "(select max(entry.ts) from entry where entry.locid=medlocation.id) as latest from medlocation) "
+    "where latest is not null group by name "
+    "order by (strftime('%s', max(latest)) - strftime('%s', 'now')) asc limit 3";
 
 namespace {
 // An id as a lookup returns it: an optional minus and digits.
@@ -14,10 +41,12 @@ bool IsWholeNumber(std::string_view text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-const char* const kEntryColumns = "entry.ts, medtype.name as type, medlocation.name as loc, entry.plvl, "
-                                  "entry.plvlprv, entry.rtime, entry.rlvl, entry.notes";
-const char* const kEntryJoin = "entry.medid=medtype.id AND entry.locid=medlocation.id";
+const char* const kEntryColumns = TRESVANE_ENTRY_COLUMNS;
+const char* const kEntryJoin = TRESVANE_ENTRY_JOIN;
 } // namespace
+
+#undef TRESVANE_ENTRY_COLUMNS
+#undef TRESVANE_ENTRY_JOIN
 
 std::optional<std::string> SaveEntryStatement(const EntryValues& values, int editEntryId) {
     if (!IsWholeNumber(values.medicineId) || !IsWholeNumber(values.locationId)) {
@@ -42,10 +71,6 @@ std::optional<std::string> SaveEntryStatement(const EntryValues& values, int edi
            ", locid=" + values.locationId + ", notes=" + notes + " WHERE id=" + std::to_string(editEntryId);
 }
 
-std::string LookupNameStatement(std::string_view table, std::string_view name) {
-    return "SELECT * FROM " + std::string(table) + " WHERE name=" + SqlTextLiteral(name) + " LIMIT 1";
-}
-
 std::string RecallEntryStatement(std::string_view timestamp) {
     return std::string("SELECT ") + kEntryColumns +
            ", entry.id FROM entry, medtype, medlocation WHERE entry.ts=" + SqlTextLiteral(timestamp) +
@@ -63,4 +88,11 @@ std::string SearchEntriesStatement(std::string_view text) {
     return std::string("SELECT ") + kEntryColumns +
            " FROM entry, medtype, medlocation WHERE (entry.notes LIKE " + pattern + " OR entry.ts LIKE " +
            pattern + ") AND " + kEntryJoin + " ORDER by entry.ts ASC";
+}
+
+std::int64_t ChangedRows(DatabaseConnection& connection, CSmartDBRecordSet& records) {
+    records.Query(connection, "SELECT changes()");
+    const std::int64_t changed = records.IsEnd() ? -1 : ReadInteger(records.GetText(0).value_or("-1"));
+    records.Close();
+    return changed;
 }

@@ -1,21 +1,22 @@
-#pragma once
-
-// What a diary file must hold for the program to use it, and the list of what
-// an open file lacks. Only the tool includes this, so it stays header-only.
+#include "diary_file.h"
 
 #include "database_connection.h"
+#include "embedded_sql.h"
 #include "record_set.h"
 #include "stored_values.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstddef>
+#include <fcntl.h>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
-namespace diary_check {
-
+namespace {
 // The program reads medicines, locations and preferences by position, so their
 // leading columns must come in order; entries are read by name.
 struct TableRule {
@@ -24,7 +25,7 @@ struct TableRule {
     bool byPosition;
 };
 
-inline const std::vector<TableRule>& Rules() {
+const std::vector<TableRule>& Rules() {
     static const std::vector<TableRule> rules = {
         {"entry", {"id", "ts", "medid", "plvl", "plvlprv", "rtime", "rlvl", "locid", "notes"}, false},
         {"medtype", {"id", "name"}, true},
@@ -35,13 +36,13 @@ inline const std::vector<TableRule>& Rules() {
 }
 
 // The engine matches table and column names regardless of case, and so does the check.
-inline std::string Lower(std::string text) {
+std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
-inline std::string Join(const std::vector<std::string>& items) {
+std::string Join(const std::vector<std::string>& items) {
     std::string text;
     for (const std::string& item : items) {
         text += (text.empty() ? "" : ", ") + item;
@@ -50,8 +51,8 @@ inline std::string Join(const std::vector<std::string>& items) {
 }
 
 // One column of every row, lower-cased; nothing when the engine refuses the query.
-inline std::optional<std::vector<std::string>> ColumnValues(DatabaseConnection& connection,
-                                                            const std::string& sql, int column) {
+std::optional<std::vector<std::string>> ColumnValues(DatabaseConnection& connection, const std::string& sql,
+                                                     int column) {
     CSmartDBRecordSet records;
     if (records.Query(connection, sql) != CSmartDBRecordSet::kQueryOk) {
         return std::nullopt;
@@ -64,12 +65,11 @@ inline std::optional<std::vector<std::string>> ColumnValues(DatabaseConnection& 
     return values;
 }
 
-inline bool Contains(const std::vector<std::string>& items, const std::string& item) {
+bool Contains(const std::vector<std::string>& items, const std::string& item) {
     return std::find(items.begin(), items.end(), item) != items.end();
 }
 
-inline std::optional<std::string> ColumnProblem(const TableRule& rule,
-                                                const std::vector<std::string>& present) {
+std::optional<std::string> ColumnProblem(const TableRule& rule, const std::vector<std::string>& present) {
     const std::string table = rule.table;
     if (rule.byPosition) {
         const std::size_t count = std::min(rule.columns.size(), present.size());
@@ -93,7 +93,7 @@ inline std::optional<std::string> ColumnProblem(const TableRule& rule,
     return "table " + table + " lacks the column(s) " + Join(missing);
 }
 
-inline std::optional<std::string> PrefsRowProblem(DatabaseConnection& connection) {
+std::optional<std::string> PrefsRowProblem(DatabaseConnection& connection) {
     const auto count = ColumnValues(connection, "SELECT count(*) FROM prefs", 0);
     if (!count || count->size() != 1) {
         return "the rows of table prefs cannot be read";
@@ -104,8 +104,52 @@ inline std::optional<std::string> PrefsRowProblem(DatabaseConnection& connection
     return "table prefs holds " + count->front() + " rows; the diary needs exactly one";
 }
 
-// Everything the open file lacks, empty when the diary can use it.
-inline std::vector<std::string> Problems(DatabaseConnection& connection) {
+// Creating the file exclusively refuses anything already at the path, even a
+// dangling link, and makes sure the file removed after a failure is our own.
+NewDiaryOutcome CreateNewFile(const std::string& path) {
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (descriptor < 0) {
+        const int error = errno;
+        return {error == EEXIST ? NewDiaryFailure::kExists : NewDiaryFailure::kCannotCreate, error};
+    }
+    ::close(descriptor);
+    return {};
+}
+
+NewDiaryFailure FillDiary(DatabaseConnection& connection, const std::string& path, bool withLocations) {
+    if (!connection.Open(EnginePath(path))) {
+        return NewDiaryFailure::kCannotOpen;
+    }
+    if (!connection.Execute(kSchemaSql)) {
+        return NewDiaryFailure::kTablesRefused;
+    }
+    if (withLocations && !connection.Execute(kDefaultLocationsSql)) {
+        return NewDiaryFailure::kLocationsRefused;
+    }
+    return NewDiaryFailure::kNone;
+}
+} // namespace
+
+std::string EnginePath(const std::string& path) {
+    return path.starts_with('/') ? path : "./" + path;
+}
+
+NewDiaryOutcome MakeNewDiary(DatabaseConnection& connection, const std::string& path, bool withLocations) {
+    const NewDiaryOutcome created = CreateNewFile(path);
+    if (created.failure != NewDiaryFailure::kNone) {
+        return created;
+    }
+    const NewDiaryFailure failure = FillDiary(connection, path, withLocations);
+    // Closed first so that the engine rolls back and drops its journal.
+    connection.Close();
+    if (failure != NewDiaryFailure::kNone) {
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+    }
+    return {failure, 0};
+}
+
+std::vector<std::string> DiaryProblems(DatabaseConnection& connection) {
     // Reading the table list is the first real read: it fails on anything that
     // is not an SQLite database, and nothing further can be learned then.
     const auto tables = ColumnValues(connection, "SELECT name FROM sqlite_master WHERE type = 'table'", 0);
@@ -133,5 +177,3 @@ inline std::vector<std::string> Problems(DatabaseConnection& connection) {
     }
     return problems;
 }
-
-} // namespace diary_check

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+class CSmartDBRecordSet;
+class DatabaseConnection;
 
 // Statements of the entry operations, built from what the user typed. Texts
 // go in as quoted literals, numbers and ids as numbers, never as typed.
@@ -23,9 +27,6 @@ struct EntryValues {
 // when a value cannot be passed as its column asks.
 std::optional<std::string> SaveEntryStatement(const EntryValues& values, int editEntryId);
 
-// The row of table ("medtype" or "medlocation") whose name is exactly name.
-std::string LookupNameStatement(std::string_view table, std::string_view name);
-
 // The entry stored with this time stamp, with its medicine and location names and its id.
 std::string RecallEntryStatement(std::string_view timestamp);
 
@@ -33,3 +34,14 @@ std::string DeleteEntryStatement(int id);
 
 // The entry list's columns for the entries whose notes or time stamp contain text.
 std::string SearchEntriesStatement(std::string_view text);
+
+// The entry list: time stamp, medicine name, location name, the four numbers
+// and the notes of every entry, oldest first.
+extern const char* const kEntryListStatement;
+// The medicine of the latest entry: time stamp, medicine id, medicine name.
+extern const char* const kLastMedicineStatement;
+// Up to three location names, the one rested longest first.
+extern const char* const kSuggestLocationsStatement;
+
+// Rows the last statement on the open connection changed, or -1 when the engine cannot say.
+std::int64_t ChangedRows(DatabaseConnection& connection, CSmartDBRecordSet& records);

@@ -1,0 +1,36 @@
+#pragma once
+
+// Making a new diary file and telling whether a file is one the diary can use.
+
+#include <string>
+#include <vector>
+
+class DatabaseConnection;
+
+// The path as the engine is to be given it. The engine takes ":memory:" and the
+// empty name as in-memory databases; a relative path given with "./" always
+// means a file.
+std::string EnginePath(const std::string& path);
+
+// What stopped MakeNewDiary.
+enum class NewDiaryFailure {
+    kNone,
+    kExists,           // something is at the path already
+    kCannotCreate,     // the file could not be created; see error
+    kCannotOpen,       // the engine cannot open the new file
+    kTablesRefused,    // the engine refused the schema
+    kLocationsRefused, // the engine refused the default locations
+};
+
+struct NewDiaryOutcome {
+    NewDiaryFailure failure = NewDiaryFailure::kNone;
+    int error = 0; // errno of kCannotCreate
+};
+
+// A new diary at path: the tables, the preferences row and, withLocations, the
+// common injection sites. Only where nothing is yet, not even a dangling link;
+// a file it made and could not fill is removed again. Leaves connection closed.
+NewDiaryOutcome MakeNewDiary(DatabaseConnection& connection, const std::string& path, bool withLocations);
+
+// Everything the open file lacks, empty when the diary can use it.
+std::vector<std::string> DiaryProblems(DatabaseConnection& connection);

@@ -1,0 +1,63 @@
+#include "name_lists.h"
+
+#include "database_connection.h"
+#include "record_set.h"
+#include "stored_values.h"
+
+bool IsRetiredName(std::string_view name) {
+    return name.starts_with('-');
+}
+
+std::string NamesStatement(std::string_view table) {
+    return "SELECT * FROM " + std::string(table);
+}
+
+std::string InsertNameStatement(std::string_view table, std::string_view name) {
+    return "INSERT INTO " + std::string(table) + " (name) VALUES (" + SqlTextLiteral(name) + ")";
+}
+
+std::string RenameStatement(std::string_view table, int id, std::string_view name) {
+    return "UPDATE " + std::string(table) + " SET name=" + SqlTextLiteral(name) +
+           " WHERE id=" + std::to_string(id);
+}
+
+std::string FindNameStatement(std::string_view table, std::string_view name) {
+    return "SELECT * FROM " + std::string(table) + " WHERE name=" + SqlTextLiteral(name) + " LIMIT 1";
+}
+
+std::string DeleteMedicineStatement(int id) {
+    return "DELETE FROM medtype where id=" + std::to_string(id);
+}
+
+std::string DeleteLocationStatement(int id) {
+    return "DELETE FROM medlocation where id=" + std::to_string(id);
+}
+
+bool ReadNames(DatabaseConnection& connection, CSmartDBRecordSet& records, const std::string& path,
+               std::string_view table, const std::function<void(std::string_view)>& onName) {
+    if (!connection.Open(path)) {
+        return false;
+    }
+    records.Query(connection, NamesStatement(table));
+    while (!records.IsEnd()) {
+        onName(records.GetText(1).value_or(std::string_view()));
+        records.MoveNext();
+    }
+    records.Close();
+    return true;
+}
+
+std::optional<std::string> LookupNameId(DatabaseConnection& connection, CSmartDBRecordSet& records,
+                                        const std::string& path, std::string_view table,
+                                        std::string_view name) {
+    if (!connection.Open(path)) {
+        return std::nullopt;
+    }
+    records.Query(connection, FindNameStatement(table, name));
+    std::string id;
+    if (!records.IsEnd()) {
+        id = records.GetText(0).value_or(std::string_view());
+    }
+    records.Close();
+    return id;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class CSmartDBRecordSet;
+class DatabaseConnection;
+
+// The medicine and location lists: tables of an id and a name, read by position.
+inline constexpr const char* kMedicineTable = "medtype";
+inline constexpr const char* kLocationTable = "medlocation";
+
+// A site whose name begins with "-" stays on record but is no longer offered.
+bool IsRetiredName(std::string_view name);
+
+// Statements of the lists, table kMedicineTable or kLocationTable. Names go in
+// as quoted literals, ids as decimal numbers.
+std::string NamesStatement(std::string_view table);
+std::string InsertNameStatement(std::string_view table, std::string_view name);
+std::string RenameStatement(std::string_view table, int id, std::string_view name);
+// The first row whose name is exactly name.
+std::string FindNameStatement(std::string_view table, std::string_view name);
+std::string DeleteMedicineStatement(int id);
+std::string DeleteLocationStatement(int id);
+
+// Each read opens the file at path first and is false or nothing when it
+// cannot; each window answers that in its own way.
+
+// Hands every name of table to onName, in stored order; the views last only for the call.
+bool ReadNames(DatabaseConnection& connection, CSmartDBRecordSet& records, const std::string& path,
+               std::string_view table, const std::function<void(std::string_view)>& onName);
+
+// The stored id of the first row of table named exactly name, as text; empty
+// when no row has that name.
+std::optional<std::string> LookupNameId(DatabaseConnection& connection, CSmartDBRecordSet& records,
+                                        const std::string& path, std::string_view table,
+                                        std::string_view name);
