@@ -115,6 +115,21 @@ void SyncFolder(const fs::path& file) {
     SyncFile(folder.empty() ? fs::path(".") : folder, O_RDONLY | O_DIRECTORY);
 }
 
+// The folders that making folder would create, deepest first.
+std::vector<fs::path> MissingFolders(const fs::path& folder) {
+    std::vector<fs::path> missing;
+    std::error_code ignored;
+    for (fs::path path = folder;
+         !path.empty() && fs::symlink_status(path, ignored).type() == fs::file_type::not_found;
+         path = path.parent_path()) {
+        missing.push_back(path);
+        if (path == path.parent_path()) {
+            break;
+        }
+    }
+    return missing;
+}
+
 // stem's backups in folder, with the moment each name carries.
 std::vector<std::pair<Moment, fs::path>> FindBackups(const std::string& folder, const std::string& stem) {
     std::vector<std::pair<Moment, fs::path>> found;
@@ -284,20 +299,29 @@ FileOutcome MakeBackup(DatabaseConnection& connection, const std::string& diaryP
     if (const auto problem = NotAFile(diaryPath)) {
         return Failed(cannot + *problem);
     }
+    // Folders made here go again when the backup fails.
+    const std::vector<fs::path> made = MissingFolders(backupDir);
+    const auto fail = [&made](const std::string& error) {
+        for (const fs::path& folder : made) {
+            std::error_code ignored;
+            fs::remove(folder, ignored);
+        }
+        return Failed(error);
+    };
     std::error_code error;
     fs::create_directories(backupDir, error);
     if (error) {
-        return Failed("cannot make the backup folder " + Quoted(backupDir) + ": " + error.message());
+        return fail("cannot make the backup folder " + Quoted(backupDir) + ": " + error.message());
     }
     const fs::path target = fs::path(backupDir) / BackupFileName(BackupStem(diaryPath), now);
     if (fs::exists(fs::symlink_status(target, error))) {
-        return Failed(cannot + "a backup named " + Quoted(target) + " already exists");
+        return fail(cannot + "a backup named " + Quoted(target) + " already exists");
     }
     // Made here first, so that the file removed after a failure is surely ours.
     const fs::path part = target.string() + kPartSuffix;
     const int descriptor = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (descriptor < 0) {
-        return Failed("cannot write in the backup folder " + Quoted(backupDir) + ": " + SystemError(errno));
+        return fail("cannot write in the backup folder " + Quoted(backupDir) + ": " + SystemError(errno));
     }
     ::close(descriptor);
 
@@ -316,7 +340,7 @@ FileOutcome MakeBackup(DatabaseConnection& connection, const std::string& diaryP
     }
     if (!failure.empty()) {
         fs::remove(part, error);
-        return Failed(failure);
+        return fail(failure);
     }
     SyncFolder(target);
     return Done(target.string());
@@ -454,8 +478,10 @@ FileOutcome RestoreBackup(DatabaseConnection& connection, const std::string& bac
 
     // Held until the copy is in place: no program is half way through a
     // change of the diary, and none starts one meanwhile. A diary the engine
-    // cannot read cannot be locked either, and needs no lock.
-    if (diaryExists && OpenExisting(connection, diaryPath, false)) {
+    // cannot read cannot be locked either, and needs no lock. Nor does an
+    // empty file, which the engine would start to fill with a journal of its own.
+    if (diaryExists && fs::file_size(diaryPath, error) > 0 && !error &&
+        OpenExisting(connection, diaryPath, false)) {
         const int code = AskEngine(connection, "BEGIN EXCLUSIVE").code;
         if (code == kEngineBusy || code == kEngineLocked) {
             connection.Close();
