@@ -52,8 +52,11 @@ FileOutcome Done(std::string path) {
     return outcome;
 }
 
+// Built by appending: GCC 12 misreads "'" + text + "'" as overlapping copies.
 std::string Quoted(const fs::path& path) {
-    return "'" + path.string() + "'";
+    std::string quoted(1, '\'');
+    quoted.append(path.string()).push_back('\'');
+    return quoted;
 }
 
 std::string SystemError(int error) {
