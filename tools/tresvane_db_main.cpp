@@ -1,4 +1,5 @@
 // tresvane-db: makes new diary files and tells whether a file is one the diary can use.
+#include "backup_commands.h"
 #include "database_connection.h"
 #include "diary_file.h"
 
@@ -27,6 +28,9 @@ Makes and checks Tresvane diary files.
 Commands:
   init [--empty] FILE   create a new diary file at FILE
   check FILE            tell whether FILE has what the diary needs
+  backup FILE [DIR]     copy FILE into DIR (default: backups beside FILE)
+  restore BACKUP FILE   put a copy of BACKUP in place of FILE
+  backups FILE [DIR]    list the backups of FILE
 
 Options:
   -h, --help            show this help, or a command's own help after COMMAND
@@ -238,6 +242,9 @@ int Run(const Invocation& invocation) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    if (!arguments.empty() && IsBackupCommand(arguments[0])) {
+        return RunBackupCommand(arguments, EngineName(), EngineLoaded);
+    }
     const auto parsed = Parse(arguments);
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
         Complain(error->text);

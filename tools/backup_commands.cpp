@@ -1,0 +1,153 @@
+#include "backup_commands.h"
+
+#include "database_connection.h"
+#include "backup.h"
+
+#include <cstdio>
+#include <ctime>
+#include <iostream>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr int kSuccess = 0;
+constexpr int kFailure = 1;
+constexpr int kUsageError = 2;
+
+struct Command {
+    const char* usage;
+    const char* help;
+    std::size_t fewest;
+    std::size_t most;
+};
+
+const std::map<std::string_view, Command>& Commands() {
+    static const std::map<std::string_view, Command> commands = {
+        {"backup",
+         {"tresvane-db backup FILE [DIR]",
+          R"(Copies the diary FILE into the folder DIR (default: backups beside FILE),
+named after FILE and the local time: tresvn_diab.s3db becomes
+tresvn_diab-YYYY-MM-DD_HHMMSS.s3db. The copy holds what is committed, not
+another program's unfinished change, and is checked (PRAGMA quick_check and the
+diary's tables) before it gets its name; a copy that fails the check is
+deleted. Older backups are left alone.
+)",
+          1, 2}},
+        {"restore",
+         {"tresvane-db restore BACKUP FILE",
+          R"(Puts a copy of BACKUP in place of the diary FILE. BACKUP is checked first
+(PRAGMA quick_check and the diary's tables). The current FILE, if there is
+one, is kept as FILE.replaced-YYYY-MM-DD_HHMMSS. A diary in use by another
+program is refused. On any failure nothing changes.
+)",
+          2, 2}},
+        {"backups",
+         {"tresvane-db backups FILE [DIR]",
+          R"(Lists the backups of the diary FILE in DIR (default: backups beside FILE),
+newest first: when each was made, its size in bytes and how many entries it
+holds. The backups are only read.
+)",
+          1, 2}},
+    };
+    return commands;
+}
+
+void Complain(const std::string& text) {
+    std::cerr << "tresvane-db: " << text << '\n';
+}
+
+int UsageError(const std::string& command, const std::string& text) {
+    Complain(text);
+    std::cerr << "Usage: " << Commands().at(command).usage << '\n'
+              << "Try 'tresvane-db " << command << " --help' for more.\n";
+    return kUsageError;
+}
+
+std::string Made(Moment made) {
+    return FormatDatePart(made) + " " + FormatTimePart(made);
+}
+
+int Backup(DatabaseConnection& connection, const std::vector<std::string>& files) {
+    const std::string folder = files.size() > 1 ? files[1] : DefaultBackupFolder(files[0]);
+    const FileOutcome made = MakeBackup(connection, files[0], folder, std::time(nullptr));
+    if (!made.ok) {
+        Complain(made.error);
+        return kFailure;
+    }
+    std::cout << "Backed up " << files[0] << " to " << made.path << '\n';
+    return kSuccess;
+}
+
+int Restore(DatabaseConnection& connection, const std::vector<std::string>& files) {
+    const FileOutcome restored = RestoreBackup(connection, files[0], files[1], std::time(nullptr));
+    if (!restored.ok) {
+        Complain(restored.error);
+        return kFailure;
+    }
+    std::cout << "Restored " << files[1] << " from " << files[0];
+    if (!restored.path.empty()) {
+        std::cout << "; the diary it replaced is now " << restored.path;
+    }
+    std::cout << '\n';
+    return kSuccess;
+}
+
+int List(DatabaseConnection& connection, const std::vector<std::string>& files) {
+    const std::string folder = files.size() > 1 ? files[1] : DefaultBackupFolder(files[0]);
+    const std::vector<BackupInfo> backups = ListBackups(connection, folder, BackupStem(files[0]));
+    if (backups.empty()) {
+        std::cout << "No backups of " << files[0] << " in " << folder << '\n';
+        return kSuccess;
+    }
+    std::printf("%-19s  %12s  %10s  %s\n", "made", "bytes", "entries", "file");
+    for (const BackupInfo& backup : backups) {
+        const std::string entries = backup.entries ? std::to_string(*backup.entries) : "unreadable";
+        std::printf("%-19s  %12ju  %10s  %s\n", Made(backup.made).c_str(), backup.bytes, entries.c_str(),
+                    backup.path.c_str());
+    }
+    return kSuccess;
+}
+
+} // namespace
+
+bool IsBackupCommand(std::string_view command) {
+    return Commands().contains(command);
+}
+
+int RunBackupCommand(const std::vector<std::string_view>& arguments, const char* engineName,
+                     bool (*engineLoaded)(const DatabaseConnection&)) {
+    const std::string command(arguments.at(0));
+    const Command& rules = Commands().at(command);
+    std::vector<std::string> files;
+    bool optionsEnded = false;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+            files.emplace_back(argument);
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "-h" || argument == "--help") {
+            std::cout << "Usage: " << rules.usage << "\n\n"
+                      << rules.help << "\nOptions:\n  -h, --help   show this help\n";
+            return kSuccess;
+        } else {
+            return UsageError(command, "unknown option '" + std::string(argument) + "' for " + command);
+        }
+    }
+    if (files.size() < rules.fewest) {
+        return UsageError(command,
+                          command + " needs " + (rules.fewest == 1 ? "a FILE" : "a BACKUP and a FILE"));
+    }
+    if (files.size() > rules.most) {
+        return UsageError(command, "unexpected argument '" + files[rules.most] + "'");
+    }
+    DatabaseConnection connection(engineName);
+    if (!engineLoaded(connection)) {
+        return kFailure;
+    }
+    if (command == "backup") {
+        return Backup(connection, files);
+    }
+    return command == "restore" ? Restore(connection, files) : List(connection, files);
+}
