@@ -4,6 +4,7 @@
 #include "data_exchange.h"
 #include "message_box.h"
 #include "name_lists.h"
+#include "resources/config_ids.h"
 #include "resources/dialog_templates.h"
 #include "stored_int.h"
 
@@ -36,15 +37,15 @@ bool CVQConfigDlg::OnCreate() {
 
 bool CVQConfigDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    OnClicked(1029, [this] { OnMedicineAdd(); });
-    OnClicked(1030, [this] { OnMedicineClear(); });
-    OnClicked(1031, [this] { OnMedicineDelete(); });
-    OnClicked(1032, [this] { OnLocationAdd(); });
-    OnClicked(1033, [this] { OnLocationClear(); });
-    OnClicked(1037, [this] { OnLocationDelete(); });
-    OnClicked(1035, [this] { OnRememberLastMedication(); });
-    OnClicked(1036, [this] { OnSuggestFurthestLocation(); });
-    OnClicked(1038, [this] { OnIssueWarnings(); });
+    OnClicked(ConfigIds::kMedicineAdd, [this] { OnMedicineAdd(); });
+    OnClicked(ConfigIds::kMedicineClear, [this] { OnMedicineClear(); });
+    OnClicked(ConfigIds::kMedicineDelete, [this] { OnMedicineDelete(); });
+    OnClicked(ConfigIds::kLocationAdd, [this] { OnLocationAdd(); });
+    OnClicked(ConfigIds::kLocationClear, [this] { OnLocationClear(); });
+    OnClicked(ConfigIds::kLocationDelete, [this] { OnLocationDelete(); });
+    OnClicked(ConfigIds::kRememberLastMedication, [this] { OnRememberLastMedication(); });
+    OnClicked(ConfigIds::kSuggestFurthestLocation, [this] { OnSuggestFurthestLocation(); });
+    OnClicked(ConfigIds::kIssueWarnings, [this] { OnIssueWarnings(); });
     // Not activated: that also fires on Enter, which belongs to the OK button.
     connect(medicineList, &QListWidget::itemDoubleClicked, this, [this] { OnMedicineListDoubleClick(); });
     connect(locationList, &QListWidget::itemDoubleClicked, this, [this] { OnLocationListDoubleClick(); });
@@ -59,17 +60,17 @@ void CVQConfigDlg::OnShowWindow(bool shown) {
 
 void CVQConfigDlg::DoDataExchange(DataExchange& dx) {
     CDialog::DoDataExchange(dx);
-    dx.Text(1025, medicineName);
-    dx.Text(1026, locationName);
-    dx.Check(1035, rememberLastMedication);
-    dx.Check(1036, suggestFurthestLocation);
-    dx.Check(1038, issueWarnings);
-    dx.Text(1027, locationListText);
-    dx.Control(1027, locationList);
-    dx.Text(1028, medicineListText);
-    dx.Control(1028, medicineList);
-    dx.Control(1029, medicineAddButton);
-    dx.Control(1032, locationAddButton);
+    dx.Text(ConfigIds::kMedicineName, medicineName);
+    dx.Text(ConfigIds::kLocationName, locationName);
+    dx.Check(ConfigIds::kRememberLastMedication, rememberLastMedication);
+    dx.Check(ConfigIds::kSuggestFurthestLocation, suggestFurthestLocation);
+    dx.Check(ConfigIds::kIssueWarnings, issueWarnings);
+    dx.Text(ConfigIds::kLocationList, locationListText);
+    dx.Control(ConfigIds::kLocationList, locationList);
+    dx.Text(ConfigIds::kMedicineList, medicineListText);
+    dx.Control(ConfigIds::kMedicineList, medicineList);
+    dx.Control(ConfigIds::kMedicineAdd, medicineAddButton);
+    dx.Control(ConfigIds::kLocationAdd, locationAddButton);
 }
 
 bool CVQConfigDlg::OpenDatabase() {

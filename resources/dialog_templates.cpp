@@ -1,5 +1,9 @@
 #include "dialog_templates.h"
 
+#include "config_ids.h"
+#include "find_ids.h"
+#include "main_ids.h"
+
 namespace {
 using enum ControlKind;
 
@@ -27,32 +31,32 @@ DialogTemplate MainTemplate() {
     main.controls = {
         // Frames and labels first, so they lie beneath the controls they surround.
         {kNoId, Frame, QStringLiteral("Quick Entry"), {7, 0, 301, 123}},
-        {kNoId, Frame, QStringLiteral("Notes"), {11, 64, 293, 54}, 1014},
-        {kNoId, Label, QStringLiteral("Date:"), {13, 14, 19, 8}, 1001},
-        {kNoId, Label, QStringLiteral("Time:"), {96, 14, 18, 8}, 1002},
-        {kNoId, Label, QStringLiteral("SMBG:"), {34, 33, 22, 8}, 1004},
-        {kNoId, Label, QStringLiteral("Calories:"), {115, 32, 29, 8}, 1006},
-        {kNoId, Label, QStringLiteral("A1c:"), {40, 53, 16, 8}, 1008},
-        {kNoId, Label, QStringLiteral("Carbohydrates:"), {93, 53, 52, 8}, 1010},
-        {kNoId, Label, QStringLiteral("Medicine:"), {178, 11, 31, 8}, 1012},
-        {kNoId, Label, QStringLiteral("Location:"), {178, 42, 30, 8}, 1013},
+        {kNoId, Frame, QStringLiteral("Notes"), {11, 64, 293, 54}, MainIds::kNotes},
+        {kNoId, Label, QStringLiteral("Date:"), {13, 14, 19, 8}, MainIds::kDate},
+        {kNoId, Label, QStringLiteral("Time:"), {96, 14, 18, 8}, MainIds::kTime},
+        {kNoId, Label, QStringLiteral("SMBG:"), {34, 33, 22, 8}, MainIds::kSmbg},
+        {kNoId, Label, QStringLiteral("Calories:"), {115, 32, 29, 8}, MainIds::kCalories},
+        {kNoId, Label, QStringLiteral("A1c:"), {40, 53, 16, 8}, MainIds::kA1c},
+        {kNoId, Label, QStringLiteral("Carbohydrates:"), {93, 53, 52, 8}, MainIds::kCarbs},
+        {kNoId, Label, QStringLiteral("Medicine:"), {178, 11, 31, 8}, MainIds::kMedicine},
+        {kNoId, Label, QStringLiteral("Location:"), {178, 42, 30, 8}, MainIds::kLocation},
         // The controls in tab order.
-        {1001, DatePicker, {}, {33, 10, 55, 15}},
-        {1002, TimePicker, {}, {113, 10, 57, 15}, kNoId, kRightAlign},
-        {1012, DropDownList, {}, {180, 22, 124, 30}, kNoId, kVerticalScroll},
-        {1004, Edit, {}, {57, 30, 26, 14}},
-        {1006, Edit, {}, {144, 30, 26, 14}},
-        {1008, Edit, {}, {57, 50, 26, 14}},
-        {1010, Edit, {}, {144, 50, 26, 14}},
-        {1013, DropDownList, {}, {179, 51, 125, 30}, kNoId, kVerticalScroll},
-        {1014, MultiLineEdit, {}, {15, 73, 285, 42}, kNoId, kVerticalScroll},
-        {1016, DefaultPushButton, QStringLiteral("Add"), {312, 25, 52, 16}},
-        {1018, PushButton, QStringLiteral("Delete"), {312, 45, 52, 16}},
-        {1017, PushButton, QStringLiteral("Find"), {312, 65, 52, 16}},
-        {1015, ReportList, {}, {7, 126, 358, 157}},
-        {1019, PushButton, QStringLiteral("New/Suggest"), {312, 5, 52, 16}},
-        {1020, PushButton, QStringLiteral("About"), {312, 105, 52, 16}},
-        {1021, PushButton, QStringLiteral("Configure"), {312, 85, 52, 16}},
+        {MainIds::kDate, DatePicker, {}, {33, 10, 55, 15}},
+        {MainIds::kTime, TimePicker, {}, {113, 10, 57, 15}, kNoId, kRightAlign},
+        {MainIds::kMedicine, DropDownList, {}, {180, 22, 124, 30}, kNoId, kVerticalScroll},
+        {MainIds::kSmbg, Edit, {}, {57, 30, 26, 14}},
+        {MainIds::kCalories, Edit, {}, {144, 30, 26, 14}},
+        {MainIds::kA1c, Edit, {}, {57, 50, 26, 14}},
+        {MainIds::kCarbs, Edit, {}, {144, 50, 26, 14}},
+        {MainIds::kLocation, DropDownList, {}, {179, 51, 125, 30}, kNoId, kVerticalScroll},
+        {MainIds::kNotes, MultiLineEdit, {}, {15, 73, 285, 42}, kNoId, kVerticalScroll},
+        {MainIds::kSave, DefaultPushButton, QStringLiteral("Add"), {312, 25, 52, 16}},
+        {MainIds::kDelete, PushButton, QStringLiteral("Delete"), {312, 45, 52, 16}},
+        {MainIds::kFind, PushButton, QStringLiteral("Find"), {312, 65, 52, 16}},
+        {MainIds::kEntryList, ReportList, {}, {7, 126, 358, 157}},
+        {MainIds::kNewSuggest, PushButton, QStringLiteral("New/Suggest"), {312, 5, 52, 16}},
+        {MainIds::kAbout, PushButton, QStringLiteral("About"), {312, 105, 52, 16}},
+        {MainIds::kConfigure, PushButton, QStringLiteral("Configure"), {312, 85, 52, 16}},
     };
     return main;
 }
@@ -66,9 +70,9 @@ DialogTemplate FindTemplate() {
     find.controls = {
         {kIdOk, DefaultPushButton, QStringLiteral("Find"), {179, 12, 50, 14}},
         {kIdCancel, PushButton, QStringLiteral("Cancel"), {179, 29, 50, 14}},
-        {kNoId, Label, QStringLiteral("Find what:"), {7, 8, 35, 8}, 1023},
-        {1023, Edit, {}, {17, 18, 156, 14}},
-        {1024, CheckBox, QStringLiteral("Match case"), {19, 38, 52, 10}},
+        {kNoId, Label, QStringLiteral("Find what:"), {7, 8, 35, 8}, FindIds::kText},
+        {FindIds::kText, Edit, {}, {17, 18, 156, 14}},
+        {FindIds::kMatchCase, CheckBox, QStringLiteral("Match case"), {19, 38, 52, 10}},
     };
     return find;
 }
@@ -79,26 +83,34 @@ DialogTemplate ConfigTemplate() {
     config.caption = QStringLiteral("Configuration");
     config.size = {285, 175};
     config.controls = {
-        {1035,
+        {ConfigIds::kRememberLastMedication,
          CheckBox,
          QStringLiteral("Remember last medication and suggest on startup?"),
          {11, 9, 179, 10}},
-        {1036, CheckBox, QStringLiteral("Suggest furthest location on startup?"), {11, 21, 135, 10}},
-        {1025, Edit, {}, {11, 49, 124, 14}},
-        {1029, PushButton, QStringLiteral("Add"), {22, 65, 34, 11}},
-        {1030, PushButton, QStringLiteral("Clear"), {56, 65, 34, 11}},
-        {1031, PushButton, QStringLiteral("Delete"), {90, 65, 34, 11}},
-        {1028, ListBox, {}, {11, 78, 124, 82}, kNoId, kVerticalScroll},
-        {1026, Edit, {}, {148, 49, 124, 14}},
-        {1032, PushButton, QStringLiteral("Add"), {159, 65, 34, 11}},
-        {1033, PushButton, QStringLiteral("Clear"), {193, 65, 34, 11}},
-        {1037, PushButton, QStringLiteral("Delete"), {227, 65, 34, 11}},
-        {1027, ListBox, {}, {149, 78, 123, 82}, kNoId, kVerticalScroll},
+        {ConfigIds::kSuggestFurthestLocation,
+         CheckBox,
+         QStringLiteral("Suggest furthest location on startup?"),
+         {11, 21, 135, 10}},
+        {ConfigIds::kMedicineName, Edit, {}, {11, 49, 124, 14}},
+        {ConfigIds::kMedicineAdd, PushButton, QStringLiteral("Add"), {22, 65, 34, 11}},
+        {ConfigIds::kMedicineClear, PushButton, QStringLiteral("Clear"), {56, 65, 34, 11}},
+        {ConfigIds::kMedicineDelete, PushButton, QStringLiteral("Delete"), {90, 65, 34, 11}},
+        {ConfigIds::kMedicineList, ListBox, {}, {11, 78, 124, 82}, kNoId, kVerticalScroll},
+        {ConfigIds::kLocationName, Edit, {}, {148, 49, 124, 14}},
+        {ConfigIds::kLocationAdd, PushButton, QStringLiteral("Add"), {159, 65, 34, 11}},
+        {ConfigIds::kLocationClear, PushButton, QStringLiteral("Clear"), {193, 65, 34, 11}},
+        {ConfigIds::kLocationDelete, PushButton, QStringLiteral("Delete"), {227, 65, 34, 11}},
+        {ConfigIds::kLocationList, ListBox, {}, {149, 78, 123, 82}, kNoId, kVerticalScroll},
         {kIdOk, DefaultPushButton, QStringLiteral("OK"), {228, 7, 50, 14}},
         {kIdCancel, PushButton, QStringLiteral("Cancel"), {228, 24, 50, 14}},
-        {kNoId, Frame, QStringLiteral("Medicines"), {7, 38, 133, 129}, 1028},
-        {kNoId, Frame, QStringLiteral("Locations"), {145, 38, 133, 129}, 1027},
-        {1038, CheckBox, QStringLiteral("Issue Warnings?"), {149, 21, 68, 10}, kNoId, kHidden},
+        {kNoId, Frame, QStringLiteral("Medicines"), {7, 38, 133, 129}, ConfigIds::kMedicineList},
+        {kNoId, Frame, QStringLiteral("Locations"), {145, 38, 133, 129}, ConfigIds::kLocationList},
+        {ConfigIds::kIssueWarnings,
+         CheckBox,
+         QStringLiteral("Issue Warnings?"),
+         {149, 21, 68, 10},
+         kNoId,
+         kHidden},
     };
     return config;
 }

@@ -2,11 +2,12 @@
 
 #include "data_exchange.h"
 #include "resources/dialog_templates.h"
+#include "resources/find_ids.h"
 
 CVQFindDlg::CVQFindDlg(QWidget* owner) : CDialog(kFindTemplate, owner) {}
 
 void CVQFindDlg::DoDataExchange(DataExchange& dx) {
     CDialog::DoDataExchange(dx);
-    dx.Text(1023, searchText);
-    dx.Check(1024, matchCase);
+    dx.Text(FindIds::kText, searchText);
+    dx.Check(FindIds::kMatchCase, matchCase);
 }

@@ -8,6 +8,7 @@
 #include "message_box.h"
 #include "report_list.h"
 #include "resources/dialog_templates.h"
+#include "resources/main_ids.h"
 #include "resources/resource_loader.h"
 #include "resources/string_table.h"
 
@@ -46,19 +47,19 @@ bool CVQTrackDlg::OnInitDialog() {
     }
     setWindowIcon(appIcon);
     InsertEntryListColumns();
-    OnClicked(1016, [this] { SaveEntry(); });
-    OnClicked(1018, [this] { DeleteEntry(); });
-    OnClicked(1017, [this] { OnFind(); });
-    OnClicked(1019, [this] { OnNewSuggest(); });
-    OnClicked(1020, [this] { OnAbout(); });
-    OnClicked(1021, [this] { OnConfigure(); });
+    OnClicked(MainIds::kSave, [this] { SaveEntry(); });
+    OnClicked(MainIds::kDelete, [this] { DeleteEntry(); });
+    OnClicked(MainIds::kFind, [this] { OnFind(); });
+    OnClicked(MainIds::kNewSuggest, [this] { OnNewSuggest(); });
+    OnClicked(MainIds::kAbout, [this] { OnAbout(); });
+    OnClicked(MainIds::kConfigure, [this] { OnConfigure(); });
     connect(entryList, &QAbstractItemView::activated, this, [this] { OnEntryListActivate(); });
-    WatchFocusLoss(Control(1004), [this] { CheckSmbgField(); });
-    WatchFocusLoss(Control(1006), [this] { CheckCaloriesField(); });
-    WatchFocusLoss(Control(1008), [this] { CheckA1cField(); });
-    WatchFocusLoss(Control(1010), [this] { CheckCarbsField(); });
-    WatchFocusLoss(Control(1012), [this] { CheckMedicineChoice(); });
-    WatchFocusLoss(Control(1013), [this] { CheckLocationChoice(); });
+    WatchFocusLoss(Control(MainIds::kSmbg), [this] { CheckSmbgField(); });
+    WatchFocusLoss(Control(MainIds::kCalories), [this] { CheckCaloriesField(); });
+    WatchFocusLoss(Control(MainIds::kA1c), [this] { CheckA1cField(); });
+    WatchFocusLoss(Control(MainIds::kCarbs), [this] { CheckCarbsField(); });
+    WatchFocusLoss(Control(MainIds::kMedicine), [this] { CheckMedicineChoice(); });
+    WatchFocusLoss(Control(MainIds::kLocation), [this] { CheckLocationChoice(); });
     return true;
 }
 
@@ -74,26 +75,26 @@ void CVQTrackDlg::OnShowWindow(bool shown) {
 
 void CVQTrackDlg::DoDataExchange(DataExchange& dx) {
     CDialog::DoDataExchange(dx);
-    dx.Moment(1001, entryDate);
-    dx.Moment(1002, entryTime);
-    dx.Text(1004, smbgText);
-    dx.Text(1006, caloriesText);
-    dx.Text(1008, a1cText);
-    dx.Text(1010, carbsText);
-    dx.Text(1012, medicineText);
-    dx.Text(1013, locationText);
-    dx.Text(1014, notesText);
-    dx.Control(1015, entryList);
-    dx.Control(1012, medicineCombo);
-    dx.Control(1013, locationCombo);
-    dx.Control(1014, notesEdit);
-    dx.Control(1001, datePicker);
-    dx.Control(1002, timePicker);
-    dx.Control(1016, saveButton);
-    dx.Control(1004, smbgEdit);
-    dx.Control(1006, caloriesEdit);
-    dx.Control(1008, a1cEdit);
-    dx.Control(1010, carbsEdit);
+    dx.Moment(MainIds::kDate, entryDate);
+    dx.Moment(MainIds::kTime, entryTime);
+    dx.Text(MainIds::kSmbg, smbgText);
+    dx.Text(MainIds::kCalories, caloriesText);
+    dx.Text(MainIds::kA1c, a1cText);
+    dx.Text(MainIds::kCarbs, carbsText);
+    dx.Text(MainIds::kMedicine, medicineText);
+    dx.Text(MainIds::kLocation, locationText);
+    dx.Text(MainIds::kNotes, notesText);
+    dx.Control(MainIds::kEntryList, entryList);
+    dx.Control(MainIds::kMedicine, medicineCombo);
+    dx.Control(MainIds::kLocation, locationCombo);
+    dx.Control(MainIds::kNotes, notesEdit);
+    dx.Control(MainIds::kDate, datePicker);
+    dx.Control(MainIds::kTime, timePicker);
+    dx.Control(MainIds::kSave, saveButton);
+    dx.Control(MainIds::kSmbg, smbgEdit);
+    dx.Control(MainIds::kCalories, caloriesEdit);
+    dx.Control(MainIds::kA1c, a1cEdit);
+    dx.Control(MainIds::kCarbs, carbsEdit);
 }
 
 void CVQTrackDlg::OnSysCommand(int command) {
