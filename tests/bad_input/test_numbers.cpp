@@ -72,8 +72,6 @@ class NumberTests : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() { databaseFileName = TempDatabase::kFileName; }
-
     void numberText_data() {
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("typed");

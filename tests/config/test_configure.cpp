@@ -52,9 +52,6 @@ class ConfigureTests : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() { databaseFileName = "tresvn_diab.s3db"; }
-    void cleanup() { databaseFileName = "tresvn_diab.s3db"; }
-
     void runsOwnedAndBlocksTheMainWindow() {
         MainWindowFixture f(kDiary);
         QCOMPARE(f.open(), 0);
@@ -207,18 +204,17 @@ class ConfigureTests : public QObject {
         w.smbgEdit->setText("7.5");
         w.medicineCombo->setCurrentIndex(0);
         f.db.exec("INSERT INTO medtype (name) VALUES ('Apidra'); UPDATE prefs SET lastmed=1;");
-        if (problem == "name") {
-            databaseFileName.clear();
-        } else {
+        if (problem == "folder") {
             QVERIFY(QDir().mkdir("folder"));
-            databaseFileName = "folder";
         }
-        // Strict: a configuration that ran its loop would fail the test.
-        DialogDriver driver;
-        Configure(f);
-        databaseFileName = "tresvn_diab.s3db";
+        {
+            const DiaryFileName name(problem == "name" ? "" : "folder");
+            // Strict: a configuration that ran its loop would fail the test.
+            DialogDriver driver;
+            Configure(f);
+            QVERIFY(driver.captions().isEmpty());
+        }
 
-        QVERIFY(driver.captions().isEmpty());
         QCOMPARE(f.boxes.texts(), QStringList({message}));
         const MessageBoxCall& box = f.boxes.calls().front();
         QCOMPARE(box.caption, QStringLiteral("tresvane"));
@@ -238,7 +234,7 @@ class ConfigureTests : public QObject {
         CVQTrackDlg& w = *f.window;
         w.smbgEdit->setText("7.5");
         SetMessageBoxResponder({});
-        databaseFileName.clear();
+        const DiaryFileName noName("");
         QString title;
         QString text;
         bool ownedByTheConfiguration = false;
@@ -262,7 +258,6 @@ class ConfigureTests : public QObject {
         });
         poll.start(20);
         Configure(f);
-        databaseFileName = "tresvn_diab.s3db";
         QCOMPARE(text, QStringLiteral("No database name entered..."));
         QCOMPARE(title, QStringLiteral("tresvane"));
         QVERIFY(ownedByTheConfiguration);
@@ -289,9 +284,10 @@ class ConfigureTests : public QObject {
                 Configure(f);
             }
             // Refused runs give their load back too.
-            databaseFileName.clear();
-            Configure(f);
-            databaseFileName = "tresvn_diab.s3db";
+            {
+                const DiaryFileName noName("");
+                Configure(f);
+            }
             QCOMPARE(driver.captions().size(), kRuns);
             QCOMPARE(f.boxes.texts(), QStringList({"No database name entered..."}));
 

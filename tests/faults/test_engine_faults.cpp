@@ -25,8 +25,6 @@ class EngineFaultTests : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() { databaseFileName = TempDatabase::kFileName; }
-
     void configurationRefusedItsEngine_data() {
         QTest::addColumn<QByteArray>("library");
         QTest::newRow("engine lacking one function") << QByteArray(TRESVANE_PARTIAL_ENGINE);

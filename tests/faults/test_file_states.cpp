@@ -322,8 +322,6 @@ class FileStateTests : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() { databaseFileName = TempDatabase::kFileName; }
-
     void mainWindowOnAFileState_data() {
         AddMainWindowColumns();
         const QStringList none;
@@ -414,7 +412,6 @@ class ReadOnlyFileTests : public QObject {
         }
     }
 
-    void init() { databaseFileName = TempDatabase::kFileName; }
 
     void mainWindowOnAnUnwritableFile_data() {
         AddMainWindowColumns();

@@ -40,8 +40,6 @@ class LockTests : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() { databaseFileName = TempDatabase::kFileName; }
-
     // Save a new entry, update or delete a recalled one.
     void mainWindowActionWhileLocked_data() {
         QTest::addColumn<QString>("action");

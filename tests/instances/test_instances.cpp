@@ -312,8 +312,6 @@ class InstanceTests : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() { databaseFileName = "tresvn_diab.s3db"; }
-
     // Killed after some saves were reported, or the moment a write has its
     // journal on disk: whatever the next copy of the program opens must hold
     // every reported save once, and be a sound file.

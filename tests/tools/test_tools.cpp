@@ -1,5 +1,6 @@
 // The tresvane-db command line, run as a separate process the way users run it.
 #include "temp_database.h"
+#include "test_runner.h"
 
 #include <QDir>
 #include <QFile>
@@ -396,5 +397,10 @@ class ToolTests : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(ToolTests)
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    return RunTestClasses(argc, argv,
+                          {[]() -> std::unique_ptr<QObject> { return std::make_unique<ToolTests>(); }});
+}
+
 #include "test_tools.moc"

@@ -51,8 +51,6 @@ class EntryTests : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() { databaseFileName = "tresvn_diab.s3db"; }
-
     void savesANewEntry() {
         MainWindowFixture f(kChoices);
         QCOMPARE(f.open(), 0);
@@ -268,11 +266,12 @@ class EntryTests : public QObject {
         QCOMPARE(f.open(), 0);
         CVQTrackDlg& w = *f.window;
         Fill(w, {"Insulin", "Thigh", "", "2", "", "", "n"});
-        databaseFileName = "no such folder/tresvn_diab.s3db";
-        Click(w, 1016);
+        {
+            const DiaryFileName elsewhere("no such folder/tresvn_diab.s3db");
+            Click(w, 1016);
+        }
         QVERIFY(f.boxes.calls().empty());
         QCOMPARE(Shown(w), (Form{"Insulin", "Thigh", "0", "2", "0", "0", "n"}));
-        databaseFileName = TempDatabase::kFileName;
         QVERIFY(f.db.rows(kStored).empty());
     }
 
@@ -400,9 +399,10 @@ class EntryTests : public QObject {
         CVQTrackDlg& w = *f.window;
         Fill(w, {"Insulin", "Abdomen", "1", "", "", "", "typed"});
         const Form typed = Shown(w);
-        databaseFileName = "no such folder/tresvn_diab.s3db";
-        Activate(w, 0);
-        databaseFileName = TempDatabase::kFileName;
+        {
+            const DiaryFileName elsewhere("no such folder/tresvn_diab.s3db");
+            Activate(w, 0);
+        }
         QVERIFY(f.boxes.calls().empty());
         QCOMPARE(Shown(w), typed);
         QCOMPARE(w.editEntryId, -1);

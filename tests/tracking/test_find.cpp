@@ -139,8 +139,6 @@ class FindTests : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() { databaseFileName = "tresvn_diab.s3db"; }
-
     void findWindowOpensOverTheMainWindow() {
         MainWindowFixture f(kDiary);
         QCOMPARE(f.open(), 0);

@@ -24,6 +24,7 @@
 #include <QWindow>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -62,8 +63,6 @@ class MainWindowTests : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() { databaseFileName = "tresvn_diab.s3db"; }
-
     void templateLayout() {
         MainWindowFixture f;
         QCOMPARE(f.open(), 0);
@@ -153,11 +152,12 @@ class MainWindowTests : public QObject {
         QFETCH(QString, problem);
         QFETCH(QString, message);
         MainWindowFixture f;
+        std::optional<DiaryFileName> noName;
         if (problem == "folder") {
             QVERIFY(QFile::remove(TempDatabase::kFileName));
             QVERIFY(QDir().mkdir(TempDatabase::kFileName));
         } else if (problem == "name") {
-            databaseFileName.clear();
+            noName.emplace("");
         }
         const bool loaded = mainConnection.libraryLoaded;
         if (problem == "engine") {
