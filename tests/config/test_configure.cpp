@@ -2,6 +2,8 @@
 // the main window shows afterwards, and the engine loads each run takes and gives back.
 #include "config_fixture.h"
 #include "dialog_driver.h"
+#include "process_state.h"
+#include "real_message_box.h"
 
 #include "controls.h"
 #include "shell/app.h"
@@ -14,8 +16,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <dlfcn.h>
-
 namespace {
 
 const std::string kDiary =
@@ -27,16 +27,6 @@ const std::string kDiary =
     " ('2024-05-03 08:00:00', 1, 3, 7, 0, 0, 0, 'c');";
 
 constexpr const char* kEngineFile = "libsqlite3.so.0";
-
-// Whether the engine is mapped right now, without adding a load of our own.
-bool IsMapped(const char* file) {
-    void* handle = dlopen(file, RTLD_NOW | RTLD_NOLOAD);
-    if (handle == nullptr) {
-        return false;
-    }
-    dlclose(handle);
-    return true;
-}
 
 QStringList Column(const QStringList& rows, int column) {
     QStringList cells;
@@ -240,24 +230,16 @@ class ConfigureTests : public QObject {
         bool ownedByTheConfiguration = false;
         bool ownerShown = true;
         Qt::WindowModality modality = Qt::NonModal;
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, &w, [&] {
-            for (QWidget* top : QApplication::topLevelWidgets()) {
-                auto* box = qobject_cast<QMessageBox*>(top);
-                if (box == nullptr || !box->isVisible()) {
-                    continue;
-                }
-                poll.stop();
-                title = box->windowTitle();
-                text = box->text();
-                ownedByTheConfiguration = qobject_cast<CVQConfigDlg*>(box->parentWidget()) != nullptr;
-                ownerShown = box->parentWidget() != nullptr && box->parentWidget()->isVisible();
-                modality = box->windowModality();
-                box->button(QMessageBox::Ok)->click();
-            }
+        const RealBoxWatch watch([&](QMessageBox* box) {
+            title = box->windowTitle();
+            text = box->text();
+            ownedByTheConfiguration = qobject_cast<CVQConfigDlg*>(box->parentWidget()) != nullptr;
+            ownerShown = box->parentWidget() != nullptr && box->parentWidget()->isVisible();
+            modality = box->windowModality();
+            box->button(QMessageBox::Ok)->click();
         });
-        poll.start(20);
         Configure(f);
+        QVERIFY(watch.answered());
         QCOMPARE(text, QStringLiteral("No database name entered..."));
         QCOMPARE(title, QStringLiteral("tresvane"));
         QVERIFY(ownedByTheConfiguration);

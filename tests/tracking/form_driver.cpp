@@ -74,7 +74,7 @@ char* toString(const Form& f) {
 }
 
 void Click(CVQTrackDlg& w, int id) {
-    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, CentreIn(&w, w.Control(id)));
+    ClickThroughWindow(w.Control(id));
 }
 
 void Activate(CVQTrackDlg& w, int row) {

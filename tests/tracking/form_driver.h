@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialog_input.h"
 #include "main_window_fixture.h"
 
 #include <QPoint>

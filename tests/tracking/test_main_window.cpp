@@ -1,6 +1,7 @@
 // The main window: its layout, how it opens (and refuses to), the form reset,
 // the drop-downs, the entry list, the preferences and the site suggestions.
 #include "form_driver.h"
+#include "real_message_box.h"
 
 #include "controls.h"
 #include "report_list.h"
@@ -599,23 +600,19 @@ class MainWindowTests : public QObject {
             aboutOpened = true;
             about.EndDialog(kIdOk);
         });
-        QMessageBox* shown = nullptr;
-        QTimer::singleShot(50, &w, [&] {
-            for (QWidget* top : QApplication::topLevelWidgets()) {
-                if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) {
-                    shown = box;
-                }
-            }
-            QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, CentreIn(&w, w.Control(1020)));
-            if (shown != nullptr) {
-                QCOMPARE(shown->windowTitle(), kSuggestionCaption);
-                QCOMPARE(shown->text(), kNoRecent);
-                shown->button(QMessageBox::Ok)->click();
-            }
+        QString title;
+        QString text;
+        const RealBoxWatch watch([&](QMessageBox* shown) {
+            title = shown->windowTitle();
+            text = shown->text();
+            ClickThroughWindow(w.Control(1020));
+            shown->button(QMessageBox::Ok)->click();
         });
         w.SuggestLocations();
         CDialog::SetRunHook({});
-        QVERIFY(shown != nullptr);
+        QVERIFY(watch.answered());
+        QCOMPARE(title, kSuggestionCaption);
+        QCOMPARE(text, kNoRecent);
         QVERIFY(aboutOpened);
     }
 
