@@ -3,6 +3,7 @@
 #include "dialog_input.h"
 #include "main_window_fixture.h"
 
+#include <QMetaType>
 #include <QPoint>
 #include <QString>
 
@@ -22,6 +23,8 @@ struct Form {
     QString carbs;
     QString notes;
 };
+
+Q_DECLARE_METATYPE(Form)
 
 bool operator==(const Form& a, const Form& b);
 char* toString(const Form& f);

@@ -5,6 +5,7 @@
 #include "controls.h"
 #include "shell/app.h"
 
+#include <QDateTime>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -33,6 +34,39 @@ class RecallTests : public QObject {
         QCOMPARE(w.timePicker->GetMoment(), stored);
         QCOMPARE(w.datePicker->date(), QDate(2011, 3, 5));
         QCOMPARE(w.timePicker->time(), QTime(8, 4, 9));
+    }
+
+    // Each row brings back its own entry, whatever its place among the stored
+    // ones: ids and insertion order differ from the list's order on purpose.
+    void recallBringsTheEntryOfTheRow_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<Form>("form");
+        QTest::addColumn<QDateTime>("stored");
+        QTest::newRow("newest, highest id, stored second")
+            << 0 << 9 << Form{"Nurse's mix", "Thigh", "5.500000", "300", "7", "45", "newest"}
+            << QDateTime(QDate(2012, 1, 3), QTime(21, 15, 0));
+        QTest::newRow("middle, stored last")
+            << 1 << 5 << Form{"Insulin Glargine", "O'Brien spot", "5.500000", "300", "7", "45", "middle"}
+            << QDateTime(QDate(2012, 1, 2), QTime(12, 0, 30));
+    }
+
+    void recallBringsTheEntryOfTheRow() {
+        QFETCH(int, row);
+        QFETCH(int, id);
+        QFETCH(Form, form);
+        QFETCH(QDateTime, stored);
+        MainWindowFixture f(kAwkwardChoices + EntryWithId(3, "2012-01-01 07:00:00", 1, 1, "oldest") +
+                            EntryWithId(9, "2012-01-03 21:15:00", 3, 2, "newest") +
+                            EntryWithId(5, "2012-01-02 12:00:30", 2, 4, "middle"));
+        QCOMPARE(f.open(), 0);
+        CVQTrackDlg& w = *f.window;
+        Activate(w, row);
+        QVERIFY(f.boxes.calls().empty());
+        QCOMPARE(w.editEntryId, id);
+        QCOMPARE(Shown(w), form);
+        QCOMPARE(w.datePicker->GetMoment(), stored.toSecsSinceEpoch());
+        QCOMPARE(w.timePicker->GetMoment(), stored.toSecsSinceEpoch());
     }
 
     // The drop-downs select the stored name itself or nothing, so that an
