@@ -5,6 +5,7 @@
 // succeeded, and a file that could not be written is byte for byte unchanged.
 #include "dialog_driver.h"
 #include "faults_fixture.h"
+#include "process_state.h"
 
 #include "controls.h"
 #include "shell/app.h"
@@ -15,10 +16,6 @@
 #include <QTest>
 
 #include <random>
-
-#include <linux/capability.h>
-#include <sys/prctl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -485,7 +482,7 @@ class ReadOnlyFileTests : public QObject {
 
   private slots:
     void initTestCase() {
-        if (geteuid() == 0 && prctl(PR_CAPBSET_READ, CAP_DAC_OVERRIDE) == 1) {
+        if (!FileModesBind()) {
             QFAIL("file modes do not bind this process: run it without CAP_DAC_OVERRIDE, "
                   "e.g. setpriv --bounding-set=-dac_override,-dac_read_search");
         }

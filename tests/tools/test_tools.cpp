@@ -1,4 +1,5 @@
 // The tresvane-db command line, run as a separate process the way users run it.
+#include "process_state.h"
 #include "temp_database.h"
 #include "test_runner.h"
 
@@ -10,7 +11,6 @@
 #include <QTest>
 
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -204,8 +204,9 @@ class ToolTests : public QObject {
     }
 
     void initFailsInAReadOnlyFolder() {
-        if (geteuid() == 0) {
-            QSKIP("permission bits do not stop the superuser from writing");
+        if (!FileModesBind()) {
+            QSKIP("file modes do not bind this process (it may override them): run it as ctest does, "
+                  "e.g. setpriv --bounding-set=-dac_override,-dac_read_search");
         }
         TempDatabase db(TempDatabase::kNoFile);
         QVERIFY(QDir().mkdir("locked"));
