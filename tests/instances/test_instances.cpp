@@ -478,9 +478,11 @@ class InstanceTests : public QObject {
     void saveWhileTheOtherCopyWrites_data() {
         QTest::addColumn<QByteArray>("lock");
         QTest::addColumn<int>("listedMeanwhile");
-        QTest::newRow("other copy writing") << QByteArray(kOtherWriting) << 2;
+        QTest::newRow("other copy writing (misleading: lock shown as field error)")
+            << QByteArray(kOtherWriting) << 2;
         // The list is read again after the refusal and comes back empty.
-        QTest::newRow("other copy committing") << QByteArray(kOtherCommitting) << 0;
+        QTest::newRow("other copy committing (misleading: lock shown as field error)")
+            << QByteArray(kOtherCommitting) << 0;
     }
 
     void saveWhileTheOtherCopyWrites() {
@@ -514,7 +516,7 @@ class InstanceTests : public QObject {
         QCOMPARE(ListedRows(w).size(), std::size_t(3));
     }
 
-    void recallWhileTheOtherCopyCommits() {
+    void recallWhileTheOtherCopyCommitsFailsSilently() {
         MainWindowFixture f(kTwoEntries);
         QCOMPARE(f.open(), 0);
         CVQTrackDlg& w = *f.window;
@@ -572,7 +574,7 @@ class InstanceTests : public QObject {
 
     // New/Suggest while the other copy commits: every read of the reset fails
     // silently, so the diary looks empty and the suggestion says there were no injections.
-    void reloadWhileTheOtherCopyCommits() {
+    void reloadWhileTheOtherCopyCommitsShowsAnEmptyDiary() {
         MainWindowFixture f(kTwoEntries);
         QCOMPARE(f.open(), 0);
         CVQTrackDlg& w = *f.window;

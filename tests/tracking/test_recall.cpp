@@ -143,7 +143,8 @@ class RecallTests : public QObject {
         QCOMPARE(ListedRows(w).size(), std::size_t(1));
     }
 
-    void recallWithoutTheFileKeepsTheForm() {
+    // Misleading, and pinned as it is: nothing says the recall failed, yet the button reads "Update".
+    void recallWithoutTheFileFailsSilently() {
         MainWindowFixture f(kAwkwardChoices + EntryWithId(9, "2012-01-01 07:00:00", 1, 2));
         QCOMPARE(f.open(), 0);
         CVQTrackDlg& w = *f.window;

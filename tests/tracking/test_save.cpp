@@ -295,7 +295,8 @@ class SaveTests : public QObject {
         QCOMPARE(w.saveButton->text(), QStringLiteral("Update"));
     }
 
-    void updateRefusedByTheEngine() {
+    // Misleading, and pinned as it is: the engine's refusal reads as a field left empty.
+    void updateRefusedByTheEngineShowsAFieldError() {
         MainWindowFixture f(
             kAwkwardChoices + EntryWithId(7, "2011-03-05 08:04:09", 1, 1) +
             "CREATE TRIGGER no_update BEFORE UPDATE ON entry BEGIN SELECT RAISE(ABORT, 'no'); END;");
