@@ -1,9 +1,12 @@
 #include "dialog_input.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QWindow>
 
@@ -42,6 +45,16 @@ bool DoubleClickRow(CDialog& dialog, int list, int row) {
     // Press, release, press, release at one moment: the window system makes the second press a double-click.
     QTest::mouseDClick(dialog.windowHandle(), Qt::LeftButton, {}, at);
     return true;
+}
+
+void PasteText(QWidget* field, const QString& text) {
+    if (auto* line = qobject_cast<QLineEdit*>(field)) {
+        line->selectAll();
+    } else if (auto* notes = qobject_cast<QPlainTextEdit*>(field)) {
+        notes->selectAll();
+    }
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
 }
 
 QStringList ListItems(const CDialog& dialog, int list) {

@@ -22,6 +22,10 @@ void ClickControl(CDialog& dialog, int id);
 // Double-clicks the row of a list box; false when the list has no such row.
 bool DoubleClickRow(CDialog& dialog, int list, int row);
 
+// Replaces the field's content with text through the clipboard and Ctrl+V:
+// the way control characters, a NUL or a megabyte of text get in.
+void PasteText(QWidget* field, const QString& text);
+
 QStringList ListItems(const CDialog& dialog, int list);
 // The text of a line edit or a button; empty for a control that shows none,
 // a stand-in naming the id when there is no such control.

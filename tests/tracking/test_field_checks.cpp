@@ -1,8 +1,10 @@
 // The warnings of the form's fields when the user leaves them.
 #include "diary_rows.h"
 #include "form_driver.h"
+#include "number_texts.h"
 
 #include "controls.h"
+#include "tracking/number_text.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -20,27 +22,11 @@ class FieldCheckTests : public QObject {
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message"); // empty: no warning
+        // The texts every level shares, in SMBG; each field its own message.
         const QString smbg = QStringLiteral("Pain Level should be whole number.");
-        QTest::newRow("empty") << 1004 << ""
-                               << "";
-        QTest::newRow("whole") << 1004 << "12"
-                               << "";
-        QTest::newRow("decimal") << 1004 << "6.5"
-                                 << "";
-        QTest::newRow("trailing point") << 1004 << "5."
-                                        << "";
-        QTest::newRow("leading point") << 1004 << ".5"
-                                       << "";
-        QTest::newRow("lone point") << 1004 << "."
-                                    << "";
-        QTest::newRow("minus") << 1004 << "-1" << smbg;
-        QTest::newRow("plus") << 1004 << "+1" << smbg;
-        QTest::newRow("decimal comma") << 1004 << "1,5" << smbg;
-        QTest::newRow("two points") << 1004 << "1.2.3" << smbg;
-        QTest::newRow("exponent") << 1004 << "1e3" << smbg;
-        QTest::newRow("blank inside") << 1004 << "1 2" << smbg;
-        QTest::newRow("letters") << 1004 << "abc" << smbg;
-        QTest::newRow("other digits") << 1004 << QString::fromUtf8("\u0661\u0662") << smbg;
+        for (const NumberText& number : NumberTexts()) {
+            QTest::newRow(number.tag) << 1004 << number.typed << (number.warns ? smbg : QString());
+        }
         QTest::newRow("calories") << 1006 << "x"
                                   << "Pain Level Previous should be whole number.";
         QTest::newRow("a1c") << 1008 << "x"
@@ -58,7 +44,7 @@ class FieldCheckTests : public QObject {
         CVQTrackDlg& w = *f.window;
         auto* field = w.ControlAs<QLineEdit>(id);
         field->setFocus(Qt::MouseFocusReason);
-        Keys(field, typed);
+        Enter(field, typed);
         // Leave it for a field that checks nothing.
         QWidget* away = w.notesEdit;
         for (int round = 0; round < 2; ++round) {
@@ -76,6 +62,14 @@ class FieldCheckTests : public QObject {
             }
             QCOMPARE(field->text(), typed);
         }
+    }
+
+    // The same check without a window, on the same texts.
+    void numberCheck_data() { AddNumberTextRows(); }
+
+    void numberCheck() {
+        QFETCH(NumberText, number);
+        QCOMPARE(IsNumberText(number.typed.toUtf8().toStdString()), !number.warns);
     }
 
     void choiceWarnings_data() {

@@ -2,6 +2,7 @@
 // and the update of a recalled entry, also when it cannot be written.
 #include "diary_rows.h"
 #include "form_driver.h"
+#include "number_texts.h"
 
 #include "controls.h"
 
@@ -58,94 +59,34 @@ class SaveTests : public QObject {
                  (QStringList{"2011-03-05 08:04:09", "Nurse's mix", "O'Brien spot", "1", "2", "4"}));
     }
 
-    // One field's typed text: stored as this number, or the save refused.
-    void numberTextsOfASave_data() {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("stored"); // empty: refused
-        QTest::addColumn<QString>("storedType");
-        QTest::newRow("whole") << "12"
-                               << "12"
-                               << "integer";
-        QTest::newRow("decimal") << "6.5"
-                                 << "6.5"
-                                 << "real";
-        // Passed as 6.0; the column's numeric affinity keeps a whole real as an integer.
-        QTest::newRow("trailing point") << "6."
-                                        << "6"
-                                        << "integer";
-        QTest::newRow("leading point") << ".5"
-                                       << "0.5"
-                                       << "real";
-        QTest::newRow("negative") << "-3"
-                                  << "-3"
-                                  << "integer";
-        QTest::newRow("plus sign") << "+4"
-                                   << "4"
-                                   << "integer";
-        QTest::newRow("blanks around") << "  12 "
-                                       << "12"
-                                       << "integer";
-        QTest::newRow("leading zeros") << "007"
-                                       << "7"
-                                       << "integer";
-        QTest::newRow("empty on a new entry") << ""
-                                              << "0"
-                                              << "integer";
-        QTest::newRow("sum") << "1+1"
-                             << ""
-                             << "";
-        QTest::newRow("letters") << "abc"
-                                 << ""
-                                 << "";
-        QTest::newRow("lone point") << "."
-                                    << ""
-                                    << "";
-        QTest::newRow("two points") << "1.2.3"
-                                    << ""
-                                    << "";
-        QTest::newRow("blanks only") << "   "
-                                     << ""
-                                     << "";
-        QTest::newRow("decimal comma") << "1,5"
-                                       << ""
-                                       << "";
-        QTest::newRow("exponent") << "1e3"
-                                  << ""
-                                  << "";
-        QTest::newRow("sign alone") << "-"
-                                    << ""
-                                    << "";
-        QTest::newRow("statement") << "1); DROP TABLE entry; --"
-                                   << ""
-                                   << "";
-    }
+    // The SMBG field's text, from the table every level shares: stored as
+    // that number, or the save refused and the form kept.
+    void numberTextsOfASave_data() { AddNumberTextRows(); }
 
     void numberTextsOfASave() {
-        QFETCH(QString, typed);
-        QFETCH(QString, stored);
-        QFETCH(QString, storedType);
+        QFETCH(NumberText, number);
         MainWindowFixture f(kAwkwardChoices);
         QCOMPARE(f.open(), 0);
         CVQTrackDlg& w = *f.window;
-        const Form form{"Insulin", "Thigh", typed, "1", "1", "1", "n"};
+        Form form{"Insulin", "Thigh", "", "1", "1", "1", "n"};
         Fill(w, form);
+        Enter(w.smbgEdit, number.typed);
+        form.smbg = number.typed;
         Click(w, 1016);
 
         const MessageBoxCall box = OnlyBox(f.boxes);
         QCOMPARE(box.caption, kAppCaption);
         QCOMPARE(box.owner, nullptr);
-        const auto rows = f.db.rows("SELECT plvl, typeof(plvl) FROM entry");
-        if (stored.isEmpty()) {
+        if (number.stored.isEmpty()) {
             QCOMPARE(box.text, kNotFilled);
-            QVERIFY(rows.empty());
+            QVERIFY(f.db.rows("SELECT * FROM entry").empty());
             // Nothing the user typed is lost.
             QCOMPARE(Shown(w), form);
             QCOMPARE(w.saveButton->text(), QStringLiteral("Add"));
         } else {
             QCOMPARE(box.text, kSaved);
-            QCOMPARE(rows.size(), std::size_t(1));
-            QCOMPARE(QString::fromStdString(rows[0][0]), stored);
-            QCOMPARE(QString::fromStdString(rows[0][1]), storedType);
+            const QString wrong = StoredNumberMismatch(f.db, "plvl", number.stored);
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         }
         QVERIFY(f.db.rows("SELECT name FROM sqlite_master WHERE name='entry'").size() == 1);
     }
