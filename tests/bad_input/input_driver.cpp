@@ -1,21 +1,5 @@
 #include "input_driver.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTest>
-
-void PasteText(QWidget* field, const QString& text) {
-    if (auto* line = qobject_cast<QLineEdit*>(field)) {
-        line->selectAll();
-    } else if (auto* notes = qobject_cast<QPlainTextEdit*>(field)) {
-        notes->selectAll();
-    }
-    QApplication::clipboard()->setText(text);
-    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-}
-
 QString Utf8Hex(const QString& text) {
     return QString::fromLatin1(text.toUtf8().toHex().toUpper());
 }

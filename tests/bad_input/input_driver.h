@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialog_input.h"
 #include "temp_database.h"
 
 #include <QString>
@@ -8,11 +9,8 @@
 
 class QWidget;
 
-// How a person gets unusual text into a field.
-
-// Replaces the field's content with text through the clipboard and Ctrl+V:
-// the way control characters, a NUL or a megabyte of text get in.
-void PasteText(QWidget* field, const QString& text);
+// How a person gets unusual text into a field (PasteText, with the dialog
+// input), and how it is read back.
 
 // UTF-8 bytes in upper-case hexadecimal, as the engine's hex() gives them.
 QString Utf8Hex(const QString& text);

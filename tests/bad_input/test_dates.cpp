@@ -80,8 +80,6 @@ class DateTests : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() { databaseFileName = TempDatabase::kFileName; }
-
     void datesAndTimesAtTheLimits_data() {
         QTest::addColumn<QDate>("date");
         QTest::addColumn<QString>("time");

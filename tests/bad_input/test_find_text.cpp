@@ -99,8 +99,6 @@ class FindTextTests : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() { databaseFileName = TempDatabase::kFileName; }
-
     void searchText_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("pasted");

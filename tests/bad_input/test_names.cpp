@@ -78,8 +78,6 @@ class NameTests : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() { databaseFileName = TempDatabase::kFileName; }
-
     void nameTravelsFromConfigurationToEntry_data() {
         QTest::addColumn<bool>("medicines");
         QTest::addColumn<QString>("name");

@@ -76,8 +76,6 @@ class NotesTests : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() { databaseFileName = TempDatabase::kFileName; }
-
     void noteIsStoredAndShownBackWhole_data() {
         QTest::addColumn<QString>("note");
         QTest::addColumn<bool>("pasted");

@@ -27,8 +27,6 @@ class PreferenceValueTests : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() { databaseFileName = TempDatabase::kFileName; }
-
     void storedSwitchValue_data() {
         QTest::addColumn<QString>("value"); // as an SQL literal
         QTest::addColumn<bool>("on");

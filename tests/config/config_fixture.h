@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialog_input.h"
 #include "message_box_recorder.h"
 #include "temp_database.h"
 
@@ -52,14 +53,5 @@ CVQConfigDlg& AsConfig(CDialog& dialog);
 // Clicks the main window's Configure; the driver queued by the test runs the configuration.
 void Configure(MainWindowFixture& f);
 
-// Clicks widget through its window, as the window system would: modal blocking applies.
-void ClickThroughWindow(QWidget* widget);
-// What a user does in any dialog, through its real controls.
-void TypeInto(CDialog& dialog, int field, const QString& text);
-void ClickControl(CDialog& dialog, int id);
-// Double-clicks the row of a list; false when the list has no such row.
-bool DoubleClickRow(CDialog& dialog, int list, int row);
-QStringList ListItems(const CDialog& dialog, int list);
 // Entry list rows as shown, top first, each as its cells joined by "|".
 QStringList JoinedRows(const CVQTrackDlg& window);
-QStringList TextsOf(const std::vector<TempDatabase::Row>& rows);

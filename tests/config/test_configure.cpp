@@ -2,6 +2,8 @@
 // the main window shows afterwards, and the engine loads each run takes and gives back.
 #include "config_fixture.h"
 #include "dialog_driver.h"
+#include "process_state.h"
+#include "real_message_box.h"
 
 #include "controls.h"
 #include "shell/app.h"
@@ -14,8 +16,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <dlfcn.h>
-
 namespace {
 
 const std::string kDiary =
@@ -27,16 +27,6 @@ const std::string kDiary =
     " ('2024-05-03 08:00:00', 1, 3, 7, 0, 0, 0, 'c');";
 
 constexpr const char* kEngineFile = "libsqlite3.so.0";
-
-// Whether the engine is mapped right now, without adding a load of our own.
-bool IsMapped(const char* file) {
-    void* handle = dlopen(file, RTLD_NOW | RTLD_NOLOAD);
-    if (handle == nullptr) {
-        return false;
-    }
-    dlclose(handle);
-    return true;
-}
 
 QStringList Column(const QStringList& rows, int column) {
     QStringList cells;
@@ -52,9 +42,6 @@ class ConfigureTests : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() { databaseFileName = "tresvn_diab.s3db"; }
-    void cleanup() { databaseFileName = "tresvn_diab.s3db"; }
-
     void runsOwnedAndBlocksTheMainWindow() {
         MainWindowFixture f(kDiary);
         QCOMPARE(f.open(), 0);
@@ -207,18 +194,17 @@ class ConfigureTests : public QObject {
         w.smbgEdit->setText("7.5");
         w.medicineCombo->setCurrentIndex(0);
         f.db.exec("INSERT INTO medtype (name) VALUES ('Apidra'); UPDATE prefs SET lastmed=1;");
-        if (problem == "name") {
-            databaseFileName.clear();
-        } else {
+        if (problem == "folder") {
             QVERIFY(QDir().mkdir("folder"));
-            databaseFileName = "folder";
         }
-        // Strict: a configuration that ran its loop would fail the test.
-        DialogDriver driver;
-        Configure(f);
-        databaseFileName = "tresvn_diab.s3db";
+        {
+            const DiaryFileName name(problem == "name" ? "" : "folder");
+            // Strict: a configuration that ran its loop would fail the test.
+            DialogDriver driver;
+            Configure(f);
+            QVERIFY(driver.captions().isEmpty());
+        }
 
-        QVERIFY(driver.captions().isEmpty());
         QCOMPARE(f.boxes.texts(), QStringList({message}));
         const MessageBoxCall& box = f.boxes.calls().front();
         QCOMPARE(box.caption, QStringLiteral("tresvane"));
@@ -238,31 +224,22 @@ class ConfigureTests : public QObject {
         CVQTrackDlg& w = *f.window;
         w.smbgEdit->setText("7.5");
         SetMessageBoxResponder({});
-        databaseFileName.clear();
+        const DiaryFileName noName("");
         QString title;
         QString text;
         bool ownedByTheConfiguration = false;
         bool ownerShown = true;
         Qt::WindowModality modality = Qt::NonModal;
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, &w, [&] {
-            for (QWidget* top : QApplication::topLevelWidgets()) {
-                auto* box = qobject_cast<QMessageBox*>(top);
-                if (box == nullptr || !box->isVisible()) {
-                    continue;
-                }
-                poll.stop();
-                title = box->windowTitle();
-                text = box->text();
-                ownedByTheConfiguration = qobject_cast<CVQConfigDlg*>(box->parentWidget()) != nullptr;
-                ownerShown = box->parentWidget() != nullptr && box->parentWidget()->isVisible();
-                modality = box->windowModality();
-                box->button(QMessageBox::Ok)->click();
-            }
+        const RealBoxWatch watch([&](QMessageBox* box) {
+            title = box->windowTitle();
+            text = box->text();
+            ownedByTheConfiguration = qobject_cast<CVQConfigDlg*>(box->parentWidget()) != nullptr;
+            ownerShown = box->parentWidget() != nullptr && box->parentWidget()->isVisible();
+            modality = box->windowModality();
+            box->button(QMessageBox::Ok)->click();
         });
-        poll.start(20);
         Configure(f);
-        databaseFileName = "tresvn_diab.s3db";
+        QVERIFY(watch.answered());
         QCOMPARE(text, QStringLiteral("No database name entered..."));
         QCOMPARE(title, QStringLiteral("tresvane"));
         QVERIFY(ownedByTheConfiguration);
@@ -289,9 +266,10 @@ class ConfigureTests : public QObject {
                 Configure(f);
             }
             // Refused runs give their load back too.
-            databaseFileName.clear();
-            Configure(f);
-            databaseFileName = "tresvn_diab.s3db";
+            {
+                const DiaryFileName noName("");
+                Configure(f);
+            }
             QCOMPARE(driver.captions().size(), kRuns);
             QCOMPARE(f.boxes.texts(), QStringList({"No database name entered..."}));
 

@@ -1,25 +1,15 @@
 // Loading the engine, and the connection's open / execute / close discipline.
 #include "database_connection.h"
+#include "process_state.h"
 #include "record_set.h"
 #include "temp_database.h"
 
 #include <QTest>
 
-#include <dlfcn.h>
 #include <memory>
 #include <vector>
 
 namespace {
-
-// Whether a library is mapped right now, without adding a load of our own.
-bool IsMapped(const char* file) {
-    void* handle = dlopen(file, RTLD_NOW | RTLD_NOLOAD);
-    if (handle == nullptr) {
-        return false;
-    }
-    dlclose(handle);
-    return true;
-}
 
 constexpr const char* kEngineFile = "libsqlite3.so.0";
 

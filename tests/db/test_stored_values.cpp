@@ -1,6 +1,7 @@
 // Time stamps, text literals, integer reading and number literals, checked as
 // pure functions and, where it matters, through the engine.
 #include "database_connection.h"
+#include "number_texts.h"
 #include "record_set.h"
 #include "stored_values.h"
 #include "temp_database.h"
@@ -23,12 +24,6 @@ Moment LocalMoment(int year, int month, int day, int hour, int minute, int secon
     fields.tm_sec = second;
     fields.tm_isdst = isDst;
     return std::mktime(&fields);
-}
-
-// What the engine makes of a statement value, read back as text.
-std::string StoredAs(TempDatabase& db, const std::string& literal) {
-    db.exec("DELETE FROM entry; INSERT INTO entry (plvl) VALUES (" + literal + ")");
-    return db.rows("SELECT plvl FROM entry").at(0).at(0);
 }
 
 } // namespace
@@ -190,76 +185,26 @@ class StoredValueTests : public QObject {
         QCOMPARE(ReadInteger(text.toStdString()), value);
     }
 
-    // Each accepted text becomes a literal, and the engine stores the number it names.
-    void numbersThatPass_data() {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("literal");
-        QTest::addColumn<QString>("stored");
-        QTest::newRow("whole") << "120"
-                               << "120"
-                               << "120";
-        QTest::newRow("decimal") << "6.5"
-                                 << "6.5"
-                                 << "6.5";
-        QTest::newRow("trailing point") << "6."
-                                        << "6.0"
-                                        << "6";
-        QTest::newRow("leading point") << ".5"
-                                       << "0.5"
-                                       << "0.5";
-        QTest::newRow("negative") << "-3"
-                                  << "-3"
-                                  << "-3";
-        QTest::newRow("negative point") << "-.25"
-                                        << "-0.25"
-                                        << "-0.25";
-        QTest::newRow("plus") << "+4"
-                              << "4"
-                              << "4";
-        QTest::newRow("blanks around") << "  12 "
-                                       << "12"
-                                       << "12";
-        QTest::newRow("tab") << "\t7\t"
-                             << "7"
-                             << "7";
-        QTest::newRow("leading zeros") << "007"
-                                       << "007"
-                                       << "7";
-        QTest::newRow("zero") << "0"
-                              << "0"
-                              << "0";
-        QTest::newRow("beyond 32 bits") << "4294967296"
-                                        << "4294967296"
-                                        << "4294967296";
-        // 308 digits: still a double, stored as one.
-        QTest::newRow("near the largest double") << QStringLiteral("1") + QString(307, '0')
-                                                 << QStringLiteral("1") + QString(307, '0') << "1.0e+307";
-    }
-    void numbersThatPass() {
-        QFETCH(QString, typed);
-        QFETCH(QString, literal);
-        QFETCH(QString, stored);
-        const auto made = NumberLiteral(typed.toStdString());
-        QVERIFY(made);
-        QCOMPARE(QString::fromStdString(*made), literal);
-        TempDatabase db;
-        QCOMPARE(QString::fromStdString(StoredAs(db, *made)), stored);
-    }
+    // The texts every level shares: refused exactly when the save refuses
+    // them, else a literal the engine stores as the number the save stores.
+    void numberLiteral_data() { AddNumberTextRows(); }
 
-    void numbersThatFail_data() {
-        QTest::addColumn<QString>("typed");
-        for (const char* text : {"",   " ",   "abc",  "1+1", ".",   "-",   "+",   "1.2.3", "--3", "- 3",
-                                 "3-", "1e5", "0x10", "1,5", "6 5", "12a", "'1'", "1;",    "1)",  "NULL"}) {
-            QTest::newRow(text) << QString::fromLatin1(text);
+    void numberLiteral() {
+        QFETCH(NumberText, number);
+        const std::optional<std::string> made = NumberLiteral(number.typed.toUtf8().toStdString());
+        // An empty field reaches it only on an update, which it refuses; a new entry takes 0 instead.
+        if (number.stored.isEmpty() || number.typed.isEmpty()) {
+            QCOMPARE(made, std::nullopt);
+            return;
         }
-        // The engine would store infinity for these.
-        QTest::newRow("beyond the largest double") << QStringLiteral("1") + QString(309, '0');
-        QTest::newRow("negative, beyond it")
-            << QStringLiteral("-") + QString(400, '9') + QStringLiteral(".5");
-    }
-    void numbersThatFail() {
-        QFETCH(QString, typed);
-        QCOMPARE(NumberLiteral(typed.toStdString()), std::nullopt);
+        QVERIFY(made);
+        if (!number.literal.isEmpty()) {
+            QCOMPARE(QString::fromStdString(*made), number.literal);
+        }
+        TempDatabase db;
+        db.exec("DELETE FROM entry; INSERT INTO entry (plvl) VALUES (" + *made + ")");
+        const QString wrong = StoredNumberMismatch(db, "plvl", number.stored);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 };
 

@@ -2,11 +2,9 @@
 
 #include "controls.h"
 
-#include <QAbstractButton>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
 #include <QTest>
 
 const std::string kDiary =
@@ -54,22 +52,6 @@ QByteArray FileBytes(const QString& path) {
         return QByteArrayLiteral("<unreadable>");
     }
     return file.readAll();
-}
-
-QString TextOf(const CDialog& dialog, int id) {
-    QWidget* control = dialog.Control(id);
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-        return edit->text();
-    }
-    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-        return button->text();
-    }
-    return QStringLiteral("<no text control %1>").arg(id);
-}
-
-bool IsChecked(const CDialog& dialog, int id) {
-    const auto* box = dialog.ControlAs<QAbstractButton>(id);
-    return box != nullptr && box->isChecked();
 }
 
 void ExpectBoxesFrom(const MessageBoxRecorder& boxes, const QStringList& captions, const QWidget* owner) {

@@ -26,8 +26,5 @@ QStringList Stored(const TempDatabase& db, const char* table, const std::string&
 QString DiaryPath(const TempDatabase& db);
 QByteArray FileBytes(const QString& path);
 
-QString TextOf(const CDialog& dialog, int id);
-bool IsChecked(const CDialog& dialog, int id);
-
 // Fails the running test unless every box shown had this caption and owner.
 void ExpectBoxesFrom(const MessageBoxRecorder& boxes, const QStringList& captions, const QWidget* owner);

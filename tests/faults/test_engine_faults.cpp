@@ -1,32 +1,17 @@
 // The configuration window whose own load of the engine is refused: the user
 // is told, and the main window carries on through its own load.
 #include "faults_fixture.h"
+#include "process_state.h"
 
 #include "controls.h"
 #include "shell/app.h"
 
 #include <QTest>
 
-#include <dlfcn.h>
-
-namespace {
-// Whether the library is mapped right now, without adding a load of our own.
-bool IsMapped(const QByteArray& file) {
-    void* handle = dlopen(file.constData(), RTLD_NOW | RTLD_NOLOAD);
-    if (handle == nullptr) {
-        return false;
-    }
-    dlclose(handle);
-    return true;
-}
-} // namespace
-
 class EngineFaultTests : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() { databaseFileName = TempDatabase::kFileName; }
-
     void configurationRefusedItsEngine_data() {
         QTest::addColumn<QByteArray>("library");
         QTest::newRow("engine lacking one function") << QByteArray(TRESVANE_PARTIAL_ENGINE);
@@ -58,7 +43,7 @@ class EngineFaultTests : public QObject {
             QCOMPARE(box.owner, &config);
             QCOMPARE(box.buttons, MessageButtons::Ok);
         }
-        QVERIFY(!IsMapped(library));
+        QVERIFY(!IsMapped(library.constData()));
 
         // The main window, its form as typed, saves through the engine it loaded itself.
         QVERIFY(w.IsRunning());

@@ -5,6 +5,7 @@
 // succeeded, and a file that could not be written is byte for byte unchanged.
 #include "dialog_driver.h"
 #include "faults_fixture.h"
+#include "process_state.h"
 
 #include "controls.h"
 #include "shell/app.h"
@@ -15,10 +16,6 @@
 #include <QTest>
 
 #include <random>
-
-#include <linux/capability.h>
-#include <sys/prctl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -125,31 +122,51 @@ void ExpectOnlyTheDiary(const TempDatabase& db) {
              QStringList{TempDatabase::kFileName});
 }
 
-void AddMainWindowColumns() {
-    QTest::addColumn<QString>("state");
-    QTest::addColumn<QStringList>("openBoxes");
-    QTest::addColumn<QString>("openCaption");
-    QTest::addColumn<QStringList>("medicines");
-    QTest::addColumn<QStringList>("locations");
-    QTest::addColumn<int>("listed");
-    QTest::addColumn<QStringList>("saveBoxes");
-    QTest::addColumn<QStringList>("deleteBoxes");
-    QTest::addColumn<QString>("suggestion"); // shown by New/Suggest at the end
-    // id|medid|locid|plvl|notes of every entry afterwards, or the file unchanged.
-    QTest::addColumn<QStringList>("entries");
+// What the main window shows on the diary file in one state, and what the file holds afterwards.
+struct MainWindowOnState {
+    QString state{};
+    QStringList openBoxes{}; // shown while the window opens
+    QString openCaption{};   // of each of them
+    QStringList medicines{}; // offered by the drop-downs
+    QStringList locations{};
+    int listed = 0;
+    QStringList saveBoxes{};   // after Add of a new entry
+    QStringList deleteBoxes{}; // after Delete, with the older entry recalled when it is listed
+    QString suggestion{};      // shown by New/Suggest at the end
+    // id|medid|locid|plvl|notes of every entry afterwards, or {kSameBytes}.
+    QStringList entries{};
+};
+
+// What the configuration window shows on the diary file in one state, and what the file holds afterwards.
+struct ConfigurationOnState {
+    QString state{};
+    QStringList openBoxes{};
+    QStringList medicines{};
+    QStringList locations{};
+    bool rememberChecked = false; // "Remember last medication..." as the window opens
+    bool suggestChecked = false;  // "Suggest furthest location..."
+    QStringList addBoxes{};       // after Add of the medicine "Apidra"
+    QStringList switchBoxes{};    // after a click on "Remember last medication..."
+    // Rows of medtype and of prefs afterwards, or {kSameBytes} for the file unchanged.
+    QStringList medtype{};
+    QStringList prefs{};
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(MainWindowOnState)
+Q_DECLARE_METATYPE(ConfigurationOnState)
+
+namespace {
+
+template <class Expected> void AddStateRow(const Expected& expected) {
+    QTest::newRow(expected.state.toUtf8().constData()) << expected;
 }
 
 void MainWindowOnFileState() {
-    QFETCH(QString, state);
-    QFETCH(QStringList, openBoxes);
-    QFETCH(QString, openCaption);
-    QFETCH(QStringList, medicines);
-    QFETCH(QStringList, locations);
-    QFETCH(int, listed);
-    QFETCH(QStringList, saveBoxes);
-    QFETCH(QStringList, deleteBoxes);
-    QFETCH(QString, suggestion);
-    QFETCH(QStringList, entries);
+    QFETCH(MainWindowOnState, expected);
+    const auto& [state, openBoxes, openCaption, medicines, locations, listed, saveBoxes, deleteBoxes,
+                 suggestion, entries] = expected;
 
     MainWindowFixture f(kDiary);
     const FileState damage(state, f.db);
@@ -215,29 +232,10 @@ void MainWindowOnFileState() {
     ExpectOnlyTheDiary(f.db);
 }
 
-void AddConfigurationColumns() {
-    QTest::addColumn<QString>("state");
-    QTest::addColumn<QStringList>("openBoxes");
-    QTest::addColumn<QStringList>("medicines");
-    QTest::addColumn<QStringList>("locations");
-    QTest::addColumn<QString>("switches"); // 1035 and 1036, 1 for checked
-    QTest::addColumn<QStringList>("addBoxes");
-    QTest::addColumn<QStringList>("switchBoxes");
-    // Rows of medtype and of prefs afterwards, or the file unchanged.
-    QTest::addColumn<QStringList>("medtype");
-    QTest::addColumn<QStringList>("prefs");
-}
-
 void ConfigurationOnFileState() {
-    QFETCH(QString, state);
-    QFETCH(QStringList, openBoxes);
-    QFETCH(QStringList, medicines);
-    QFETCH(QStringList, locations);
-    QFETCH(QString, switches);
-    QFETCH(QStringList, addBoxes);
-    QFETCH(QStringList, switchBoxes);
-    QFETCH(QStringList, medtype);
-    QFETCH(QStringList, prefs);
+    QFETCH(ConfigurationOnState, expected);
+    const auto& [state, openBoxes, medicines, locations, rememberChecked, suggestChecked, addBoxes,
+                 switchBoxes, medtype, prefs] = expected;
 
     MainWindowFixture f(kDiary);
     const FileState damage(state, f.db);
@@ -251,7 +249,8 @@ void ConfigurationOnFileState() {
     QStringList shownAtOpen;
     QStringList medicineItems;
     QStringList locationItems;
-    QString checked;
+    bool rememberShown = false;
+    bool suggestShown = false;
     QString fieldAfterAdd;
     QStringList added;
     QStringList switched;
@@ -261,8 +260,8 @@ void ConfigurationOnFileState() {
         shownAtOpen = f.boxes.texts();
         medicineItems = ListItems(dialog, 1028);
         locationItems = ListItems(dialog, 1027);
-        checked =
-            QString::number(int(IsChecked(dialog, 1035))) + QString::number(int(IsChecked(dialog, 1036)));
+        rememberShown = IsChecked(dialog, 1035);
+        suggestShown = IsChecked(dialog, 1036);
         f.boxes.clear();
         TypeInto(dialog, 1025, "Apidra");
         ClickControl(dialog, 1029);
@@ -281,7 +280,8 @@ void ConfigurationOnFileState() {
     QCOMPARE(shownAtOpen, openBoxes);
     QCOMPARE(medicineItems, medicines);
     QCOMPARE(locationItems, locations);
-    QCOMPARE(checked, switches);
+    QCOMPARE(rememberShown, rememberChecked);
+    QCOMPARE(suggestShown, suggestChecked);
     QCOMPARE(added, addBoxes);
     // A failed add keeps the name as typed; a stored one empties the field.
     QCOMPARE(fieldAfterAdd, addBoxes == QStringList{"Done!"} ? QString() : QStringLiteral("Apidra"));
@@ -303,17 +303,27 @@ const QString kBothSites =
 // Neither writable, yet readable: the window opens on the whole diary and
 // every change is refused.
 void AddUnwritableRows(const char* name) {
-    QTest::newRow(name) << name << QStringList{} << "" << kMedicines << kLocations << 2
-                        << QStringList{kNotFilled}
-                        << QStringList{kAskSeven, kFailed + "DELETE FROM entry where entry.id=7"}
-                        << kBothSites << QStringList{kSameBytes};
+    AddStateRow(MainWindowOnState{
+        .state = name,
+        .medicines = kMedicines,
+        .locations = kLocations,
+        .listed = 2,
+        .saveBoxes = {kNotFilled},
+        .deleteBoxes = {kAskSeven, kFailed + "DELETE FROM entry where entry.id=7"},
+        .suggestion = kBothSites,
+        .entries = {kSameBytes},
+    });
 }
 
 void AddUnwritableConfigurationRows(const char* name) {
-    QTest::newRow(name) << name << QStringList{} << kMedicines << kLocations << "00"
-                        << QStringList{kFailed + "INSERT INTO medtype (name) VALUES ('Apidra')"}
-                        << QStringList{kFailed + "UPDATE prefs set lastmed=1"} << QStringList{kSameBytes}
-                        << QStringList{};
+    AddStateRow(ConfigurationOnState{
+        .state = name,
+        .medicines = kMedicines,
+        .locations = kLocations,
+        .addBoxes = {kFailed + "INSERT INTO medtype (name) VALUES ('Apidra')"},
+        .switchBoxes = {kFailed + "UPDATE prefs set lastmed=1"},
+        .medtype = {kSameBytes},
+    });
 }
 
 } // namespace
@@ -322,80 +332,144 @@ class FileStateTests : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() { databaseFileName = TempDatabase::kFileName; }
-
     void mainWindowOnAFileState_data() {
-        AddMainWindowColumns();
-        const QStringList none;
+        QTest::addColumn<MainWindowOnState>("expected");
         const QStringList nothing{kNotFilled};
         const QStringList noRecall{kNoRecall};
         const QStringList deleted{kAskSeven, "Deleted!"};
         // Not a diary at all: an empty window, and no word of why.
         for (const char* state : {"random bytes", "cut to whole pages", "cut mid-page"}) {
-            QTest::newRow(state) << state << none << "" << none << none << 0 << nothing << noRecall
-                                 << kAnywhere << QStringList{kSameBytes};
+            AddStateRow(MainWindowOnState{
+                .state = state,
+                .saveBoxes = nothing,
+                .deleteBoxes = noRecall,
+                .suggestion = kAnywhere,
+                .entries = {kSameBytes},
+            });
         }
         // The small tables read, the entries do not: no entry listed, none suggested.
-        QTest::newRow("cut, size not in its header")
-            << "cut, size not in its header" << none << "" << kMedicines << kLocations << 0 << nothing
-            << noRecall << kAnywhere << QStringList{kSameBytes};
-        QTest::newRow("folder instead of the file")
-            << "folder instead of the file" << QStringList{"Unable to open database file..."} << "Tresvane"
-            << none << none << 0 << none << none << QString() << none;
-        QTest::newRow("no entry table") << "no entry table" << none << "" << kMedicines << kLocations << 0
-                                        << nothing << noRecall << kAnywhere << QStringList{"<no table>"};
-        QTest::newRow("no medtype table")
-            << "no medtype table" << none << "" << none << kLocations << 0 << nothing << noRecall
-            << kBothSites << QStringList{kEntry7, kEntry8};
-        QTest::newRow("no medlocation table")
-            << "no medlocation table" << none << "" << kMedicines << none << 0 << nothing << noRecall
-            << kAnywhere << QStringList{kEntry7, kEntry8};
+        AddStateRow(MainWindowOnState{
+            .state = "cut, size not in its header",
+            .medicines = kMedicines,
+            .locations = kLocations,
+            .saveBoxes = nothing,
+            .deleteBoxes = noRecall,
+            .suggestion = kAnywhere,
+            .entries = {kSameBytes},
+        });
+        AddStateRow(MainWindowOnState{
+            .state = "folder instead of the file",
+            .openBoxes = {"Unable to open database file..."},
+            .openCaption = "Tresvane",
+        });
+        AddStateRow(MainWindowOnState{
+            .state = "no entry table",
+            .medicines = kMedicines,
+            .locations = kLocations,
+            .saveBoxes = nothing,
+            .deleteBoxes = noRecall,
+            .suggestion = kAnywhere,
+            .entries = {"<no table>"},
+        });
+        AddStateRow(MainWindowOnState{
+            .state = "no medtype table",
+            .locations = kLocations,
+            .saveBoxes = nothing,
+            .deleteBoxes = noRecall,
+            .suggestion = kBothSites,
+            .entries = {kEntry7, kEntry8},
+        });
+        AddStateRow(MainWindowOnState{
+            .state = "no medlocation table",
+            .medicines = kMedicines,
+            .saveBoxes = nothing,
+            .deleteBoxes = noRecall,
+            .suggestion = kAnywhere,
+            .entries = {kEntry7, kEntry8},
+        });
         // Saved at Thigh left, Abdomen left deleted: one site left to suggest.
         const QString thigh = QStringLiteral("Your furthest/best choices are...\n\n\tThigh left\n");
+        MainWindowOnState prefsRow{
+            .medicines = kMedicines,
+            .locations = kLocations,
+            .listed = 2,
+            .saveBoxes = {kSaved},
+            .deleteBoxes = deleted,
+            .suggestion = thigh,
+            .entries = {kEntry8, kEntry9},
+        };
         for (const char* state : {"no prefs table", "prefs without a row", "two prefs rows"}) {
-            QTest::newRow(state) << state << none << "" << kMedicines << kLocations << 2
-                                 << QStringList{kSaved} << deleted << thigh << QStringList{kEntry8, kEntry9};
+            prefsRow.state = state;
+            AddStateRow(prefsRow);
         }
-        QTest::newRow("prefs of two columns")
-            << "prefs of two columns" << QStringList{kBothSites} << "Tresvane - Suggestion" << kMedicines
-            << kLocations << 2 << QStringList{kSaved} << deleted << thigh << QStringList{kEntry8, kEntry9};
+        // Both switches read as on: the suggestion comes as the window opens.
+        prefsRow.state = "prefs of two columns";
+        prefsRow.openBoxes = {kBothSites};
+        prefsRow.openCaption = "Tresvane - Suggestion";
+        AddStateRow(prefsRow);
     }
 
     void mainWindowOnAFileState() { MainWindowOnFileState(); }
 
     void configurationOnAFileState_data() {
-        AddConfigurationColumns();
-        const QStringList none;
+        QTest::addColumn<ConfigurationOnState>("expected");
         const QStringList done{"Done!"};
         const QStringList failedAdd{kFailed + "INSERT INTO medtype (name) VALUES ('Apidra')"};
         const QStringList failedSwitch{kFailed + "UPDATE prefs set lastmed=1"};
         const QStringList stored{"1|Lantus", "2|Humalog", "3|Apidra"};
         // Empty lists and both switches off, without a message.
         for (const char* state : {"random bytes", "cut to whole pages", "cut mid-page"}) {
-            QTest::newRow(state) << state << none << none << none << "00" << failedAdd << failedSwitch
-                                 << QStringList{kSameBytes} << none;
+            AddStateRow(ConfigurationOnState{
+                .state = state,
+                .addBoxes = failedAdd,
+                .switchBoxes = failedSwitch,
+                .medtype = {kSameBytes},
+            });
         }
-        QTest::newRow("cut, size not in its header")
-            << "cut, size not in its header" << none << kMedicines << kLocations << "00" << done << none
-            << stored << QStringList{"1|0|0"};
-        QTest::newRow("no entry table") << "no entry table" << none << kMedicines << kLocations << "00"
-                                        << done << none << stored << QStringList{"1|0|0"};
-        QTest::newRow("no medtype table")
-            << "no medtype table" << none << none << kLocations << "00" << failedAdd << none
-            << QStringList{"<no table>"} << QStringList{"1|0|0"};
-        QTest::newRow("no medlocation table") << "no medlocation table" << none << kMedicines << none << "00"
-                                              << done << none << stored << QStringList{"1|0|0"};
-        QTest::newRow("no prefs table") << "no prefs table" << none << kMedicines << kLocations << "00"
-                                        << done << failedSwitch << stored << QStringList{"<no table>"};
+        const ConfigurationOnState readable{
+            .medicines = kMedicines,
+            .locations = kLocations,
+            .addBoxes = done,
+            .medtype = stored,
+            .prefs = {"1|0|0"},
+        };
+        for (const char* state : {"cut, size not in its header", "no entry table"}) {
+            ConfigurationOnState row = readable;
+            row.state = state;
+            AddStateRow(row);
+        }
+        AddStateRow(ConfigurationOnState{
+            .state = "no medtype table",
+            .locations = kLocations,
+            .addBoxes = failedAdd,
+            .medtype = {"<no table>"},
+            .prefs = {"1|0|0"},
+        });
+        ConfigurationOnState noLocations = readable;
+        noLocations.state = "no medlocation table";
+        noLocations.locations = {};
+        AddStateRow(noLocations);
+        ConfigurationOnState noPrefs = readable;
+        noPrefs.state = "no prefs table";
+        noPrefs.switchBoxes = failedSwitch;
+        noPrefs.prefs = {"<no table>"};
+        AddStateRow(noPrefs);
         // The click changes no row and says nothing: the box shows on, the file holds nothing.
-        QTest::newRow("prefs without a row") << "prefs without a row" << none << kMedicines << kLocations
-                                             << "00" << done << none << stored << none;
+        ConfigurationOnState noRow = readable;
+        noRow.state = "prefs without a row";
+        noRow.prefs = {};
+        AddStateRow(noRow);
         // The first row shows; a click writes every row.
-        QTest::newRow("two prefs rows") << "two prefs rows" << none << kMedicines << kLocations << "10"
-                                        << done << none << stored << QStringList{"0|0|0", "0|1|1"};
+        ConfigurationOnState twoRows = readable;
+        twoRows.state = "two prefs rows";
+        twoRows.rememberChecked = true;
+        twoRows.prefs = {"0|0|0", "0|1|1"};
+        AddStateRow(twoRows);
         // Both stored on, both shown off, while the main window acts on them.
-        QTest::newRow("prefs of two columns") << "prefs of two columns" << none << kMedicines << kLocations
-                                              << "00" << done << none << stored << QStringList{"1|1"};
+        ConfigurationOnState twoColumns = readable;
+        twoColumns.state = "prefs of two columns";
+        twoColumns.prefs = {"1|1"};
+        AddStateRow(twoColumns);
     }
 
     void configurationOnAFileState() { ConfigurationOnFileState(); }
@@ -408,16 +482,14 @@ class ReadOnlyFileTests : public QObject {
 
   private slots:
     void initTestCase() {
-        if (geteuid() == 0 && prctl(PR_CAPBSET_READ, CAP_DAC_OVERRIDE) == 1) {
+        if (!FileModesBind()) {
             QFAIL("file modes do not bind this process: run it without CAP_DAC_OVERRIDE, "
                   "e.g. setpriv --bounding-set=-dac_override,-dac_read_search");
         }
     }
 
-    void init() { databaseFileName = TempDatabase::kFileName; }
-
     void mainWindowOnAnUnwritableFile_data() {
-        AddMainWindowColumns();
+        QTest::addColumn<MainWindowOnState>("expected");
         AddUnwritableRows("read-only file");
         // The engine cannot create its journal beside the file.
         AddUnwritableRows("read-only folder");
@@ -426,7 +498,7 @@ class ReadOnlyFileTests : public QObject {
     void mainWindowOnAnUnwritableFile() { MainWindowOnFileState(); }
 
     void configurationOnAnUnwritableFile_data() {
-        AddConfigurationColumns();
+        QTest::addColumn<ConfigurationOnState>("expected");
         AddUnwritableConfigurationRows("read-only file");
         AddUnwritableConfigurationRows("read-only folder");
     }

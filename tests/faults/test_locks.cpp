@@ -28,9 +28,15 @@ const QString kSuggestion =
 const char* const kEntries =
     "SELECT id, ts, medid, locid, plvl, plvlprv, rtime, rlvl, notes FROM entry ORDER BY id";
 
-void AddLockRows(const char* name, const std::function<void(const QByteArray&, LockHolder::Kind)>& add) {
+// Rows that pin a known misleading behaviour say so in their tag.
+const char* const kLockAsFieldError = " (misleading: lock shown as field error)";
+const char* const kSilentRecall = " (misleading: failed recall says nothing)";
+const char* const kUnreadableAsEmpty = " (misleading: unreadable diary shown as empty)";
+
+void AddLockRows(const char* name, const std::function<void(const QByteArray&, LockHolder::Kind)>& add,
+                 const char* misleading = "") {
     for (LockHolder::Kind kind : {LockHolder::kReserved, LockHolder::kExclusive}) {
-        add(QByteArray(name) + ", " + LockHolder::KindName(kind).toUtf8(), kind);
+        add(QByteArray(name) + ", " + LockHolder::KindName(kind).toUtf8() + misleading, kind);
     }
 }
 
@@ -40,8 +46,6 @@ class LockTests : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() { databaseFileName = TempDatabase::kFileName; }
-
     // Save a new entry, update or delete a recalled one.
     void mainWindowActionWhileLocked_data() {
         QTest::addColumn<QString>("action");
@@ -58,16 +62,22 @@ class LockTests : public QObject {
         const QString entry7 = QStringLiteral("7|2024-05-01 08:00:00|1|1|5|300|45|7|a");
         const QString entry8 = QStringLiteral("8|2024-05-02 08:00:00|2|2|6|250|30|6|b");
         // The engine's refusal reaches the user as the form's own complaint.
-        AddLockRows("save new entry", [&](const QByteArray& name, LockHolder::Kind kind) {
-            QTest::newRow(name) << "save" << kind << QStringList{kNotFilled} << QStringList{"Tresvane"}
-                                << false << (kind == LockHolder::kReserved) << QStringList{kSaved}
-                                << QStringList{entry7, entry8, kTypedEntryStored};
-        });
-        AddLockRows("update recalled entry", [&](const QByteArray& name, LockHolder::Kind kind) {
-            QTest::newRow(name) << "update" << kind << QStringList{kNotFilled} << QStringList{"Tresvane"}
-                                << false << (kind == LockHolder::kReserved) << QStringList{kSaved}
-                                << QStringList{"7|2024-05-01 08:00:00|1|2|9.5|300|45|7|a", entry8};
-        });
+        AddLockRows(
+            "save new entry",
+            [&](const QByteArray& name, LockHolder::Kind kind) {
+                QTest::newRow(name) << "save" << kind << QStringList{kNotFilled} << QStringList{"Tresvane"}
+                                    << false << (kind == LockHolder::kReserved) << QStringList{kSaved}
+                                    << QStringList{entry7, entry8, kTypedEntryStored};
+            },
+            kLockAsFieldError);
+        AddLockRows(
+            "update recalled entry",
+            [&](const QByteArray& name, LockHolder::Kind kind) {
+                QTest::newRow(name) << "update" << kind << QStringList{kNotFilled} << QStringList{"Tresvane"}
+                                    << false << (kind == LockHolder::kReserved) << QStringList{kSaved}
+                                    << QStringList{"7|2024-05-01 08:00:00|1|2|9.5|300|45|7|a", entry8};
+            },
+            kLockAsFieldError);
         AddLockRows("delete recalled entry", [&](const QByteArray& name, LockHolder::Kind kind) {
             QTest::newRow(name) << "delete" << kind
                                 << QStringList{ask, kFailed + "DELETE FROM entry where entry.id=7"}
@@ -158,10 +168,10 @@ class LockTests : public QObject {
                                                  "8|2024-05-02 08:00:00|2|2|6|250|30|6|b"};
         // Nothing recalled and nothing said; the button reads "Update" all the
         // same, and what the user takes for a correction is stored as a new entry.
-        QTest::newRow("exclusive") << LockHolder::kExclusive << -1
-                                   << QStringList{"7|2024-05-01 08:00:00|1|1|5|300|45|7|a",
-                                                  "8|2024-05-02 08:00:00|2|2|6|250|30|6|b",
-                                                  kTypedEntryStored};
+        QTest::newRow(QByteArray("exclusive") + kSilentRecall)
+            << LockHolder::kExclusive << -1
+            << QStringList{"7|2024-05-01 08:00:00|1|1|5|300|45|7|a", "8|2024-05-02 08:00:00|2|2|6|250|30|6|b",
+                           kTypedEntryStored};
     }
 
     void recallWhileLocked() {
@@ -369,8 +379,8 @@ class LockTests : public QObject {
                                   << QStringList{"Humalog", "Lantus"} << "Humalog" << 2 << 1 << "Humalog";
         // Nothing can be read and nothing says so: an empty diary, the stored
         // switches taken as off for the rest of the run.
-        QTest::newRow("exclusive") << LockHolder::kExclusive << QStringList{} << QStringList{} << "" << 0 << 0
-                                   << "";
+        QTest::newRow(QByteArray("exclusive") + kUnreadableAsEmpty)
+            << LockHolder::kExclusive << QStringList{} << QStringList{} << "" << 0 << 0 << "";
     }
 
     void openingWhileLocked() {
@@ -427,7 +437,8 @@ class LockTests : public QObject {
         QTest::addColumn<int>("listedAfterOk");
         QTest::newRow("reserved") << LockHolder::kReserved << QStringList{"Humalog", "Lantus"} << true << 2;
         // Empty lists, both switches off, no message; OK then empties the main window too.
-        QTest::newRow("exclusive") << LockHolder::kExclusive << QStringList{} << false << 0;
+        QTest::newRow(QByteArray("exclusive") + kUnreadableAsEmpty)
+            << LockHolder::kExclusive << QStringList{} << false << 0;
     }
 
     void configurationOpenedWhileLocked() {

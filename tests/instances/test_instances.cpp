@@ -20,6 +20,8 @@
 
 #include <map>
 
+#include <signal.h>
+
 namespace {
 
 const QString kJournal = QStringLiteral("tresvn_diab.s3db-journal");
@@ -27,6 +29,8 @@ const QString kSaved = QStringLiteral("Entry Saved!");
 const QString kNotFilled = QStringLiteral("Error - Are all Fields Filled?");
 // Hang guard only: a worker still running after this is killed and the test fails.
 constexpr int kGuardMs = 300'000;
+// Saves a worker may make while the test waits to catch one of its writes in the middle.
+constexpr int kWritesToCatch = 300;
 
 // The other copy of the program in the middle of a write of its own: it holds
 // the write lock while it writes, and keeps readers out while it commits.
@@ -279,6 +283,10 @@ class Worker {
         }
     }
 
+    // Holds the worker still, and lets it go on.
+    void Stop() { ::kill(static_cast<pid_t>(process.processId()), SIGSTOP); }
+    void Continue() { ::kill(static_cast<pid_t>(process.processId()), SIGCONT); }
+
     void Kill() {
         process.kill();
         process.waitForFinished(kGuardMs);
@@ -312,8 +320,6 @@ class InstanceTests : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() { databaseFileName = "tresvn_diab.s3db"; }
-
     // Killed after some saves were reported, or the moment a write has its
     // journal on disk: whatever the next copy of the program opens must hold
     // every reported save once, and be a sound file.
@@ -342,16 +348,32 @@ class InstanceTests : public QObject {
         while (worker.running() && worker.savedCount < killAfter && !guard.hasExpired()) {
             worker.Read(100);
         }
-        // Polled without pause so the kill lands inside the write's short window,
-        // once the journal is complete and the file itself may be half written.
-        while (atJournal && worker.running() && !HotJournal() && worker.savedCount < killAfter + 20 &&
+        // Polled without pause to find a write in its short window, once the
+        // journal is complete and the file itself may be half written; the
+        // worker is held still there, and killed only if the write is still
+        // under way, so the kill lands inside it.
+        bool caught = false;
+        while (atJournal && !caught && worker.running() && worker.savedCount < killAfter + kWritesToCatch &&
                !guard.hasExpired()) {
             worker.Read(0);
+            if (HotJournal()) {
+                worker.Stop();
+                caught = HotJournal();
+                if (!caught) {
+                    worker.Continue();
+                }
+            }
         }
         QVERIFY2(worker.running(), qPrintable(QStringLiteral("the worker ended before the kill:\n") +
                                               worker.lines.join('\n') + '\n' + worker.Errors()));
         worker.Kill();
         const bool hot = HotJournal();
+        QVERIFY2(!atJournal || hot,
+                 qPrintable(QStringLiteral("no write of the worker was caught with its journal complete "
+                                           "within %1 saves after the first %2, so the kill did not land "
+                                           "while writing")
+                                .arg(kWritesToCatch)
+                                .arg(killAfter)));
         const QString journalAtKill = hot                       ? QStringLiteral("complete")
                                       : QFile::exists(kJournal) ? QStringLiteral("incomplete")
                                                                 : QStringLiteral("none");
@@ -456,9 +478,11 @@ class InstanceTests : public QObject {
     void saveWhileTheOtherCopyWrites_data() {
         QTest::addColumn<QByteArray>("lock");
         QTest::addColumn<int>("listedMeanwhile");
-        QTest::newRow("other copy writing") << QByteArray(kOtherWriting) << 2;
+        QTest::newRow("other copy writing (misleading: lock shown as field error)")
+            << QByteArray(kOtherWriting) << 2;
         // The list is read again after the refusal and comes back empty.
-        QTest::newRow("other copy committing") << QByteArray(kOtherCommitting) << 0;
+        QTest::newRow("other copy committing (misleading: lock shown as field error)")
+            << QByteArray(kOtherCommitting) << 0;
     }
 
     void saveWhileTheOtherCopyWrites() {
@@ -492,7 +516,7 @@ class InstanceTests : public QObject {
         QCOMPARE(ListedRows(w).size(), std::size_t(3));
     }
 
-    void recallWhileTheOtherCopyCommits() {
+    void recallWhileTheOtherCopyCommitsFailsSilently() {
         MainWindowFixture f(kTwoEntries);
         QCOMPARE(f.open(), 0);
         CVQTrackDlg& w = *f.window;
@@ -550,7 +574,7 @@ class InstanceTests : public QObject {
 
     // New/Suggest while the other copy commits: every read of the reset fails
     // silently, so the diary looks empty and the suggestion says there were no injections.
-    void reloadWhileTheOtherCopyCommits() {
+    void reloadWhileTheOtherCopyCommitsShowsAnEmptyDiary() {
         MainWindowFixture f(kTwoEntries);
         QCOMPARE(f.open(), 0);
         CVQTrackDlg& w = *f.window;

@@ -1,7 +1,6 @@
-#include <QApplication>
-#include <QTest>
+#include "test_runner.h"
 
-#include <memory>
+#include <QApplication>
 
 std::unique_ptr<QObject> MakeSplashTests();
 std::unique_ptr<QObject> MakeAppTests();
@@ -9,9 +8,5 @@ std::unique_ptr<QObject> MakeAppTests();
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tresvane"));
-    int failures = 0;
-    for (auto& tests : {MakeSplashTests(), MakeAppTests()}) {
-        failures += QTest::qExec(tests.get(), argc, argv);
-    }
-    return failures == 0 ? 0 : 1;
+    return RunTestClasses(argc, argv, {MakeSplashTests, MakeAppTests});
 }

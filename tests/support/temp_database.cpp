@@ -74,3 +74,15 @@ std::vector<TempDatabase::Row> TempDatabase::rows(const std::string& query) cons
     }
     return result;
 }
+
+QStringList TextsOf(const std::vector<TempDatabase::Row>& rows) {
+    QStringList result;
+    for (const TempDatabase::Row& row : rows) {
+        QStringList cells;
+        for (const std::string& cell : row) {
+            cells.append(QString::fromStdString(cell));
+        }
+        result.append(cells.join(QLatin1Char('|')));
+    }
+    return result;
+}

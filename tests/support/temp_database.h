@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -38,3 +39,6 @@ class TempDatabase {
 };
 
 std::string ReadFile(const std::string& path);
+
+// Rows as "a|b|c", one string each.
+QStringList TextsOf(const std::vector<TempDatabase::Row>& rows);

@@ -3,6 +3,7 @@
 #include "dialog_driver.h"
 #include "message_box.h"
 #include "message_box_recorder.h"
+#include "real_message_box.h"
 #include "toolkit_fixture.h"
 
 #include <QApplication>
@@ -13,20 +14,11 @@
 #include <QTimer>
 
 namespace {
-QMessageBox* OpenBox() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* box = qobject_cast<QMessageBox*>(widget); box != nullptr && box->isVisible()) {
-            return box;
-        }
-    }
-    return nullptr;
-}
-
 // Runs action with the real box once it waits for its answer. Should the box
 // not come or the action not answer it, the box is cancelled so the test ends.
 void WhenBoxOpens(std::function<void(QMessageBox*)> action) {
     QTimer::singleShot(0, qApp, [action = std::move(action)] {
-        QPointer<QMessageBox> box = OpenBox();
+        QPointer<QMessageBox> box = ShownMessageBox();
         if (box.isNull()) {
             QTest::qFail("no message box open", __FILE__, __LINE__);
             return;
@@ -89,7 +81,7 @@ class MessageBoxTests : public QObject {
         QCOMPARE(MessageBox(nullptr, QStringLiteral("Save the entry?"), QStringLiteral("Question"),
                             static_cast<MessageButtons>(buttons)),
                  answer);
-        QCOMPARE(OpenBox(), nullptr);
+        QCOMPARE(ShownMessageBox(), nullptr);
     }
 
     void realBoxWithoutOwnerLeavesTheMainWindowUsable() {
@@ -161,7 +153,7 @@ class MessageBoxTests : public QObject {
                             MessageButtons::OkCancel),
                  kIdCancel);
         QCOMPARE(MessageBox(nullptr, QString::fromUtf8("Gespeichert ✓")), kIdOk);
-        QCOMPARE(OpenBox(), nullptr);
+        QCOMPARE(ShownMessageBox(), nullptr);
         QCOMPARE(boxes.calls().size(), std::size_t(2));
         const MessageBoxCall& first = boxes.calls()[0];
         QCOMPARE(first.text, QStringLiteral("Delete?"));

@@ -87,11 +87,6 @@ QPoint DialogPoint(const CDialog& dialog, int x, int y) {
     return DialogUnitsToPixels(QRect(x, y, 0, 0), dialog.BaseUnits()).topLeft();
 }
 
-void ClickThroughWindow(QWidget* widget, Qt::MouseButton button) {
-    QWidget* window = widget->window();
-    QTest::mouseClick(window->windowHandle(), button, {}, widget->mapTo(window, widget->rect().center()));
-}
-
 bool ShowActive(QWidget* window) {
     window->show();
     window->activateWindow();

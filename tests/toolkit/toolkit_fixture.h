@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialog.h"
+#include "dialog_input.h"
 
 #include <QPushButton>
 #include <QWidget>
@@ -36,10 +37,6 @@ const ControlTemplate& TemplateControl(int dialogId, int controlId);
 
 // Where dialog units (x, y) of a dialog lie in its pixels.
 QPoint DialogPoint(const CDialog& dialog, int x, int y);
-
-// Clicks widget through its window, as the window system would: modal blocking
-// and focus on click apply, unlike a click sent to the widget itself.
-void ClickThroughWindow(QWidget* widget, Qt::MouseButton button = Qt::LeftButton);
 
 // Shows window and waits until it is the active window.
 bool ShowActive(QWidget* window);

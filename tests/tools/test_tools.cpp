@@ -1,5 +1,7 @@
 // The tresvane-db command line, run as a separate process the way users run it.
+#include "process_state.h"
 #include "temp_database.h"
+#include "test_runner.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +11,6 @@
 #include <QTest>
 
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -203,8 +204,9 @@ class ToolTests : public QObject {
     }
 
     void initFailsInAReadOnlyFolder() {
-        if (geteuid() == 0) {
-            QSKIP("permission bits do not stop the superuser from writing");
+        if (!FileModesBind()) {
+            QSKIP("file modes do not bind this process (it may override them): run it as ctest does, "
+                  "e.g. setpriv --bounding-set=-dac_override,-dac_read_search");
         }
         TempDatabase db(TempDatabase::kNoFile);
         QVERIFY(QDir().mkdir("locked"));
@@ -396,5 +398,10 @@ class ToolTests : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(ToolTests)
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    return RunTestClasses(argc, argv,
+                          {[]() -> std::unique_ptr<QObject> { return std::make_unique<ToolTests>(); }});
+}
+
 #include "test_tools.moc"

@@ -37,6 +37,14 @@ void Type(QLineEdit* field, const QString& text) {
     Keys(field, text);
 }
 
+void Enter(QLineEdit* field, const QString& text) {
+    if (text.contains(QLatin1Char('\t')) || text.contains(QLatin1Char('\n'))) {
+        PasteText(field, text);
+    } else {
+        Type(field, text);
+    }
+}
+
 void Pick(SortedComboBox* combo, const QString& name) {
     combo->setCurrentIndex(name.isEmpty() ? -1 : combo->FindStringExact(name));
 }
@@ -74,7 +82,7 @@ char* toString(const Form& f) {
 }
 
 void Click(CVQTrackDlg& w, int id) {
-    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, CentreIn(&w, w.Control(id)));
+    ClickThroughWindow(w.Control(id));
 }
 
 void Activate(CVQTrackDlg& w, int row) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "dialog_input.h"
 #include "main_window_fixture.h"
 
+#include <QMetaType>
 #include <QPoint>
 #include <QString>
 
@@ -22,6 +24,8 @@ struct Form {
     QString notes;
 };
 
+Q_DECLARE_METATYPE(Form)
+
 bool operator==(const Form& a, const Form& b);
 char* toString(const Form& f);
 
@@ -32,6 +36,9 @@ QPoint CentreIn(QWidget* window, QWidget* child);
 // Characters no keyboard sends are dropped by the fields, so those are pasted.
 void Keys(QWidget* field, const QString& text);
 void Type(QLineEdit* field, const QString& text);
+// Types text into the field, or pastes it where a key would do something else
+// (a tab moves on, Enter presses Add).
+void Enter(QLineEdit* field, const QString& text);
 void Pick(SortedComboBox* combo, const QString& name);
 void Fill(CVQTrackDlg& w, const Form& form);
 Form Shown(const CVQTrackDlg& w);

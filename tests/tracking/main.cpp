@@ -1,9 +1,18 @@
 #include "main_window_fixture.h"
 
 std::unique_ptr<QObject> MakeMainWindowTests();
-std::unique_ptr<QObject> MakeEntryTests();
+std::unique_ptr<QObject> MakeChoiceTests();
+std::unique_ptr<QObject> MakeEntryListTests();
+std::unique_ptr<QObject> MakeSuggestionTests();
+std::unique_ptr<QObject> MakeSaveTests();
+std::unique_ptr<QObject> MakeRecallTests();
+std::unique_ptr<QObject> MakeDeleteTests();
+std::unique_ptr<QObject> MakeFieldCheckTests();
 std::unique_ptr<QObject> MakeFindTests();
 
 int main(int argc, char** argv) {
-    return RunWindowTests(argc, argv, {MakeMainWindowTests, MakeEntryTests, MakeFindTests});
+    return RunWindowTests(argc, argv,
+                          {MakeMainWindowTests, MakeChoiceTests, MakeEntryListTests, MakeSuggestionTests,
+                           MakeSaveTests, MakeRecallTests, MakeDeleteTests, MakeFieldCheckTests,
+                           MakeFindTests});
 }

@@ -7,6 +7,14 @@
 #include <QApplication>
 #include <QTest>
 
+DiaryFileName::DiaryFileName(const std::string& name) : previous(databaseFileName) {
+    databaseFileName = name;
+}
+
+DiaryFileName::~DiaryFileName() {
+    databaseFileName = previous;
+}
+
 MainWindowFixture::MainWindowFixture(const std::string& setup) {
     if (!setup.empty()) {
         db.exec(setup);
@@ -69,10 +77,5 @@ int RunWindowTests(int argc, char** argv, std::initializer_list<MakeTests> maker
     QCoreApplication::setApplicationName(QStringLiteral("tresvane"));
     UseTimeZone(kTestTimeZone);
     RegisterProgramResources();
-    int failures = 0;
-    for (MakeTests make : makers) {
-        const std::unique_ptr<QObject> tests = make();
-        failures += QTest::qExec(tests.get(), argc, argv);
-    }
-    return failures == 0 ? 0 : 1;
+    return RunTestClasses(argc, argv, makers);
 }

@@ -2,6 +2,7 @@
 
 #include "message_box_recorder.h"
 #include "temp_database.h"
+#include "test_runner.h"
 
 #include "tracking/track_dlg.h"
 
@@ -10,6 +11,20 @@
 
 #include <initializer_list>
 #include <memory>
+#include <string>
+
+// The program's diary file name set for the lifetime of this object, and put
+// back as it was afterwards, whatever the test did meanwhile.
+class DiaryFileName {
+  public:
+    explicit DiaryFileName(const std::string& name);
+    ~DiaryFileName();
+    DiaryFileName(const DiaryFileName&) = delete;
+    DiaryFileName& operator=(const DiaryFileName&) = delete;
+
+  private:
+    std::string previous;
+};
 
 // The main window as the program opens it, on the diary file in the current folder.
 class DiaryWindow {
@@ -34,6 +49,8 @@ class MainWindowFixture {
 
     int open() { return diary.open(); }
 
+    // The file in the temporary folder, whatever an earlier test left named.
+    DiaryFileName fileName{TempDatabase::kFileName};
     TempDatabase db;
     MessageBoxRecorder boxes;
     // Closed before the recorder and the folder go.
@@ -42,8 +59,8 @@ class MainWindowFixture {
 };
 
 // The main of a window test executable: the application as the program sets it
-// up (name, resources, a fixed time zone), then each test object in turn.
-using MakeTests = std::unique_ptr<QObject> (*)();
+// up (name, resources, a fixed time zone), then the test classes picked by
+// the arguments (see RunTestClasses).
 int RunWindowTests(int argc, char** argv, std::initializer_list<MakeTests> makers);
 
 QStringList ComboItems(const QComboBox* combo);

@@ -68,10 +68,6 @@ std::vector<QStringList> RowsOf(const QStringList& timestamps) {
     return rows;
 }
 
-void ClickThroughWindow(QWidget* window, QWidget* child) {
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, CentreIn(window, child));
-}
-
 // Types text key by key. QTest::keyClicks knows only ASCII and capital Latin-1
 // keys, so other letters go as a key whose event carries the letter.
 void TypeKeys(QWidget* field, const QString& text) {
@@ -98,17 +94,17 @@ void RunFind(CVQTrackDlg& w, const QString& text, Ending ending = Ending::FindBu
         auto* field = find->ControlAs<QLineEdit>(1023);
         auto* box = find->ControlAs<QCheckBox>(1024);
         QVERIFY(field != nullptr && box != nullptr);
-        ClickThroughWindow(find, field);
+        ClickThroughWindow(field);
         QCOMPARE(find->focusWidget(), field);
         TypeKeys(field, text);
         QCOMPARE(field->text(), text);
         if (matchCase) {
-            ClickThroughWindow(find, box);
+            ClickThroughWindow(box);
             QVERIFY(box->isChecked());
         }
         switch (ending) {
         case Ending::FindButton:
-            ClickThroughWindow(find, find->Control(kIdOk));
+            ClickThroughWindow(find->Control(kIdOk));
             break;
         case Ending::EnterKey:
             QTest::keyClick(field, Qt::Key_Return);
@@ -117,7 +113,7 @@ void RunFind(CVQTrackDlg& w, const QString& text, Ending ending = Ending::FindBu
             QTest::keyClick(field, Qt::Key_Escape);
             break;
         case Ending::CancelButton:
-            ClickThroughWindow(find, find->Control(kIdCancel));
+            ClickThroughWindow(find->Control(kIdCancel));
             break;
         case Ending::CloseBox:
             find->close();
@@ -129,7 +125,7 @@ void RunFind(CVQTrackDlg& w, const QString& text, Ending ending = Ending::FindBu
             QCOMPARE(find->matchCase, matchCase ? 1 : 0);
         }
     });
-    ClickThroughWindow(&w, w.Control(1017));
+    ClickThroughWindow(w.Control(1017));
     QCOMPARE(driver.captions(), QStringList{"Find Entry"});
 }
 
@@ -139,8 +135,6 @@ class FindTests : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() { databaseFileName = "tresvn_diab.s3db"; }
-
     void findWindowOpensOverTheMainWindow() {
         MainWindowFixture f(kDiary);
         QCOMPARE(f.open(), 0);
@@ -167,11 +161,11 @@ class FindTests : public QObject {
             QVERIFY(find.ControlAs<QLineEdit>(1023)->text().isEmpty());
             QVERIFY(!find.ControlAs<QCheckBox>(1024)->isChecked());
             // The main window takes no input meanwhile: New/Suggest would show its box.
-            ClickThroughWindow(&w, w.Control(1019));
+            ClickThroughWindow(w.Control(1019));
             QVERIFY(f.boxes.calls().empty());
-            ClickThroughWindow(&find, find.Control(kIdCancel));
+            ClickThroughWindow(find.Control(kIdCancel));
         });
-        ClickThroughWindow(&w, w.Control(1017));
+        ClickThroughWindow(w.Control(1017));
         QCOMPARE(driver.captions(), QStringList{"Find Entry"});
         QCOMPARE(ListedRows(w), RowsOf(kAll));
     }
@@ -227,7 +221,7 @@ class FindTests : public QObject {
             }
             find.EndDialog(kIdCancel);
         });
-        ClickThroughWindow(f.window.get(), f.window->Control(1017));
+        ClickThroughWindow(f.window->Control(1017));
     }
 
     void searchListsTheMatchingEntries_data() {
@@ -338,9 +332,9 @@ class FindTests : public QObject {
         driver.next([](CDialog& find) {
             QVERIFY(find.ControlAs<QLineEdit>(1023)->text().isEmpty());
             QVERIFY(!find.ControlAs<QCheckBox>(1024)->isChecked());
-            ClickThroughWindow(&find, find.Control(kIdCancel));
+            ClickThroughWindow(find.Control(kIdCancel));
         });
-        ClickThroughWindow(&w, w.Control(1017));
+        ClickThroughWindow(w.Control(1017));
         QCOMPARE(driver.captions(), QStringList{"Find Entry"});
         QCOMPARE(ListedRows(w), RowsOf({"2021-03-05 12:00:00"}));
         QCOMPARE(w.findText, "Mario");

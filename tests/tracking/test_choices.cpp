@@ -1,0 +1,79 @@
+// The form reset and its drop-downs: what they offer, in which order, and
+// what they hold when the diary cannot be read.
+#include "diary_rows.h"
+#include "form_driver.h"
+
+#include "controls.h"
+#include "report_list.h"
+#include "shell/app.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+class ChoiceTests : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void choicesAreSortedAndRetiredSitesLeftOut() {
+        MainWindowFixture f(
+            "INSERT INTO medtype (name) VALUES ('zinc'), ('Actrapid'), ('lantus'), ('Lantus'), "
+            "('Insulin Glargine'), ('insulin');"
+            "INSERT INTO medlocation (name) VALUES ('Thigh'), ('-Old scar'), ('arm - left'), "
+            "('Abdomen'), ('-'), ('Arm right');");
+        QCOMPARE(f.open(), 0);
+        QCOMPARE(ComboItems(f.window->medicineCombo),
+                 QStringList({"Actrapid", "insulin", "Insulin Glargine", "lantus", "Lantus", "zinc"}));
+        QCOMPARE(ComboItems(f.window->locationCombo),
+                 QStringList({"Abdomen", "arm - left", "Arm right", "Thigh"}));
+    }
+
+    void newSuggestResetsTheFormAndRefillsChoices() {
+        MainWindowFixture f(kPlainChoices);
+        QCOMPARE(f.open(), 0);
+        CVQTrackDlg& w = *f.window;
+        w.smbgEdit->setText("7.5");
+        w.notesEdit->setPlainText("typed");
+        w.locationCombo->setCurrentIndex(1);
+        w.datePicker->SetMoment(0);
+        w.saveButton->setText("Update");
+        w.editEntryId = 12;
+        w.closing = true;
+        f.db.exec("INSERT INTO medtype (name) VALUES ('Apidra');");
+
+        f.boxes.clear();
+        QTest::mouseClick(w.Control(1019), Qt::LeftButton);
+        QCOMPARE(f.boxes.calls().size(), std::size_t(1));
+        QCOMPARE(f.boxes.calls().front().text, kNoRecent);
+        QVERIFY(w.smbgEdit->text().isEmpty());
+        QVERIFY(w.notesEdit->toPlainText().isEmpty());
+        QCOMPARE(w.locationCombo->currentIndex(), -1);
+        QVERIFY(w.datePicker->GetMoment() > 0);
+        QCOMPARE(w.saveButton->text(), QStringLiteral("Add"));
+        QCOMPARE(w.editEntryId, -1);
+        QCOMPARE(w.closing, false);
+        QCOMPARE(ComboItems(w.medicineCombo), QStringList({"Apidra", "Humalog", "Lantus"}));
+    }
+
+    void choicesStayEmptyWithoutTheDatabase() {
+        MainWindowFixture f(kPlainChoices + Entry("2024-05-01 08:00:00", 1, 3));
+        QCOMPARE(f.open(), 0);
+        mainConnection.libraryLoaded = false;
+        f.window->LoadChoices();
+        f.window->LoadEntryList();
+        mainConnection.libraryLoaded = true;
+        QCOMPARE(f.window->medicineCombo->count(), 0);
+        QCOMPARE(f.window->locationCombo->count(), 0);
+        QCOMPARE(f.window->entryList->Model()->ItemCount(), 0);
+        QVERIFY(f.boxes.calls().empty());
+    }
+};
+
+std::unique_ptr<QObject> MakeChoiceTests() {
+    return std::make_unique<ChoiceTests>();
+}
+
+#include "test_choices.moc"

@@ -1,0 +1,67 @@
+// The entry list: newest first, its columns, and the entries it leaves out.
+#include "diary_rows.h"
+#include "form_driver.h"
+
+#include "controls.h"
+#include "report_list.h"
+
+#include <QTest>
+
+#include <memory>
+
+class EntryListTests : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void listShowsNewestFirst() {
+        MainWindowFixture f(kPlainChoices + Entry("2021-03-05 12:00:00", 2, 3, "7, 650, 70, 6.1", "'lunch'") +
+                            Entry("2021-03-05 08:00:00", 1, 1, "5.5, 300, 40, 0") +
+                            Entry("2021-03-05 18:00:00", 2, 2, "6.25, 0, 20.5, 0") +
+                            Entry("2021-03-04 09:00:00", 1, 4, "NULL, NULL, NULL, NULL"));
+        QCOMPARE(f.open(), 0);
+        const std::vector<QStringList> expected{
+            {"2021-03-05 18:00:00", "Humalog", "Abdomen right", "6.250000", "0", "20.500000"},
+            {"2021-03-05 12:00:00", "Humalog", "Thigh left", "7", "650", "70"},
+            {"2021-03-05 08:00:00", "Lantus", "Abdomen left", "5.500000", "300", "40"},
+            {"2021-03-04 09:00:00", "Lantus", "Thigh right", "", "", ""},
+        };
+        QCOMPARE(ListedRows(*f.window), expected);
+
+        const ReportModel* model = f.window->entryList->Model();
+        const QStringList headings{"Timestamp", "Medicine", "Location", "SMBG", "Cal", "Carbs"};
+        QCOMPARE(model->columnCount(), int(headings.size()));
+        for (int column = 0; column < model->columnCount(); ++column) {
+            QCOMPARE(model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(), headings[column]);
+            const auto alignment =
+                model->data(model->index(0, column), Qt::TextAlignmentRole).value<Qt::Alignment>();
+            QCOMPARE(alignment & Qt::AlignHorizontal_Mask, column < 3 ? Qt::AlignLeft : Qt::AlignHCenter);
+        }
+    }
+
+    void listKeepsEqualTimesAndDropsOrphans() {
+        MainWindowFixture f(kPlainChoices + Entry("2022-07-01 07:00:00", 1, 1, "1, 0, 0, 0") +
+                            Entry("2022-07-01 07:00:00", 2, 2, "2, 0, 0, 0") +
+                            Entry("2022-07-02 07:00:00", 1, 99, "3, 0, 0, 0") +
+                            Entry("2022-07-03 07:00:00", 99, 1, "4, 0, 0, 0"));
+        QCOMPARE(f.open(), 0);
+        const std::vector<QStringList> rows = ListedRows(*f.window);
+        QCOMPARE(rows.size(), std::size_t(2));
+        // Equal time stamps: the later row of the query stands on top.
+        QCOMPARE(rows[0][3], QStringLiteral("2"));
+        QCOMPARE(rows[1][3], QStringLiteral("1"));
+        QCOMPARE(f.db.rows("SELECT count(*) FROM entry").front().front(), "4");
+    }
+
+    void emptyDiaryShowsHeadingsOnly() {
+        MainWindowFixture f(kPlainChoices);
+        QCOMPARE(f.open(), 0);
+        QCOMPARE(f.window->entryList->Model()->ItemCount(), 0);
+        QCOMPARE(f.window->entryList->Model()->columnCount(), 6);
+    }
+};
+
+std::unique_ptr<QObject> MakeEntryListTests() {
+    return std::make_unique<EntryListTests>();
+}
+
+#include "test_entry_list.moc"

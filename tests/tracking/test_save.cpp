@@ -1,0 +1,260 @@
+// Saving the form: a new entry, the number texts a save takes or refuses,
+// and the update of a recalled entry, also when it cannot be written.
+#include "diary_rows.h"
+#include "form_driver.h"
+#include "number_texts.h"
+
+#include "controls.h"
+
+#include <QDateTime>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString kVanished =
+    QStringLiteral("Error - This entry no longer exists in the diary, so nothing was saved.");
+
+const char* const kStored =
+    "SELECT ts, medid, locid, plvl, typeof(plvl), plvlprv, rtime, rlvl, notes FROM entry";
+
+} // namespace
+
+class SaveTests : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void savesANewEntry() {
+        MainWindowFixture f(kAwkwardChoices);
+        QCOMPARE(f.open(), 0);
+        CVQTrackDlg& w = *f.window;
+        const Moment moment = LocalMoment(2011, 3, 5, 8, 4, 9);
+        w.datePicker->SetMoment(moment);
+        w.timePicker->SetMoment(moment);
+        Fill(w, {"Nurse's mix", "O'Brien spot", "1", "2", "3", "4",
+                 "took it \"late\", didn't eat\nsecond line; -- 'x'"});
+        Click(w, 1016);
+
+        const MessageBoxCall box = OnlyBox(f.boxes);
+        QCOMPARE(box.text, kSaved);
+        QCOMPARE(box.caption, kAppCaption);
+        QCOMPARE(box.owner, nullptr);
+        // SMBG and Calories go to plvl and plvlprv, Carbohydrates to rtime and A1c to rlvl.
+        const auto rows = f.db.rows(kStored);
+        QCOMPARE(rows.size(), std::size_t(1));
+        QCOMPARE(rows[0], (TempDatabase::Row{"2011-03-05 08:04:09", "3", "4", "1", "integer", "2", "4", "3",
+                                             "took it late, didn't eat\nsecond line; -- 'x'"}));
+        // The form is ready for the next entry; the pickers keep the saved time.
+        QCOMPARE(Shown(w), Form());
+        QCOMPARE(w.saveButton->text(), QStringLiteral("Add"));
+        QCOMPARE(w.editEntryId, -1);
+        QCOMPARE(w.datePicker->GetMoment(), moment);
+        QCOMPARE(w.timePicker->GetMoment(), moment);
+        const auto listed = ListedRows(w);
+        QCOMPARE(listed.size(), std::size_t(1));
+        QCOMPARE(listed[0],
+                 (QStringList{"2011-03-05 08:04:09", "Nurse's mix", "O'Brien spot", "1", "2", "4"}));
+    }
+
+    // The SMBG field's text, from the table every level shares: stored as
+    // that number, or the save refused and the form kept.
+    void numberTextsOfASave_data() { AddNumberTextRows(); }
+
+    void numberTextsOfASave() {
+        QFETCH(NumberText, number);
+        MainWindowFixture f(kAwkwardChoices);
+        QCOMPARE(f.open(), 0);
+        CVQTrackDlg& w = *f.window;
+        Form form{"Insulin", "Thigh", "", "1", "1", "1", "n"};
+        Fill(w, form);
+        Enter(w.smbgEdit, number.typed);
+        form.smbg = number.typed;
+        Click(w, 1016);
+
+        const MessageBoxCall box = OnlyBox(f.boxes);
+        QCOMPARE(box.caption, kAppCaption);
+        QCOMPARE(box.owner, nullptr);
+        if (number.stored.isEmpty()) {
+            QCOMPARE(box.text, kNotFilled);
+            QVERIFY(f.db.rows("SELECT * FROM entry").empty());
+            // Nothing the user typed is lost.
+            QCOMPARE(Shown(w), form);
+            QCOMPARE(w.saveButton->text(), QStringLiteral("Add"));
+        } else {
+            QCOMPARE(box.text, kSaved);
+            const QString wrong = StoredNumberMismatch(f.db, "plvl", number.stored);
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        }
+        QVERIFY(f.db.rows("SELECT name FROM sqlite_master WHERE name='entry'").size() == 1);
+    }
+
+    void emptyNumbersOfARefusedNewEntryShowZero() {
+        MainWindowFixture f(kAwkwardChoices);
+        QCOMPARE(f.open(), 0);
+        CVQTrackDlg& w = *f.window;
+        Fill(w, {"Insulin", "", "", "", "", "", "kept"});
+        Click(w, 1016);
+        QCOMPARE(OnlyBox(f.boxes).text, kNotFilled);
+        QCOMPARE(Shown(w), (Form{"Insulin", "", "0", "0", "0", "0", "kept"}));
+        QVERIFY(f.db.rows(kStored).empty());
+    }
+
+    void refusesWithoutAChoice_data() {
+        QTest::addColumn<QString>("medicine");
+        QTest::addColumn<QString>("location");
+        QTest::newRow("no medicine") << ""
+                                     << "Thigh";
+        QTest::newRow("no location") << "Insulin"
+                                     << "";
+        QTest::newRow("neither") << ""
+                                 << "";
+    }
+
+    void refusesWithoutAChoice() {
+        QFETCH(QString, medicine);
+        QFETCH(QString, location);
+        MainWindowFixture f(kAwkwardChoices);
+        QCOMPARE(f.open(), 0);
+        CVQTrackDlg& w = *f.window;
+        const Form form{medicine, location, "5", "6", "7", "8", "n"};
+        Fill(w, form);
+        Click(w, 1016);
+        QCOMPARE(OnlyBox(f.boxes).text, kNotFilled);
+        QVERIFY(f.db.rows(kStored).empty());
+        QCOMPARE(Shown(w), form);
+    }
+
+    void savingOneFormTwiceStoresTwoEntries() {
+        MainWindowFixture f(kAwkwardChoices);
+        QCOMPARE(f.open(), 0);
+        CVQTrackDlg& w = *f.window;
+        const Form form{"Insulin", "Thigh", "5", "", "", "", "same"};
+        Fill(w, form);
+        Click(w, 1016);
+        // The pickers kept the time; the choices were reset, so pick them again.
+        Fill(w, form);
+        Click(w, 1016);
+        QCOMPARE(f.boxes.texts(), (QStringList{kSaved, kSaved}));
+        const auto rows = f.db.rows("SELECT ts, notes FROM entry");
+        QCOMPARE(rows.size(), std::size_t(2));
+        QCOMPARE(rows[0], rows[1]);
+        QCOMPARE(ListedRows(w).size(), std::size_t(2));
+    }
+
+    // After a save the pickers show the saved time, unless the form preselects
+    // the latest medicine, which takes the current time with it.
+    void pickersAfterASave_data() {
+        QTest::addColumn<int>("lastmed");
+        QTest::newRow("no preselection") << 0;
+        QTest::newRow("preselection") << 1;
+    }
+
+    void pickersAfterASave() {
+        QFETCH(int, lastmed);
+        MainWindowFixture f(kAwkwardChoices + "UPDATE prefs SET lastmed=" + std::to_string(lastmed) + ";");
+        QCOMPARE(f.open(), 0);
+        CVQTrackDlg& w = *f.window;
+        const Moment moment = LocalMoment(2015, 6, 1, 12, 30, 0);
+        w.datePicker->SetMoment(moment);
+        w.timePicker->SetMoment(moment);
+        Fill(w, {"Nurse's mix", "Thigh", "5", "", "", "", ""});
+        const qint64 before = QDateTime::currentSecsSinceEpoch();
+        Click(w, 1016);
+        const qint64 after = QDateTime::currentSecsSinceEpoch();
+        QCOMPARE(OnlyBox(f.boxes).text, kSaved);
+        if (lastmed > 0) {
+            QVERIFY(w.datePicker->GetMoment() >= before && w.datePicker->GetMoment() <= after);
+            QCOMPARE(SelectedText(w.medicineCombo), QStringLiteral("Nurse's mix"));
+        } else {
+            QCOMPARE(w.datePicker->GetMoment(), moment);
+            QCOMPARE(w.timePicker->GetMoment(), moment);
+            QCOMPARE(w.medicineCombo->currentIndex(), -1);
+        }
+        QCOMPARE(w.smbgEdit->text(), QString());
+        QCOMPARE(w.saveButton->text(), QStringLiteral("Add"));
+    }
+
+    void saveWithoutTheFileSaysNothing() {
+        MainWindowFixture f(kAwkwardChoices);
+        QCOMPARE(f.open(), 0);
+        CVQTrackDlg& w = *f.window;
+        Fill(w, {"Insulin", "Thigh", "", "2", "", "", "n"});
+        {
+            const DiaryFileName elsewhere("no such folder/tresvn_diab.s3db");
+            Click(w, 1016);
+        }
+        QVERIFY(f.boxes.calls().empty());
+        QCOMPARE(Shown(w), (Form{"Insulin", "Thigh", "0", "2", "0", "0", "n"}));
+        QVERIFY(f.db.rows(kStored).empty());
+    }
+
+    void updateRewritesTheRecalledEntry() {
+        MainWindowFixture f(kAwkwardChoices + EntryWithId(7, "2011-03-05 08:04:09", 2, 4) +
+                            EntryWithId(8, "2011-03-06 09:00:00", 1, 1));
+        QCOMPARE(f.open(), 0);
+        CVQTrackDlg& w = *f.window;
+        Activate(w, 1);
+        Pick(w.locationCombo, "Abdomen");
+        Type(w.smbgEdit, "6.1");
+        Type(w.caloriesEdit, "");
+        Click(w, 1016);
+        // On an update an empty number is refused; the form and the recall stay.
+        QCOMPARE(OnlyBox(f.boxes).text, kNotFilled);
+        QCOMPARE(w.editEntryId, 7);
+        QCOMPARE(w.saveButton->text(), QStringLiteral("Update"));
+        QCOMPARE(w.caloriesEdit->text(), QString());
+        Type(w.caloriesEdit, "250");
+        Click(w, 1016);
+        QCOMPARE(f.boxes.texts(), (QStringList{kNotFilled, kSaved}));
+        QCOMPARE(f.db.rows("SELECT id, ts, medid, locid, plvl, plvlprv FROM entry ORDER BY id"),
+                 (std::vector<TempDatabase::Row>{{"7", "2011-03-05 08:04:09", "2", "1", "6.1", "250"},
+                                                 {"8", "2011-03-06 09:00:00", "1", "1", "5.5", "300"}}));
+        QCOMPARE(w.editEntryId, -1);
+        QCOMPARE(w.saveButton->text(), QStringLiteral("Add"));
+    }
+
+    // Deleted elsewhere after the recall: the correction is not reported saved.
+    void updateOfAVanishedEntry() {
+        MainWindowFixture f(kAwkwardChoices + EntryWithId(7, "2011-03-05 08:04:09", 1, 1));
+        QCOMPARE(f.open(), 0);
+        CVQTrackDlg& w = *f.window;
+        Activate(w, 0);
+        Type(w.smbgEdit, "9");
+        f.db.exec("DELETE FROM entry;");
+        const Form typed = Shown(w);
+        Click(w, 1016);
+        const MessageBoxCall box = OnlyBox(f.boxes);
+        QCOMPARE(box.text, kVanished);
+        QCOMPARE(box.caption, kAppCaption);
+        QCOMPARE(box.owner, nullptr);
+        QVERIFY(f.db.rows(kStored).empty());
+        QCOMPARE(Shown(w), typed);
+        QCOMPARE(w.editEntryId, 7);
+        QCOMPARE(w.saveButton->text(), QStringLiteral("Update"));
+    }
+
+    // Misleading, and pinned as it is: the engine's refusal reads as a field left empty.
+    void updateRefusedByTheEngineShowsAFieldError() {
+        MainWindowFixture f(
+            kAwkwardChoices + EntryWithId(7, "2011-03-05 08:04:09", 1, 1) +
+            "CREATE TRIGGER no_update BEFORE UPDATE ON entry BEGIN SELECT RAISE(ABORT, 'no'); END;");
+        QCOMPARE(f.open(), 0);
+        CVQTrackDlg& w = *f.window;
+        Activate(w, 0);
+        Type(w.smbgEdit, "9");
+        Click(w, 1016);
+        QCOMPARE(OnlyBox(f.boxes).text, kNotFilled);
+        QCOMPARE(w.editEntryId, 7);
+        QCOMPARE(w.smbgEdit->text(), QStringLiteral("9"));
+        QCOMPARE(f.db.rows("SELECT plvl FROM entry"), (std::vector<TempDatabase::Row>{{"5.5"}}));
+    }
+};
+
+std::unique_ptr<QObject> MakeSaveTests() {
+    return std::make_unique<SaveTests>();
+}
+
+#include "test_save.moc"
