@@ -10,9 +10,9 @@
 
 #include "diaries.h"
 
+#include "backup.h"
 #include "database_connection.h"
 #include "diary_file.h"
-#include "backup.h"
 
 #include <benchmark/benchmark.h>
 

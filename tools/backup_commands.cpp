@@ -1,7 +1,7 @@
 #include "backup_commands.h"
 
-#include "database_connection.h"
 #include "backup.h"
+#include "database_connection.h"
 
 #include <cstdio>
 #include <ctime>

@@ -115,7 +115,7 @@ class DateTests : public QObject {
         TypeTime(w.timePicker, time);
         QString shownAtSave;
         f.boxes.onBox = [&](const MessageBoxCall&) { shownAtSave = PickersShow(w); };
-        Click(w, 1016);
+        Click(w, MainIds::kSave);
         QCOMPARE(OnlyBox(f.boxes).text, kSaved);
         QCOMPARE(shownAtSave, stamp);
         QCOMPARE(StoredStamp(f), stamp);
@@ -126,7 +126,7 @@ class DateTests : public QObject {
         Activate(w, 0);
         QCOMPARE(f.boxes.texts().join(QLatin1String(" | ")), QString());
         QCOMPARE(PickersShow(w), stamp);
-        Click(w, 1016);
+        Click(w, MainIds::kSave);
         QCOMPARE(OnlyBox(f.boxes).text, kSaved);
         QCOMPARE(StoredStamp(f), stamp);
     }
@@ -141,7 +141,7 @@ class DateTests : public QObject {
         TypeTime(w.timePicker, "02");
         QString shownAtSave;
         f.boxes.onBox = [&](const MessageBoxCall&) { shownAtSave = PickersShow(w); };
-        Click(w, 1016);
+        Click(w, MainIds::kSave);
         QCOMPARE(OnlyBox(f.boxes).text, kSaved);
         // The missing hour is not taken: on leaving, the picker goes back to
         // what it held, and that is what is stored.
@@ -159,7 +159,7 @@ class DateTests : public QObject {
         TypeTime(w.timePicker, "023000");
         QString shownAtSave;
         f.boxes.onBox = [&](const MessageBoxCall&) { shownAtSave = PickersShow(w); };
-        Click(w, 1016);
+        Click(w, MainIds::kSave);
         QCOMPARE(OnlyBox(f.boxes).text, kSaved);
         const QString stored = StoredStamp(f);
         QCOMPARE(stored, shownAtSave);
@@ -169,7 +169,7 @@ class DateTests : public QObject {
         Activate(w, 0);
         QCOMPARE(f.boxes.texts().join(QLatin1String(" | ")), QString());
         QCOMPARE(PickersShow(w), stored);
-        Click(w, 1016);
+        Click(w, MainIds::kSave);
         QCOMPARE(OnlyBox(f.boxes).text, kSaved);
         QCOMPARE(StoredStamp(f), stored);
     }
@@ -190,13 +190,13 @@ class DateTests : public QObject {
         SetNow(w, moment);
         QCOMPARE(PickersShow(w), QStringLiteral("2021-10-31 02:30:00"));
         Fill(w, {"Lantus", "Thigh", "1", "", "", "", ""});
-        Click(w, 1016);
+        Click(w, MainIds::kSave);
         QCOMPARE(OnlyBox(f.boxes).text, kSaved);
         QCOMPARE(StoredStamp(f), QStringLiteral("2021-10-31 02:30:00"));
         QCOMPARE(ListedRows(w)[0][0], QStringLiteral("2021-10-31 02:30:00"));
         Activate(w, 0);
         QCOMPARE(PickersShow(w), QStringLiteral("2021-10-31 02:30:00"));
-        Click(w, 1016);
+        Click(w, MainIds::kSave);
         QCOMPARE(f.boxes.texts(), QStringList({kSaved, kSaved}));
         QCOMPARE(StoredStamp(f), QStringLiteral("2021-10-31 02:30:00"));
     }
@@ -206,4 +206,5 @@ std::unique_ptr<QObject> MakeDateTests() {
     return std::make_unique<DateTests>();
 }
 
+#include "resources/main_ids.h"
 #include "test_dates.moc"

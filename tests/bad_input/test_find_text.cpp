@@ -78,7 +78,7 @@ QStringList Listed(const CVQTrackDlg& w) {
 void Find(CVQTrackDlg& w, const QString& text, bool pasted) {
     DialogDriver driver;
     driver.next([&](CDialog& find) {
-        auto* field = find.ControlAs<QLineEdit>(1023);
+        auto* field = find.ControlAs<QLineEdit>(FindIds::kText);
         QVERIFY(field != nullptr);
         field->setFocus();
         if (pasted) {
@@ -89,7 +89,7 @@ void Find(CVQTrackDlg& w, const QString& text, bool pasted) {
         QCOMPARE(field->text(), text);
         QTest::mouseClick(find.windowHandle(), Qt::LeftButton, {}, CentreIn(&find, find.Control(kIdOk)));
     });
-    Click(w, 1017);
+    Click(w, MainIds::kFind);
     QCOMPARE(driver.captions(), QStringList({"Find Entry"}));
 }
 
@@ -157,4 +157,6 @@ std::unique_ptr<QObject> MakeFindTextTests() {
     return std::make_unique<FindTextTests>();
 }
 
+#include "resources/find_ids.h"
+#include "resources/main_ids.h"
 #include "test_find_text.moc"

@@ -24,8 +24,10 @@ struct ListIds {
     int add;
     const char* table;
 };
-constexpr ListIds kMedicines{1028, 1025, 1029, "medtype"};
-constexpr ListIds kLocations{1027, 1026, 1032, "medlocation"};
+constexpr ListIds kMedicines{ConfigIds::kMedicineList, ConfigIds::kMedicineName, ConfigIds::kMedicineAdd,
+                             "medtype"};
+constexpr ListIds kLocations{ConfigIds::kLocationList, ConfigIds::kLocationName, ConfigIds::kLocationAdd,
+                             "medlocation"};
 
 const std::string kOthers = "INSERT INTO medtype (id, name) VALUES (1, 'Lantus');"
                             "INSERT INTO medlocation (id, name) VALUES (1, 'Thigh');";
@@ -155,7 +157,7 @@ class NameTests : public QObject {
         Fill(w, {medicines ? name : "Lantus", medicines ? "Thigh" : name, "1", "2", "3", "4", "n"});
         QCOMPARE(SelectedText(combo), name);
         f.boxes.clear();
-        Click(w, 1016);
+        Click(w, MainIds::kSave);
         QCOMPARE(OnlyBox(f.boxes).text, kSaved);
         QCOMPARE(TextsOf(f.db.rows("SELECT medid, locid FROM entry")),
                  QStringList({medicines ? "2|1" : "1|2"}));
@@ -166,7 +168,7 @@ class NameTests : public QObject {
         QCOMPARE(SelectedText(combo), name);
         QCOMPARE(combo->currentIndex(), combo->FindStringExact(name));
         // Saved again unchanged, it keeps its medicine and location.
-        Click(w, 1016);
+        Click(w, MainIds::kSave);
         QCOMPARE(f.boxes.texts(), QStringList({kSaved, kSaved}));
         QCOMPARE(TextsOf(f.db.rows("SELECT medid, locid FROM entry")),
                  QStringList({medicines ? "2|1" : "1|2"}));
@@ -222,7 +224,7 @@ class NameTests : public QObject {
         QCOMPARE(picked, QList<int>({chosen, chosen}));
 
         Fill(w, {name, name, "1", "", "", "", ""});
-        Click(w, 1016);
+        Click(w, MainIds::kSave);
         QCOMPARE(OnlyBox(f.boxes).text, kSaved);
         const QString id = QString::number(chosen);
         QCOMPARE(TextsOf(f.db.rows("SELECT medid, locid FROM entry")), QStringList({id + "|" + id}));
@@ -235,7 +237,7 @@ class NameTests : public QObject {
         Activate(w, 0);
         QCOMPARE(SelectedText(w.medicineCombo), name);
         QCOMPARE(SelectedText(w.locationCombo), name);
-        Click(w, 1016);
+        Click(w, MainIds::kSave);
         QCOMPARE(f.boxes.texts(), QStringList({kSaved, kSaved}));
         QCOMPARE(TextsOf(f.db.rows("SELECT medid, locid FROM entry")), QStringList({id + "|" + id}));
     }
@@ -257,14 +259,14 @@ class NameTests : public QObject {
         ConfigFixture f("INSERT INTO medtype (id, name) VALUES (1, 'Insulin'), (2, 'insulin'),"
                         " (3, 'Insulin Glargine');");
         QCOMPARE(f.open(), 0);
-        QVERIFY(f.doubleClick(1028, clicked));
-        QCOMPARE(f.text(1025), clicked);
+        QVERIFY(f.doubleClick(ConfigIds::kMedicineList, clicked));
+        QCOMPARE(f.text(ConfigIds::kMedicineName), clicked);
         QCOMPARE(f.window->medicineId, clicked == "insulin" ? 2 : 3);
-        QCOMPARE(f.selected(1028), marked);
+        QCOMPARE(f.selected(ConfigIds::kMedicineList), marked);
         // Delete still goes by the picked row, whatever the list marks.
         const QString pickedRow = QStringLiteral("%1|%2").arg(f.window->medicineId).arg(clicked);
         f.boxes.answerNext(kIdOk);
-        f.click(1031);
+        f.click(ConfigIds::kMedicineDelete);
         QCOMPARE(f.boxes.texts().size(), 2);
         QVERIFY(!f.stored("medtype").contains(pickedRow));
         QCOMPARE(f.stored("medtype").size(), 2);
@@ -298,4 +300,6 @@ std::unique_ptr<QObject> MakeNameTests() {
     return std::make_unique<NameTests>();
 }
 
+#include "resources/config_ids.h"
+#include "resources/main_ids.h"
 #include "test_names.moc"

@@ -44,7 +44,7 @@ void AddWithPastedNote(MainWindowFixture& f, const QString& note) {
     FixPickers(w);
     Fill(w, {"Lantus", "Thigh", "", "", "", "", ""});
     PasteText(w.notesEdit, note);
-    Click(w, 1016);
+    Click(w, MainIds::kSave);
 }
 
 // Every C0 control but the line breaks, which have rows of their own.
@@ -62,12 +62,12 @@ QString C0Controls() {
 void FindPasted(CVQTrackDlg& w, const QString& text) {
     DialogDriver driver;
     driver.next([&](CDialog& find) {
-        auto* field = find.ControlAs<QLineEdit>(1023);
+        auto* field = find.ControlAs<QLineEdit>(FindIds::kText);
         QVERIFY(field != nullptr);
         PasteText(field, text);
         QTest::mouseClick(find.windowHandle(), Qt::LeftButton, {}, CentreIn(&find, find.Control(kIdOk)));
     });
-    Click(w, 1017);
+    Click(w, MainIds::kFind);
 }
 
 } // namespace
@@ -144,7 +144,7 @@ class NotesTests : public QObject {
             // The keys arrived as meant.
             QCOMPARE(NotesText(w), note);
         }
-        Click(w, 1016);
+        Click(w, MainIds::kSave);
         QCOMPARE(OnlyBox(f.boxes).text, kSaved);
         QVERIFY2(StoredHex(f.db, kNotesHex) == Utf8Hex(expected),
                  qPrintable("stored " + StoredHex(f.db, kNotesHex) + " for " + Readable(expected)));
@@ -155,7 +155,7 @@ class NotesTests : public QObject {
         QCOMPARE(Readable(NotesText(w)), Readable(expected));
         QCOMPARE(NotesText(w), expected);
         // Saving the recalled entry unchanged changes nothing in the file.
-        Click(w, 1016);
+        Click(w, MainIds::kSave);
         QCOMPARE(f.boxes.texts(), QStringList({kSaved, kSaved}));
         QCOMPARE(StoredHex(f.db, kNotesHex), Utf8Hex(expected));
     }
@@ -181,7 +181,7 @@ class NotesTests : public QObject {
         CVQTrackDlg& w = *f.window;
         Activate(w, 0);
         QCOMPARE(w.editEntryId, 3);
-        Click(w, 1016);
+        Click(w, MainIds::kSave);
         QCOMPARE(OnlyBox(f.boxes).text, kSaved);
         QCOMPARE(StoredHex(f.db, kNotesHex), hex);
     }
@@ -197,7 +197,7 @@ class NotesTests : public QObject {
         PasteText(w.notesEdit, note);
         QCOMPARE(NotesText(w), note);
         const Form typed = Shown(w);
-        Click(w, 1016);
+        Click(w, MainIds::kSave);
         const MessageBoxCall box = OnlyBox(f.boxes);
         QCOMPARE(box.text, kNotFilled);
         QCOMPARE(box.caption, QStringLiteral("Tresvane"));
@@ -243,7 +243,7 @@ class NotesTests : public QObject {
             NotesText(w) == note,
             qPrintable(
                 QStringLiteral("recalled %1 characters of %2").arg(NotesText(w).size()).arg(note.size())));
-        Click(w, 1016);
+        Click(w, MainIds::kSave);
         QCOMPARE(f.boxes.texts(), QStringList({kSaved, kSaved}));
         stored = f.db.rows(query);
         QVERIFY(stored.size() == 1 && stored[0][0] == bytes);
@@ -259,4 +259,6 @@ std::unique_ptr<QObject> MakeNotesTests() {
     return std::make_unique<NotesTests>();
 }
 
+#include "resources/find_ids.h"
+#include "resources/main_ids.h"
 #include "test_notes.moc"

@@ -29,10 +29,10 @@ struct Field {
     const char* warning;
 };
 const std::map<int, Field> kFields = {
-    {1004, {"plvl", 3, "Pain Level should be whole number."}},
-    {1006, {"plvlprv", 4, "Pain Level Previous should be whole number."}},
-    {1008, {"rlvl", -1, "Relief Level should be whole number."}},
-    {1010, {"rtime", 5, "Relief Time should be whole number."}},
+    {MainIds::kSmbg, {"plvl", 3, "Pain Level should be whole number."}},
+    {MainIds::kCalories, {"plvlprv", 4, "Pain Level Previous should be whole number."}},
+    {MainIds::kA1c, {"rlvl", -1, "Relief Level should be whole number."}},
+    {MainIds::kCarbs, {"rtime", 5, "Relief Time should be whole number."}},
 };
 
 void CheckStored(const TempDatabase& db, const char* column, const QString& expected) {
@@ -51,7 +51,7 @@ class NumberTests : public QObject {
         QTest::addColumn<NumberText>("number");
         // The texts every level shares, in SMBG.
         for (const NumberText& number : NumberTexts()) {
-            QTest::newRow(number.tag) << 1004 << number;
+            QTest::newRow(number.tag) << MainIds::kSmbg << number;
         }
         // The other fields take the same texts to their own columns.
         auto row = [](const char* tag, int field, const QString& typed, bool warns, const QString& stored,
@@ -64,14 +64,14 @@ class NumberTests : public QObject {
                                              .shown = shown,
                                              .storedAgain = stored};
         };
-        row("calories, decimal", 1006, "6.5", false, "6.5 real", "6.500000");
-        row("calories, exponent", 1006, "1e3", true, "", "");
-        row("A1c, decimal", 1008, "6.5", false, "6.5 real", "6.500000");
-        row("A1c, letters", 1008, "x", true, "", "");
-        row("A1c, four hundred digits", 1008, QStringLiteral("1") + QString(399, QLatin1Char('7')), false, "",
-            "");
-        row("carbohydrates, minus, leading point", 1010, "-.5", true, "-0.5 real", "-0.500000");
-        row("carbohydrates, letters", 1010, "x", true, "", "");
+        row("calories, decimal", MainIds::kCalories, "6.5", false, "6.5 real", "6.500000");
+        row("calories, exponent", MainIds::kCalories, "1e3", true, "", "");
+        row("A1c, decimal", MainIds::kA1c, "6.5", false, "6.5 real", "6.500000");
+        row("A1c, letters", MainIds::kA1c, "x", true, "", "");
+        row("A1c, four hundred digits", MainIds::kA1c, QStringLiteral("1") + QString(399, QLatin1Char('7')),
+            false, "", "");
+        row("carbohydrates, minus, leading point", MainIds::kCarbs, "-.5", true, "-0.5 real", "-0.500000");
+        row("carbohydrates, letters", MainIds::kCarbs, "x", true, "", "");
     }
 
     void numberText() {
@@ -93,7 +93,7 @@ class NumberTests : public QObject {
 
         // The warned field has the focus back, so clicking Add leaves it again.
         f.boxes.clear();
-        Click(w, 1016);
+        Click(w, MainIds::kSave);
         const QStringList before = warned ? QStringList({about.warning}) : QStringList();
         if (stored.isEmpty()) {
             QCOMPARE(f.boxes.texts(), before + QStringList({kNotFilled}));
@@ -110,7 +110,7 @@ class NumberTests : public QObject {
         Activate(w, 0);
         QCOMPARE(edit->text(), shown);
         f.boxes.clear();
-        Click(w, 1016);
+        Click(w, MainIds::kSave);
         QCOMPARE(f.boxes.texts(), QStringList({storedAgain.isEmpty() ? kNotFilled : kSaved}));
         CheckStored(f.db, about.column, storedAgain.isEmpty() ? stored : storedAgain);
     }
@@ -120,4 +120,5 @@ std::unique_ptr<QObject> MakeNumberTests() {
     return std::make_unique<NumberTests>();
 }
 
+#include "resources/main_ids.h"
 #include "test_numbers.moc"

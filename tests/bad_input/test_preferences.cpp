@@ -71,8 +71,8 @@ class PreferenceValueTests : public QObject {
         bool suggest = !on;
         DialogDriver driver;
         driver.next([&](CDialog& dialog) {
-            remember = dialog.ControlAs<QAbstractButton>(1035)->isChecked();
-            suggest = dialog.ControlAs<QAbstractButton>(1036)->isChecked();
+            remember = dialog.ControlAs<QAbstractButton>(ConfigIds::kRememberLastMedication)->isChecked();
+            suggest = dialog.ControlAs<QAbstractButton>(ConfigIds::kSuggestFurthestLocation)->isChecked();
             ClickControl(dialog, kIdCancel);
         });
         Configure(f);
@@ -87,4 +87,5 @@ std::unique_ptr<QObject> MakePreferenceValueTests() {
     return std::make_unique<PreferenceValueTests>();
 }
 
+#include "resources/config_ids.h"
 #include "test_preferences.moc"

@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "report_list.h"
+#include "resources/main_ids.h"
 #include "shell/app.h"
 
 #include <QListWidget>
@@ -71,7 +72,7 @@ CVQConfigDlg& AsConfig(CDialog& dialog) {
 }
 
 void Configure(MainWindowFixture& f) {
-    ClickThroughWindow(f.window->Control(1021));
+    ClickThroughWindow(f.window->Control(MainIds::kConfigure));
 }
 
 QStringList JoinedRows(const CVQTrackDlg& window) {

@@ -32,36 +32,36 @@ class ConfigWindowTests : public QObject {
         QTest::addColumn<QRect>("units");
         QTest::addColumn<bool>("shown");
         QTest::newRow("remember last medication")
-            << 1035 << QByteArray("QCheckBox") << "Remember last medication and suggest on startup?"
-            << QRect(11, 9, 179, 10) << true;
+            << ConfigIds::kRememberLastMedication << QByteArray("QCheckBox")
+            << "Remember last medication and suggest on startup?" << QRect(11, 9, 179, 10) << true;
         QTest::newRow("suggest furthest location")
-            << 1036 << QByteArray("QCheckBox") << "Suggest furthest location on startup?"
-            << QRect(11, 21, 135, 10) << true;
+            << ConfigIds::kSuggestFurthestLocation << QByteArray("QCheckBox")
+            << "Suggest furthest location on startup?" << QRect(11, 21, 135, 10) << true;
         QTest::newRow("medicine name")
-            << 1025 << QByteArray("QLineEdit") << "" << QRect(11, 49, 124, 14) << true;
+            << ConfigIds::kMedicineName << QByteArray("QLineEdit") << "" << QRect(11, 49, 124, 14) << true;
         QTest::newRow("medicine add")
-            << 1029 << QByteArray("QPushButton") << "Add" << QRect(22, 65, 34, 11) << true;
-        QTest::newRow("medicine clear")
-            << 1030 << QByteArray("QPushButton") << "Clear" << QRect(56, 65, 34, 11) << true;
-        QTest::newRow("medicine delete")
-            << 1031 << QByteArray("QPushButton") << "Delete" << QRect(90, 65, 34, 11) << true;
-        QTest::newRow("medicine list")
-            << 1028 << QByteArray("SortedListBox") << "" << QRect(11, 78, 124, 82) << true;
+            << ConfigIds::kMedicineAdd << QByteArray("QPushButton") << "Add" << QRect(22, 65, 34, 11) << true;
+        QTest::newRow("medicine clear") << ConfigIds::kMedicineClear << QByteArray("QPushButton") << "Clear"
+                                        << QRect(56, 65, 34, 11) << true;
+        QTest::newRow("medicine delete") << ConfigIds::kMedicineDelete << QByteArray("QPushButton")
+                                         << "Delete" << QRect(90, 65, 34, 11) << true;
+        QTest::newRow("medicine list") << ConfigIds::kMedicineList << QByteArray("SortedListBox") << ""
+                                       << QRect(11, 78, 124, 82) << true;
         QTest::newRow("location name")
-            << 1026 << QByteArray("QLineEdit") << "" << QRect(148, 49, 124, 14) << true;
-        QTest::newRow("location add")
-            << 1032 << QByteArray("QPushButton") << "Add" << QRect(159, 65, 34, 11) << true;
-        QTest::newRow("location clear")
-            << 1033 << QByteArray("QPushButton") << "Clear" << QRect(193, 65, 34, 11) << true;
-        QTest::newRow("location delete")
-            << 1037 << QByteArray("QPushButton") << "Delete" << QRect(227, 65, 34, 11) << true;
-        QTest::newRow("location list")
-            << 1027 << QByteArray("SortedListBox") << "" << QRect(149, 78, 123, 82) << true;
+            << ConfigIds::kLocationName << QByteArray("QLineEdit") << "" << QRect(148, 49, 124, 14) << true;
+        QTest::newRow("location add") << ConfigIds::kLocationAdd << QByteArray("QPushButton") << "Add"
+                                      << QRect(159, 65, 34, 11) << true;
+        QTest::newRow("location clear") << ConfigIds::kLocationClear << QByteArray("QPushButton") << "Clear"
+                                        << QRect(193, 65, 34, 11) << true;
+        QTest::newRow("location delete") << ConfigIds::kLocationDelete << QByteArray("QPushButton")
+                                         << "Delete" << QRect(227, 65, 34, 11) << true;
+        QTest::newRow("location list") << ConfigIds::kLocationList << QByteArray("SortedListBox") << ""
+                                       << QRect(149, 78, 123, 82) << true;
         QTest::newRow("OK") << 1 << QByteArray("QPushButton") << "OK" << QRect(228, 7, 50, 14) << true;
         QTest::newRow("Cancel") << 2 << QByteArray("QPushButton") << "Cancel" << QRect(228, 24, 50, 14)
                                 << true;
-        QTest::newRow("issue warnings, hidden")
-            << 1038 << QByteArray("QCheckBox") << "Issue Warnings?" << QRect(149, 21, 68, 10) << false;
+        QTest::newRow("issue warnings, hidden") << ConfigIds::kIssueWarnings << QByteArray("QCheckBox")
+                                                << "Issue Warnings?" << QRect(149, 21, 68, 10) << false;
     }
 
     void controlsFollowTheTemplate() {
@@ -103,7 +103,20 @@ class ConfigWindowTests : public QObject {
         QCOMPARE(frames.value("Locations"), DialogUnitsToPixels(QRect(145, 38, 133, 129), w.BaseUnits()));
 
         // Tab order is template order; the hidden box and the frames take no part.
-        const QList<int> order{1035, 1036, 1025, 1029, 1030, 1031, 1028, 1026, 1032, 1033, 1037, 1027, 1, 2};
+        const QList<int> order{ConfigIds::kRememberLastMedication,
+                               ConfigIds::kSuggestFurthestLocation,
+                               ConfigIds::kMedicineName,
+                               ConfigIds::kMedicineAdd,
+                               ConfigIds::kMedicineClear,
+                               ConfigIds::kMedicineDelete,
+                               ConfigIds::kMedicineList,
+                               ConfigIds::kLocationName,
+                               ConfigIds::kLocationAdd,
+                               ConfigIds::kLocationClear,
+                               ConfigIds::kLocationDelete,
+                               ConfigIds::kLocationList,
+                               1,
+                               2};
         QCOMPARE(w.focusWidget(), w.Control(order.first()));
         QWidget* at = w.Control(order.first());
         for (int i = 1; i <= order.size(); ++i) {
@@ -123,17 +136,17 @@ class ConfigWindowTests : public QObject {
         CVQConfigDlg& w = *f.window;
         QVERIFY(w.isVisible());
         QVERIFY(f.boxes.calls().empty());
-        QCOMPARE(f.items(1028), QStringList({"actrapid", "Humalog", "Lantus", "zinc"}));
+        QCOMPARE(f.items(ConfigIds::kMedicineList), QStringList({"actrapid", "Humalog", "Lantus", "zinc"}));
         // Retired sites stay in this list; only the entry form leaves them out.
-        QCOMPARE(f.items(1027), QStringList({"-Old scar", "abdomen", "Arm", "Thigh"}));
-        QCOMPARE(f.selected(1028), QString());
-        QCOMPARE(f.selected(1027), QString());
+        QCOMPARE(f.items(ConfigIds::kLocationList), QStringList({"-Old scar", "abdomen", "Arm", "Thigh"}));
+        QCOMPARE(f.selected(ConfigIds::kMedicineList), QString());
+        QCOMPARE(f.selected(ConfigIds::kLocationList), QString());
         QCOMPARE(w.medicineId, -1);
         QCOMPARE(w.locationId, -1);
-        QCOMPARE(f.text(1029), QStringLiteral("Add"));
-        QCOMPARE(f.text(1032), QStringLiteral("Add"));
-        QCOMPARE(f.text(1025), QString());
-        QCOMPARE(f.text(1026), QString());
+        QCOMPARE(f.text(ConfigIds::kMedicineAdd), QStringLiteral("Add"));
+        QCOMPARE(f.text(ConfigIds::kLocationAdd), QStringLiteral("Add"));
+        QCOMPARE(f.text(ConfigIds::kMedicineName), QString());
+        QCOMPARE(f.text(ConfigIds::kLocationName), QString());
         QVERIFY(w.recordSet.IsEnd());
         QVERIFY(!w.recordSet.hasResult);
         QVERIFY(w.connection.isOpen);
@@ -196,7 +209,7 @@ class ConfigWindowTests : public QObject {
         ConfigFixture f(kLists);
         QCOMPARE(f.open(), 0);
         CVQConfigDlg& w = *f.window;
-        f.type(1025, "typed");
+        f.type(ConfigIds::kMedicineName, "typed");
         w.medicineId = 4;
         if (problem == "engine") {
             w.connection.libraryLoaded = false;
@@ -212,33 +225,35 @@ class ConfigWindowTests : public QObject {
             QCOMPARE(box.owner, &w);
             QCOMPARE(box.caption, QStringLiteral("tresvane"));
         }
-        QVERIFY(f.items(1028).isEmpty());
-        QVERIFY(f.items(1027).isEmpty());
+        QVERIFY(f.items(ConfigIds::kMedicineList).isEmpty());
+        QVERIFY(f.items(ConfigIds::kLocationList).isEmpty());
         QCOMPARE(w.medicineId, -1);
-        QCOMPARE(f.text(1025), QString());
+        QCOMPARE(f.text(ConfigIds::kMedicineName), QString());
     }
 
     void missingTableLeavesItsListEmptyWithoutAWord() {
         ConfigFixture f(kLists + "DROP TABLE medtype;");
         QCOMPARE(f.open(), 0);
         QVERIFY(f.boxes.calls().empty());
-        QVERIFY(f.items(1028).isEmpty());
-        QCOMPARE(f.items(1027).size(), 4);
+        QVERIFY(f.items(ConfigIds::kMedicineList).isEmpty());
+        QCOMPARE(f.items(ConfigIds::kLocationList).size(), 4);
     }
 
     void closingEndsTheRunAndStoresNothing_data() {
         QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("field");
         QTest::addColumn<int>("result");
-        QTest::newRow("OK") << "ok" << int(kIdOk);
-        QTest::newRow("Enter in the medicine name") << "enter 1025" << int(kIdOk);
-        QTest::newRow("Enter in the location name") << "enter 1026" << int(kIdOk);
-        QTest::newRow("Cancel") << "cancel" << int(kIdCancel);
-        QTest::newRow("Escape") << "escape" << int(kIdCancel);
-        QTest::newRow("close box") << "close" << int(kIdCancel);
+        QTest::newRow("OK") << "ok" << kNoId << int(kIdOk);
+        QTest::newRow("Enter in the medicine name") << "enter" << ConfigIds::kMedicineName << int(kIdOk);
+        QTest::newRow("Enter in the location name") << "enter" << ConfigIds::kLocationName << int(kIdOk);
+        QTest::newRow("Cancel") << "cancel" << kNoId << int(kIdCancel);
+        QTest::newRow("Escape") << "escape" << kNoId << int(kIdCancel);
+        QTest::newRow("close box") << "close" << kNoId << int(kIdCancel);
     }
 
     void closingEndsTheRunAndStoresNothing() {
         QFETCH(QString, how);
+        QFETCH(int, field);
         QFETCH(int, result);
         ConfigFixture f(kLists);
         QCOMPARE(f.open(), 0);
@@ -246,18 +261,18 @@ class ConfigWindowTests : public QObject {
         const QStringList medicines = f.stored("medtype");
         const QStringList locations = f.stored("medlocation");
         QTimer::singleShot(0, &w, [&] {
-            f.type(1025, "Apidra");
-            f.type(1026, "Hip");
-            if (how.startsWith("enter")) {
-                QWidget* field = w.Control(how.section(' ', 1).toInt());
-                field->setFocus();
-                QTest::keyClick(field, Qt::Key_Return);
+            f.type(ConfigIds::kMedicineName, "Apidra");
+            f.type(ConfigIds::kLocationName, "Hip");
+            if (how == "enter") {
+                QWidget* typedIn = w.Control(field);
+                typedIn->setFocus();
+                QTest::keyClick(typedIn, Qt::Key_Return);
             } else if (how == "ok") {
                 f.click(kIdOk);
             } else if (how == "cancel") {
                 f.click(kIdCancel);
             } else if (how == "escape") {
-                QTest::keyClick(w.Control(1025), Qt::Key_Escape);
+                QTest::keyClick(w.Control(ConfigIds::kMedicineName), Qt::Key_Escape);
             } else {
                 w.close();
             }
@@ -312,4 +327,5 @@ std::unique_ptr<QObject> MakeConfigWindowTests() {
     return std::make_unique<ConfigWindowTests>();
 }
 
+#include "resources/config_ids.h"
 #include "test_config_window.moc"

@@ -56,7 +56,7 @@ class ConfigureTests : public QObject {
             modality = dialog.windowModality();
             QVERIFY(dialog.isVisible());
             // New/Suggest would show a suggestion box if the click got through.
-            ClickThroughWindow(w.Control(1019));
+            ClickThroughWindow(w.Control(MainIds::kNewSuggest));
             ClickControl(dialog, kIdCancel);
         });
         Configure(f);
@@ -76,13 +76,14 @@ class ConfigureTests : public QObject {
         QCOMPARE(w.prefLastMed, 0);
         DialogDriver driver;
         driver.next([&](CDialog& dialog) {
-            TypeInto(dialog, 1025, "Apidra");
-            ClickControl(dialog, 1029);
-            QVERIFY(DoubleClickRow(dialog, 1028, ListItems(dialog, 1028).indexOf("Lantus")));
-            TypeInto(dialog, 1025, "Lantus U300");
-            ClickControl(dialog, 1029);
-            ClickControl(dialog, 1035);
-            ClickControl(dialog, 1036);
+            TypeInto(dialog, ConfigIds::kMedicineName, "Apidra");
+            ClickControl(dialog, ConfigIds::kMedicineAdd);
+            QVERIFY(DoubleClickRow(dialog, ConfigIds::kMedicineList,
+                                   ListItems(dialog, ConfigIds::kMedicineList).indexOf("Lantus")));
+            TypeInto(dialog, ConfigIds::kMedicineName, "Lantus U300");
+            ClickControl(dialog, ConfigIds::kMedicineAdd);
+            ClickControl(dialog, ConfigIds::kRememberLastMedication);
+            ClickControl(dialog, ConfigIds::kSuggestFurthestLocation);
             ClickControl(dialog, kIdOk);
         });
         Configure(f);
@@ -107,12 +108,13 @@ class ConfigureTests : public QObject {
         const QStringList rows = JoinedRows(w);
         DialogDriver driver;
         driver.next([&](CDialog& dialog) {
-            TypeInto(dialog, 1025, "Apidra");
-            ClickControl(dialog, 1029);
-            QVERIFY(DoubleClickRow(dialog, 1027, ListItems(dialog, 1027).indexOf("Abdomen left")));
-            TypeInto(dialog, 1026, "Belly left");
-            ClickControl(dialog, 1032);
-            ClickControl(dialog, 1035);
+            TypeInto(dialog, ConfigIds::kMedicineName, "Apidra");
+            ClickControl(dialog, ConfigIds::kMedicineAdd);
+            QVERIFY(DoubleClickRow(dialog, ConfigIds::kLocationList,
+                                   ListItems(dialog, ConfigIds::kLocationList).indexOf("Abdomen left")));
+            TypeInto(dialog, ConfigIds::kLocationName, "Belly left");
+            ClickControl(dialog, ConfigIds::kLocationAdd);
+            ClickControl(dialog, ConfigIds::kRememberLastMedication);
             ClickControl(dialog, kIdCancel);
         });
         Configure(f);
@@ -130,7 +132,7 @@ class ConfigureTests : public QObject {
 
         // The next refill shows them.
         f.boxes.clear();
-        ClickThroughWindow(w.Control(1019));
+        ClickThroughWindow(w.Control(MainIds::kNewSuggest));
         QCOMPARE(ComboItems(w.medicineCombo), QStringList({"Apidra", "Humalog", "Lantus"}));
         QCOMPARE(ComboItems(w.locationCombo), QStringList({"Belly left", "Thigh left"}));
     }
@@ -142,9 +144,10 @@ class ConfigureTests : public QObject {
         QCOMPARE(JoinedRows(w).size(), 3);
         DialogDriver driver;
         driver.next([&](CDialog& dialog) {
-            QVERIFY(DoubleClickRow(dialog, 1028, ListItems(dialog, 1028).indexOf("Lantus")));
+            QVERIFY(DoubleClickRow(dialog, ConfigIds::kMedicineList,
+                                   ListItems(dialog, ConfigIds::kMedicineList).indexOf("Lantus")));
             f.boxes.answerNext(kIdOk);
-            ClickControl(dialog, 1031);
+            ClickControl(dialog, ConfigIds::kMedicineDelete);
             ClickControl(dialog, kIdOk);
         });
         Configure(f);
@@ -162,10 +165,11 @@ class ConfigureTests : public QObject {
         QStringList listed;
         DialogDriver driver;
         driver.next([&](CDialog& dialog) {
-            QVERIFY(DoubleClickRow(dialog, 1027, ListItems(dialog, 1027).indexOf("Thigh left")));
-            TypeInto(dialog, 1026, "-Thigh left");
-            ClickControl(dialog, 1032);
-            listed = ListItems(dialog, 1027);
+            QVERIFY(DoubleClickRow(dialog, ConfigIds::kLocationList,
+                                   ListItems(dialog, ConfigIds::kLocationList).indexOf("Thigh left")));
+            TypeInto(dialog, ConfigIds::kLocationName, "-Thigh left");
+            ClickControl(dialog, ConfigIds::kLocationAdd);
+            listed = ListItems(dialog, ConfigIds::kLocationList);
             ClickControl(dialog, kIdOk);
         });
         Configure(f);
@@ -260,7 +264,7 @@ class ConfigureTests : public QObject {
                 driver.next([&, run](CDialog& dialog) {
                     QVERIFY(AsConfig(dialog).connection.libraryLoaded);
                     QVERIFY(AsConfig(dialog).connection.isOpen);
-                    ClickControl(dialog, 1035);
+                    ClickControl(dialog, ConfigIds::kRememberLastMedication);
                     ClickControl(dialog, run % 2 == 0 ? kIdOk : kIdCancel);
                 });
                 Configure(f);
@@ -281,7 +285,7 @@ class ConfigureTests : public QObject {
                 mainConnection.libraryLoaded = false;
                 mappedWithoutMain = IsMapped(kEngineFile);
                 // Still working on its own load.
-                ClickControl(dialog, 1036);
+                ClickControl(dialog, ConfigIds::kSuggestFurthestLocation);
                 QVERIFY(LoadSqlite(mainConnection));
                 ClickControl(dialog, kIdCancel);
             });
@@ -307,4 +311,6 @@ std::unique_ptr<QObject> MakeConfigureTests() {
     return std::make_unique<ConfigureTests>();
 }
 
+#include "resources/config_ids.h"
+#include "resources/main_ids.h"
 #include "test_configure.moc"

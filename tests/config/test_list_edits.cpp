@@ -19,8 +19,10 @@ struct ListIds {
     int remove;
     const char* table;
 };
-constexpr ListIds kMedicines{1028, 1025, 1029, 1030, 1031, "medtype"};
-constexpr ListIds kLocations{1027, 1026, 1032, 1033, 1037, "medlocation"};
+constexpr ListIds kMedicines{ConfigIds::kMedicineList,  ConfigIds::kMedicineName,   ConfigIds::kMedicineAdd,
+                             ConfigIds::kMedicineClear, ConfigIds::kMedicineDelete, "medtype"};
+constexpr ListIds kLocations{ConfigIds::kLocationList,  ConfigIds::kLocationName,   ConfigIds::kLocationAdd,
+                             ConfigIds::kLocationClear, ConfigIds::kLocationDelete, "medlocation"};
 
 const ListIds& Ids(bool medicines) {
     return medicines ? kMedicines : kLocations;
@@ -127,11 +129,11 @@ class ListEditTests : public QObject {
         QFETCH(int, row);
         ConfigFixture f("INSERT INTO medtype (id, name) VALUES (5, 'Lantus'), (9, 'Lantus'), (7, 'Apidra');");
         QCOMPARE(f.open(), 0);
-        QCOMPARE(f.items(1028), QStringList({"Apidra", "Lantus", "Lantus"}));
-        QVERIFY(f.doubleClickRow(1028, 1 + row));
+        QCOMPARE(f.items(ConfigIds::kMedicineList), QStringList({"Apidra", "Lantus", "Lantus"}));
+        QVERIFY(f.doubleClickRow(ConfigIds::kMedicineList, 1 + row));
         QCOMPARE(f.window->medicineId, 5);
-        f.type(1025, "Lantus U300");
-        f.click(1029);
+        f.type(ConfigIds::kMedicineName, "Lantus U300");
+        f.click(ConfigIds::kMedicineAdd);
         QCOMPARE(f.stored("medtype"), QStringList({"5|Lantus U300", "7|Apidra", "9|Lantus"}));
     }
 
@@ -177,9 +179,9 @@ class ListEditTests : public QObject {
         f.type(ids.field, "Renamed 'it'");
         QStringList listedAtDone;
         f.boxes.onBox = [&](const MessageBoxCall&) {
-            listedAtDone = f.items(1028) + f.items(1027);
-            QCOMPARE(f.text(1025), QString());
-            QCOMPARE(f.text(1026), QString());
+            listedAtDone = f.items(ConfigIds::kMedicineList) + f.items(ConfigIds::kLocationList);
+            QCOMPARE(f.text(ConfigIds::kMedicineName), QString());
+            QCOMPARE(f.text(ConfigIds::kLocationName), QString());
         };
         f.click(ids.add);
 
@@ -191,10 +193,10 @@ class ListEditTests : public QObject {
         // A successful change ends both picks and empties both fields.
         QCOMPARE(w.medicineId, -1);
         QCOMPARE(w.locationId, -1);
-        QCOMPARE(f.text(1029), QStringLiteral("Add"));
-        QCOMPARE(f.text(1032), QStringLiteral("Add"));
-        QCOMPARE(f.text(1025), QString());
-        QCOMPARE(f.text(1026), QString());
+        QCOMPARE(f.text(ConfigIds::kMedicineAdd), QStringLiteral("Add"));
+        QCOMPARE(f.text(ConfigIds::kLocationAdd), QStringLiteral("Add"));
+        QCOMPARE(f.text(ConfigIds::kMedicineName), QString());
+        QCOMPARE(f.text(ConfigIds::kLocationName), QString());
     }
 
     void clearForgetsOnlyItsOwnPick_data() { BothLists(); }
@@ -339,19 +341,19 @@ class ListEditTests : public QObject {
         ConfigFixture f(kLists);
         QCOMPARE(f.open(), 0);
         CVQConfigDlg& w = *f.window;
-        QVERIFY(f.doubleClick(1027, "Thigh left"));
+        QVERIFY(f.doubleClick(ConfigIds::kLocationList, "Thigh left"));
         // Another stored location's name typed over the picked one.
-        f.type(1026, "Abdomen left");
+        f.type(ConfigIds::kLocationName, "Abdomen left");
         if (between == "switch") {
-            f.click(1036);
+            f.click(ConfigIds::kSuggestFurthestLocation);
         } else if (between == "clear") {
-            f.click(1030);
+            f.click(ConfigIds::kMedicineClear);
         } else if (between == "pick") {
-            QVERIFY(f.doubleClick(1028, "Apidra"));
+            QVERIFY(f.doubleClick(ConfigIds::kMedicineList, "Apidra"));
         }
         f.boxes.clear();
         f.boxes.answerNext(kIdOk);
-        f.click(1037);
+        f.click(ConfigIds::kLocationDelete);
         QCOMPARE(f.boxes.texts(), QStringList({"Are you sure you wish to delete Thigh left?", "Deleted!"}));
         QCOMPARE(f.stored("medlocation"), QStringList({"1|Abdomen left", "3|Arm right"}));
         QCOMPARE(w.locationId, -1);
@@ -460,11 +462,11 @@ class ListEditTests : public QObject {
         QCOMPARE(f.open(), 0);
         CVQConfigDlg& w = *f.window;
         f.db.exec("DROP TABLE medtype;");
-        QVERIFY(f.doubleClick(1028, "Lantus"));
+        QVERIFY(f.doubleClick(ConfigIds::kMedicineList, "Lantus"));
         QCOMPARE(w.medicineId, 0);
-        QCOMPARE(f.text(1029), QStringLiteral("Update"));
+        QCOMPARE(f.text(ConfigIds::kMedicineAdd), QStringLiteral("Update"));
         QVERIFY(f.boxes.calls().empty());
-        f.click(1029);
+        f.click(ConfigIds::kMedicineAdd);
         QCOMPARE(
             f.boxes.texts(),
             QStringList({"Error while Query Execution...\nUPDATE medtype SET name='Lantus' WHERE id=0"}));
@@ -475,11 +477,11 @@ class ListEditTests : public QObject {
         QCOMPARE(f.open(), 0);
         CVQConfigDlg& w = *f.window;
         QTimer::singleShot(0, &w, [&] {
-            f.type(1025, "Toujeo");
-            f.click(1029);
+            f.type(ConfigIds::kMedicineName, "Toujeo");
+            f.click(ConfigIds::kMedicineAdd);
             // The Add button held the focus last; Enter in a field is still OK's.
-            f.type(1025, "not stored");
-            QTest::keyClick(w.Control(1025), Qt::Key_Return);
+            f.type(ConfigIds::kMedicineName, "not stored");
+            QTest::keyClick(w.Control(ConfigIds::kMedicineName), Qt::Key_Return);
         });
         QCOMPARE(w.Exec(), int(kIdOk));
         QCOMPARE(f.boxes.texts(), QStringList({"Done!"}));
@@ -491,4 +493,5 @@ std::unique_ptr<QObject> MakeListEditTests() {
     return std::make_unique<ListEditTests>();
 }
 
+#include "resources/config_ids.h"
 #include "test_list_edits.moc"

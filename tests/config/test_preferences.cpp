@@ -52,9 +52,9 @@ class PreferenceTests : public QObject {
         ConfigFixture f(Prefs(values.toUtf8().constData()));
         QCOMPARE(f.open(), 0);
         QVERIFY(f.boxes.calls().empty());
-        QCOMPARE(f.checked(1035), checked[0]);
-        QCOMPARE(f.checked(1036), checked[1]);
-        QCOMPARE(f.checked(1038), checked[2]);
+        QCOMPARE(f.checked(ConfigIds::kRememberLastMedication), checked[0]);
+        QCOMPARE(f.checked(ConfigIds::kSuggestFurthestLocation), checked[1]);
+        QCOMPARE(f.checked(ConfigIds::kIssueWarnings), checked[2]);
         QCOMPARE(f.window->rememberLastMedication, int(checked[0]));
         QCOMPARE(f.window->suggestFurthestLocation, int(checked[1]));
         QCOMPARE(f.window->issueWarnings, int(checked[2]));
@@ -65,16 +65,17 @@ class PreferenceTests : public QObject {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("firstClick");
         QTest::addColumn<QString>("secondClick");
-        QTest::newRow("remember last medication, stored 2") << 1035 << "2, 1, 1"
+        QTest::newRow("remember last medication, stored 2") << ConfigIds::kRememberLastMedication << "2, 1, 1"
                                                             << "0|1|1"
                                                             << "1|1|1";
-        QTest::newRow("remember last medication, stored 0") << 1035 << "0, 1, 1"
+        QTest::newRow("remember last medication, stored 0") << ConfigIds::kRememberLastMedication << "0, 1, 1"
                                                             << "1|1|1"
                                                             << "0|1|1";
-        QTest::newRow("suggest furthest location, stored -1") << 1036 << "1, -1, 1"
-                                                              << "1|1|1"
-                                                              << "1|0|1";
-        QTest::newRow("issue warnings, stored 1") << 1038 << "0, 0, 1"
+        QTest::newRow("suggest furthest location, stored -1")
+            << ConfigIds::kSuggestFurthestLocation << "1, -1, 1"
+            << "1|1|1"
+            << "1|0|1";
+        QTest::newRow("issue warnings, stored 1") << ConfigIds::kIssueWarnings << "0, 0, 1"
                                                   << "0|0|0"
                                                   << "0|0|1";
     }
@@ -105,7 +106,7 @@ class PreferenceTests : public QObject {
         QCOMPARE(f.open(), 0);
         CVQConfigDlg& w = *f.window;
         QTimer::singleShot(0, &w, [&] {
-            f.click(1036);
+            f.click(ConfigIds::kSuggestFurthestLocation);
             f.click(kIdCancel);
         });
         QCOMPARE(w.Exec(), int(kIdCancel));
@@ -115,13 +116,13 @@ class PreferenceTests : public QObject {
     void clickKeepsTheNameFields() {
         ConfigFixture f("INSERT INTO medtype (name) VALUES ('Lantus');");
         QCOMPARE(f.open(), 0);
-        QVERIFY(f.doubleClick(1028, "Lantus"));
-        f.type(1025, "Lantus U300");
-        f.type(1026, "Hip");
-        f.click(1035);
-        QCOMPARE(f.text(1025), QStringLiteral("Lantus U300"));
-        QCOMPARE(f.text(1026), QStringLiteral("Hip"));
-        QCOMPARE(f.text(1029), QStringLiteral("Update"));
+        QVERIFY(f.doubleClick(ConfigIds::kMedicineList, "Lantus"));
+        f.type(ConfigIds::kMedicineName, "Lantus U300");
+        f.type(ConfigIds::kLocationName, "Hip");
+        f.click(ConfigIds::kRememberLastMedication);
+        QCOMPARE(f.text(ConfigIds::kMedicineName), QStringLiteral("Lantus U300"));
+        QCOMPARE(f.text(ConfigIds::kLocationName), QStringLiteral("Hip"));
+        QCOMPARE(f.text(ConfigIds::kMedicineAdd), QStringLiteral("Update"));
         QCOMPARE(f.window->medicineId, 1);
     }
 
@@ -151,11 +152,13 @@ class PreferenceTests : public QObject {
         ConfigFixture f(setup.toStdString() + "INSERT INTO medtype (name) VALUES ('Lantus');");
         QCOMPARE(f.open(), 0);
         QVERIFY(f.boxes.calls().empty());
-        for (const int id : {1035, 1036, 1038}) {
+        for (const int id : {ConfigIds::kRememberLastMedication, ConfigIds::kSuggestFurthestLocation,
+                             ConfigIds::kIssueWarnings}) {
             QVERIFY(!f.checked(id));
         }
         // Still usable: every box clicks, and the lists work.
-        for (const int id : {1035, 1036, 1038}) {
+        for (const int id : {ConfigIds::kRememberLastMedication, ConfigIds::kSuggestFurthestLocation,
+                             ConfigIds::kIssueWarnings}) {
             ClickBox(f, id);
             QVERIFY(f.checked(id));
         }
@@ -163,10 +166,10 @@ class PreferenceTests : public QObject {
         const bool hasTable = !f.db.rows("SELECT name FROM sqlite_master WHERE name='prefs'").empty();
         QCOMPARE(hasTable ? TextsOf(f.db.rows("SELECT * FROM prefs")) : QStringList(), storedAfter);
         f.boxes.clear();
-        f.type(1025, "Apidra");
-        f.click(1029);
+        f.type(ConfigIds::kMedicineName, "Apidra");
+        f.click(ConfigIds::kMedicineAdd);
         QCOMPARE(f.boxes.texts(), QStringList({"Done!"}));
-        QCOMPARE(f.items(1028), QStringList({"Apidra", "Lantus"}));
+        QCOMPARE(f.items(ConfigIds::kMedicineList), QStringList({"Apidra", "Lantus"}));
     }
 
     void preferencesThatCannotBeLoadedKeepTheBoxes() {
@@ -180,24 +183,24 @@ class PreferenceTests : public QObject {
         QCOMPARE(f.boxes.texts(), QStringList({"Error: Problem loading preferences."}));
         QCOMPARE(f.boxes.calls().front().owner, &w);
         QCOMPARE(f.boxes.calls().front().caption, QStringLiteral("tresvane"));
-        QVERIFY(f.checked(1035));
-        QVERIFY(!f.checked(1036));
-        QVERIFY(f.checked(1038));
+        QVERIFY(f.checked(ConfigIds::kRememberLastMedication));
+        QVERIFY(!f.checked(ConfigIds::kSuggestFurthestLocation));
+        QVERIFY(f.checked(ConfigIds::kIssueWarnings));
         // Loaded again once the file can be read.
         w.LoadPreferenceSwitches();
-        QVERIFY(!f.checked(1035));
-        QVERIFY(f.checked(1036));
-        QVERIFY(!f.checked(1038));
+        QVERIFY(!f.checked(ConfigIds::kRememberLastMedication));
+        QVERIFY(f.checked(ConfigIds::kSuggestFurthestLocation));
+        QVERIFY(!f.checked(ConfigIds::kIssueWarnings));
     }
 
     void clickWithoutTheDatabaseStoresNothingSilently() {
         ConfigFixture f(kPrefsLog);
         QCOMPARE(f.open(), 0);
         f.window->connection.libraryLoaded = false;
-        f.click(1035);
+        f.click(ConfigIds::kRememberLastMedication);
         f.window->connection.libraryLoaded = true;
         QVERIFY(f.boxes.calls().empty());
-        QVERIFY(f.checked(1035));
+        QVERIFY(f.checked(ConfigIds::kRememberLastMedication));
         QCOMPARE(TextsOf(f.db.rows("SELECT * FROM prefs")), QStringList({"0|0|0"}));
         QVERIFY(f.db.rows("SELECT * FROM prefs_log").empty());
     }
@@ -205,11 +208,11 @@ class PreferenceTests : public QObject {
     void rejectedUpdateKeepsTheStoredValue() {
         ConfigFixture f("CREATE TRIGGER refuse BEFORE UPDATE ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END;");
         QCOMPARE(f.open(), 0);
-        f.click(1036);
+        f.click(ConfigIds::kSuggestFurthestLocation);
         QCOMPARE(f.boxes.texts(),
                  QStringList({"Error while Query Execution...\nUPDATE prefs set nextloc=1"}));
         QCOMPARE(f.boxes.calls().front().owner, f.window.get());
-        QVERIFY(f.checked(1036));
+        QVERIFY(f.checked(ConfigIds::kSuggestFurthestLocation));
         QCOMPARE(TextsOf(f.db.rows("SELECT * FROM prefs")), QStringList({"0|0|0"}));
     }
 };
@@ -218,4 +221,5 @@ std::unique_ptr<QObject> MakePreferenceTests() {
     return std::make_unique<PreferenceTests>();
 }
 
+#include "resources/config_ids.h"
 #include "test_preferences.moc"

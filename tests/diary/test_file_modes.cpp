@@ -3,8 +3,8 @@
 // (setpriv), so that the modes mean something.
 #include "diary_fixture.h"
 
-#include "database_connection.h"
 #include "backup.h"
+#include "database_connection.h"
 
 #include <QDir>
 #include <QFile>

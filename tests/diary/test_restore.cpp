@@ -4,8 +4,8 @@
 #include "diary_fixture.h"
 #include "lock_holder.h"
 
-#include "database_connection.h"
 #include "backup.h"
+#include "database_connection.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,6 +7,8 @@
 // when no entry list is to be seen (yet), 2 when it cannot look at all.
 #include "resources/dialog_templates.h"
 
+#include "resources/main_ids.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -18,7 +20,7 @@
 
 namespace {
 
-constexpr int kEntryListId = 1015;
+constexpr int kEntryListId = MainIds::kEntryList;
 // Text is drawn dark on the list's base colour; frames, grid and header shading are lighter.
 constexpr int kInkGray = 128;
 // The list's own frame and the view's margins, in pixels, kept out of the count.

@@ -49,7 +49,7 @@ class EngineFaultTests : public QObject {
         QVERIFY(w.IsRunning());
         QCOMPARE(Shown(w), kTypedEntry);
         f.boxes.clear();
-        Click(w, 1016);
+        Click(w, MainIds::kSave);
         QCOMPARE(f.boxes.texts(), QStringList{"Entry Saved!"});
         QCOMPARE(TextsOf(f.db.rows("SELECT id, ts, medid, locid, plvl, plvlprv, rtime, rlvl, notes FROM entry"
                                    " WHERE id = 9")),
@@ -63,4 +63,5 @@ std::unique_ptr<QObject> MakeEngineFaultTests() {
     return std::make_unique<EngineFaultTests>();
 }
 
+#include "resources/main_ids.h"
 #include "test_engine_faults.moc"

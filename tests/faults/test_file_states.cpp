@@ -198,7 +198,7 @@ void MainWindowOnFileState() {
     typed.medicine = medicines.contains(typed.medicine) ? typed.medicine : QString();
     typed.location = locations.contains(typed.location) ? typed.location : QString();
     Fill(w, typed);
-    Click(w, 1016);
+    Click(w, MainIds::kSave);
     QCOMPARE(f.boxes.texts(), saveBoxes);
     ExpectBoxesFrom(f.boxes, QStringList(saveBoxes.size(), "Tresvane"), nullptr);
     if (saveBoxes != QStringList{kSaved}) {
@@ -215,12 +215,12 @@ void MainWindowOnFileState() {
         QCOMPARE(w.editEntryId, 7);
         f.boxes.answerNext(kIdOk);
     }
-    Click(w, 1018);
+    Click(w, MainIds::kDelete);
     QCOMPARE(f.boxes.texts(), deleteBoxes);
     ExpectBoxesFrom(f.boxes, row >= 0 ? QStringList{"Delete Entry?", "tresvane"} : QStringList{"Error"}, &w);
 
     f.boxes.clear();
-    ClickThroughWindow(w.Control(1019));
+    ClickThroughWindow(w.Control(MainIds::kNewSuggest));
     QCOMPARE(f.boxes.texts(), QStringList{suggestion});
     ExpectBoxesFrom(f.boxes, {"Tresvane - Suggestion"}, nullptr);
 
@@ -258,18 +258,18 @@ void ConfigurationOnFileState() {
     driver.next([&](CDialog& dialog) {
         config = &dialog;
         shownAtOpen = f.boxes.texts();
-        medicineItems = ListItems(dialog, 1028);
-        locationItems = ListItems(dialog, 1027);
-        rememberShown = IsChecked(dialog, 1035);
-        suggestShown = IsChecked(dialog, 1036);
+        medicineItems = ListItems(dialog, ConfigIds::kMedicineList);
+        locationItems = ListItems(dialog, ConfigIds::kLocationList);
+        rememberShown = IsChecked(dialog, ConfigIds::kRememberLastMedication);
+        suggestShown = IsChecked(dialog, ConfigIds::kSuggestFurthestLocation);
         f.boxes.clear();
-        TypeInto(dialog, 1025, "Apidra");
-        ClickControl(dialog, 1029);
+        TypeInto(dialog, ConfigIds::kMedicineName, "Apidra");
+        ClickControl(dialog, ConfigIds::kMedicineAdd);
         added = f.boxes.texts();
-        fieldAfterAdd = TextOf(dialog, 1025);
+        fieldAfterAdd = TextOf(dialog, ConfigIds::kMedicineName);
         ExpectBoxesFrom(f.boxes, QStringList(added.size(), "tresvane"), &dialog);
         f.boxes.clear();
-        ClickControl(dialog, 1035);
+        ClickControl(dialog, ConfigIds::kRememberLastMedication);
         switched = f.boxes.texts();
         ExpectBoxesFrom(f.boxes, QStringList(switched.size(), "tresvane"), &dialog);
         f.boxes.clear();
@@ -516,4 +516,6 @@ std::unique_ptr<QObject> MakeReadOnlyFileTests() {
     return std::make_unique<ReadOnlyFileTests>();
 }
 
+#include "resources/config_ids.h"
+#include "resources/main_ids.h"
 #include "test_file_states.moc"

@@ -111,7 +111,7 @@ class LockTests : public QObject {
                 Type(w.smbgEdit, "9.5");
             }
         }
-        const int button = action == "delete" ? 1018 : 1016;
+        const int button = action == "delete" ? MainIds::kDelete : MainIds::kSave;
         const Form typed = Shown(w);
         const Moment date = w.datePicker->GetMoment();
         const int editing = w.editEntryId;
@@ -200,7 +200,7 @@ class LockTests : public QObject {
         w.datePicker->SetMoment(TypedMoment());
         w.timePicker->SetMoment(TypedMoment());
         Fill(w, kTypedEntry);
-        Click(w, 1016);
+        Click(w, MainIds::kSave);
         QCOMPARE(f.boxes.texts(), QStringList{kSaved});
         QCOMPARE(TextsOf(f.db.rows(kEntries)), stored);
     }
@@ -226,38 +226,45 @@ class LockTests : public QObject {
         const QString askMedicine = QStringLiteral("Are you sure you wish to delete 1?");
         const QString askLocation = QStringLiteral("Are you sure you wish to delete Abdomen left?");
         AddLockRows("add medicine", [&](const QByteArray& name, LockHolder::Kind kind) {
-            QTest::newRow(name) << kind << 0 << "" << 1025 << "Apidra" << 1029 << false
+            QTest::newRow(name) << kind << 0 << "" << ConfigIds::kMedicineName << "Apidra"
+                                << ConfigIds::kMedicineAdd << false
                                 << QStringList{kFailed + "INSERT INTO medtype (name) VALUES ('Apidra')"} << 1
                                 << QStringList{"Done!"} << medicines
                                 << QStringList{"1|Lantus", "2|Humalog", "3|Apidra"};
         });
         AddLockRows("rename medicine", [&](const QByteArray& name, LockHolder::Kind kind) {
-            QTest::newRow(name) << kind << 1028 << "Lantus" << 1025 << "Lantus U300" << 1029 << false
+            QTest::newRow(name) << kind << ConfigIds::kMedicineList << "Lantus" << ConfigIds::kMedicineName
+                                << "Lantus U300" << ConfigIds::kMedicineAdd << false
                                 << QStringList{kFailed + "UPDATE medtype SET name='Lantus U300' WHERE id=1"}
                                 << 1 << QStringList{"Done!"} << medicines
                                 << QStringList{"1|Lantus U300", "2|Humalog"};
         });
         AddLockRows("delete medicine", [&](const QByteArray& name, LockHolder::Kind kind) {
-            QTest::newRow(name) << kind << 1028 << "Lantus" << 0 << "" << 1031 << true
+            QTest::newRow(name) << kind << ConfigIds::kMedicineList << "Lantus" << 0 << ""
+                                << ConfigIds::kMedicineDelete << true
                                 << QStringList{askMedicine, kFailed + "DELETE FROM medtype where id=1"} << 1
                                 << QStringList{askMedicine, "Deleted!"} << medicines
                                 << QStringList{"2|Humalog"};
         });
         AddLockRows("add location", [&](const QByteArray& name, LockHolder::Kind kind) {
-            QTest::newRow(name) << kind << 0 << "" << 1026 << "Deltoid" << 1032 << false
+            QTest::newRow(name) << kind << 0 << "" << ConfigIds::kLocationName << "Deltoid"
+                                << ConfigIds::kLocationAdd << false
                                 << QStringList{kFailed + "INSERT INTO medlocation (name) VALUES ('Deltoid')"}
                                 << 1 << QStringList{"Done!"} << locations
                                 << QStringList{"1|Abdomen left", "2|Thigh left", "3|Deltoid"};
         });
-        AddLockRows("rename location", [&](const QByteArray& name, LockHolder::Kind kind) {
-            QTest::newRow(name) << kind << 1027 << "Abdomen left" << 1026 << "Belly left" << 1032 << false
-                                << QStringList{kFailed +
-                                               "UPDATE medlocation SET name='Belly left' WHERE id=1"}
-                                << 1 << QStringList{"Done!"} << locations
-                                << QStringList{"1|Belly left", "2|Thigh left"};
-        });
+        AddLockRows("rename location",
+                    [&](const QByteArray& name, LockHolder::Kind kind) {
+                        QTest::newRow(name)
+                            << kind << ConfigIds::kLocationList << "Abdomen left" << ConfigIds::kLocationName
+                            << "Belly left" << ConfigIds::kLocationAdd << false
+                            << QStringList{kFailed + "UPDATE medlocation SET name='Belly left' WHERE id=1"}
+                            << 1 << QStringList{"Done!"} << locations
+                            << QStringList{"1|Belly left", "2|Thigh left"};
+                    });
         AddLockRows("delete location", [&](const QByteArray& name, LockHolder::Kind kind) {
-            QTest::newRow(name) << kind << 1027 << "Abdomen left" << 0 << "" << 1037 << true
+            QTest::newRow(name) << kind << ConfigIds::kLocationList << "Abdomen left" << 0 << ""
+                                << ConfigIds::kLocationDelete << true
                                 << QStringList{askLocation, kFailed + "DELETE FROM medlocation where id=1"}
                                 << 1 << QStringList{askLocation, "Deleted!"} << locations
                                 << QStringList{"2|Thigh left"};
@@ -265,12 +272,12 @@ class LockTests : public QObject {
         // The box has toggled: clicking it once more would store the old value
         // again, so the retry is off and on.
         AddLockRows("remember last medication", [&](const QByteArray& name, LockHolder::Kind kind) {
-            QTest::newRow(name) << kind << 0 << "" << 0 << "" << 1035 << false
+            QTest::newRow(name) << kind << 0 << "" << 0 << "" << ConfigIds::kRememberLastMedication << false
                                 << QStringList{kFailed + "UPDATE prefs set lastmed=1"} << 2 << QStringList{}
                                 << prefs << QStringList{"1|0|0"};
         });
         AddLockRows("suggest furthest location", [&](const QByteArray& name, LockHolder::Kind kind) {
-            QTest::newRow(name) << kind << 0 << "" << 0 << "" << 1036 << false
+            QTest::newRow(name) << kind << 0 << "" << 0 << "" << ConfigIds::kSuggestFurthestLocation << false
                                 << QStringList{kFailed + "UPDATE prefs set nextloc=1"} << 2 << QStringList{}
                                 << prefs << QStringList{"0|1|0"};
         });
@@ -302,14 +309,17 @@ class LockTests : public QObject {
             if (field != 0) {
                 TypeInto(dialog, field, typed);
             }
-            const int fieldShown = field != 0 ? field : (list == 1028 ? 1025 : 1026);
+            const int fieldShown = field != 0 ? field
+                                              : (list == ConfigIds::kMedicineList ? ConfigIds::kMedicineName
+                                                                                  : ConfigIds::kLocationName);
             const QString shownText = TextOf(dialog, fieldShown);
-            const int addButton = fieldShown == 1025 ? 1029 : 1032;
+            const int addButton =
+                fieldShown == ConfigIds::kMedicineName ? ConfigIds::kMedicineAdd : ConfigIds::kLocationAdd;
             const QString addCaption = TextOf(dialog, addButton);
             const int medicineId = config.medicineId;
             const int locationId = config.locationId;
-            const QStringList medicineItems = ListItems(dialog, 1028);
-            const QStringList locationItems = ListItems(dialog, 1027);
+            const QStringList medicineItems = ListItems(dialog, ConfigIds::kMedicineList);
+            const QStringList locationItems = ListItems(dialog, ConfigIds::kLocationList);
             const bool checkedBefore = IsChecked(dialog, button);
             const QStringList before = Snapshot(f.db);
             QVERIFY(f.boxes.calls().empty());
@@ -331,9 +341,10 @@ class LockTests : public QObject {
                 QCOMPARE(TextOf(dialog, addButton), addCaption);
                 QCOMPARE(config.medicineId, medicineId);
                 QCOMPARE(config.locationId, locationId);
-                QCOMPARE(ListItems(dialog, 1028), medicineItems);
-                QCOMPARE(ListItems(dialog, 1027), locationItems);
-                if (button == 1035 || button == 1036) {
+                QCOMPARE(ListItems(dialog, ConfigIds::kMedicineList), medicineItems);
+                QCOMPARE(ListItems(dialog, ConfigIds::kLocationList), locationItems);
+                if (button == ConfigIds::kRememberLastMedication ||
+                    button == ConfigIds::kSuggestFurthestLocation) {
                     // The box shows the new state that the file does not hold.
                     QCOMPARE(IsChecked(dialog, button), !checkedBefore);
                 }
@@ -350,7 +361,8 @@ class LockTests : public QObject {
             }
             QCOMPARE(f.boxes.texts(), retryBoxes);
             QCOMPARE(TextsOf(f.db.rows(query.toStdString())), stored);
-            if (button == 1035 || button == 1036) {
+            if (button == ConfigIds::kRememberLastMedication ||
+                button == ConfigIds::kSuggestFurthestLocation) {
                 QVERIFY(IsChecked(dialog, button));
             } else {
                 QCOMPARE(TextOf(dialog, fieldShown), QString());
@@ -414,14 +426,14 @@ class LockTests : public QObject {
         // not the drop-downs.
         f.boxes.clear();
         Type(w.smbgEdit, "5");
-        Click(w, 1016);
+        Click(w, MainIds::kSave);
         QCOMPARE(f.boxes.texts(), QStringList{kNotFilled});
         QCOMPARE(ListedRows(w).size(), std::size_t(2));
         QCOMPARE(ComboItems(w.medicineCombo), medicines);
 
         // The next form reset shows the whole diary again.
         f.boxes.clear();
-        ClickThroughWindow(w.Control(1019));
+        ClickThroughWindow(w.Control(MainIds::kNewSuggest));
         QCOMPARE(f.boxes.texts(), QStringList{kSuggestion});
         QCOMPARE(ComboItems(w.medicineCombo), QStringList({"Humalog", "Lantus"}));
         QCOMPARE(ComboItems(w.locationCombo), QStringList({"Abdomen left", "Thigh left"}));
@@ -459,9 +471,9 @@ class LockTests : public QObject {
         QStringList locationItems;
         bool rememberShown = !remember;
         driver.next([&](CDialog& dialog) {
-            medicineItems = ListItems(dialog, 1028);
-            locationItems = ListItems(dialog, 1027);
-            rememberShown = IsChecked(dialog, 1035);
+            medicineItems = ListItems(dialog, ConfigIds::kMedicineList);
+            locationItems = ListItems(dialog, ConfigIds::kLocationList);
+            rememberShown = IsChecked(dialog, ConfigIds::kRememberLastMedication);
             ClickControl(dialog, kIdOk);
         });
         Configure(f);
@@ -483,4 +495,6 @@ std::unique_ptr<QObject> MakeLockTests() {
     return std::make_unique<LockTests>();
 }
 
+#include "resources/config_ids.h"
+#include "resources/main_ids.h"
 #include "test_locks.moc"

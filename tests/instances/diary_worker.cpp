@@ -95,7 +95,7 @@ class Burst : public QObject {
                 return;
             }
             Report(QStringLiteral("retry %1 %2").arg(e.identity, why));
-            Click(w, 1019);
+            Click(w, MainIds::kNewSuggest);
         }
     }
 
@@ -106,7 +106,7 @@ class Burst : public QObject {
         Fill(w, e.form);
         boxes.clear();
         Report(QStringLiteral("saving ") + e.identity);
-        Click(w, 1016);
+        Click(w, MainIds::kSave);
         if (boxes.texts() == QStringList{kSaved}) {
             Report(QStringLiteral("saved ") + e.identity);
             return true;
@@ -122,7 +122,7 @@ class Burst : public QObject {
         int row = ListedRowOf(w, e.timestamp);
         for (int attempt = 0; row < 0 && attempt < 3; ++attempt) {
             Report(QStringLiteral("retry %1 not listed").arg(e.identity));
-            Click(w, 1019);
+            Click(w, MainIds::kNewSuggest);
             row = ListedRowOf(w, e.timestamp);
         }
         if (row < 0) {
@@ -141,7 +141,7 @@ class Burst : public QObject {
                 Report(QStringLiteral("recall-wrong %1 form shows \"%2\", id %3")
                            .arg(e.identity, OneLine({w.notesEdit->toPlainText()}))
                            .arg(w.editEntryId));
-                Click(w, 1019);
+                Click(w, MainIds::kNewSuggest);
                 return;
             }
             if (!recalled) {
@@ -159,19 +159,19 @@ class Burst : public QObject {
         if (!recalled) {
             Report(QStringLiteral("recall-failed %1 missed: form shows \"%2\"")
                        .arg(e.identity, OneLine({w.notesEdit->toPlainText()})));
-            Click(w, 1019);
+            Click(w, MainIds::kNewSuggest);
             return;
         }
         const QString question = QStringLiteral("Are you sure you wish to delete %1?").arg(w.editEntryId);
         boxes.clear();
         boxes.answerNext(kIdOk);
-        Click(w, 1018);
+        Click(w, MainIds::kDelete);
         if (boxes.texts() == QStringList{question, QStringLiteral("Deleted!")}) {
             Report(QStringLiteral("deleted ") + e.identity);
             return;
         }
         Report(QStringLiteral("delete-failed %1 %2").arg(e.identity, OneLine(boxes.texts())));
-        Click(w, 1019);
+        Click(w, MainIds::kNewSuggest);
     }
 
     Plan plan;
@@ -217,3 +217,4 @@ int main(int argc, char** argv) {
 }
 
 #include "diary_worker.moc"
+#include "resources/main_ids.h"

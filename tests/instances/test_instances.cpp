@@ -498,7 +498,7 @@ class InstanceTests : public QObject {
         {
             OtherCopyWriting other(f.db, lock.constData());
             QVERIFY(other.held);
-            Click(w, 1016);
+            Click(w, MainIds::kSave);
             // Refused for the lock, yet worded as if a field were left empty.
             QCOMPARE(f.boxes.texts(), QStringList{kNotFilled});
             QCOMPARE(Shown(w), e.form);
@@ -508,7 +508,7 @@ class InstanceTests : public QObject {
 
         // Nothing of the attempt is left behind: Add again stores the entry once.
         f.boxes.clear();
-        Click(w, 1016);
+        Click(w, MainIds::kSave);
         QCOMPARE(f.boxes.texts(), QStringList{kSaved});
         const auto stored = StoredEntries(f.db);
         QCOMPARE(stored.at(e.identity), std::vector<QStringList>{Expected(e)});
@@ -536,7 +536,7 @@ class InstanceTests : public QObject {
         QCOMPARE(w.saveButton->text(), QStringLiteral("Update"));
         // ...and Delete offers "first", by an id that does not tell the two apart.
         f.boxes.answerNext(kIdCancel);
-        Click(w, 1018);
+        Click(w, MainIds::kDelete);
         QCOMPARE(f.boxes.texts(), QStringList{QStringLiteral("Are you sure you wish to delete 7?")});
         QCOMPARE(StoredEntries(f.db).size(), std::size_t(2));
     }
@@ -552,7 +552,7 @@ class InstanceTests : public QObject {
             OtherCopyWriting other(f.db, kOtherWriting);
             QVERIFY(other.held);
             f.boxes.answerNext(kIdOk);
-            Click(w, 1018);
+            Click(w, MainIds::kDelete);
             QCOMPARE(
                 f.boxes.texts(),
                 (QStringList{
@@ -565,7 +565,7 @@ class InstanceTests : public QObject {
 
         f.boxes.clear();
         f.boxes.answerNext(kIdOk);
-        Click(w, 1018);
+        Click(w, MainIds::kDelete);
         QCOMPARE(f.boxes.texts(), (QStringList{question, QStringLiteral("Deleted!")}));
         const auto stored = StoredEntries(f.db);
         QCOMPARE(stored.size(), std::size_t(1));
@@ -582,7 +582,7 @@ class InstanceTests : public QObject {
         {
             OtherCopyWriting other(f.db, kOtherCommitting);
             QVERIFY(other.held);
-            Click(w, 1019);
+            Click(w, MainIds::kNewSuggest);
             QCOMPARE(f.boxes.texts(), QStringList{QStringLiteral("Anywhere because no recent injections.")});
             QVERIFY(ListedRows(w).empty());
             QCOMPARE(ComboItems(w.medicineCombo), QStringList());
@@ -591,7 +591,7 @@ class InstanceTests : public QObject {
         QCOMPARE(StoredEntries(f.db).size(), std::size_t(2));
 
         f.boxes.clear();
-        Click(w, 1019);
+        Click(w, MainIds::kNewSuggest);
         QCOMPARE(f.boxes.texts().size(), 1);
         QVERIFY2(f.boxes.texts().front().startsWith(QStringLiteral("Your furthest/best choices are...")),
                  qPrintable(f.boxes.texts().front()));
@@ -605,4 +605,5 @@ int main(int argc, char** argv) {
                           {[]() -> std::unique_ptr<QObject> { return std::make_unique<InstanceTests>(); }});
 }
 
+#include "resources/main_ids.h"
 #include "test_instances.moc"

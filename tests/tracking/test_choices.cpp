@@ -45,7 +45,7 @@ class ChoiceTests : public QObject {
         f.db.exec("INSERT INTO medtype (name) VALUES ('Apidra');");
 
         f.boxes.clear();
-        QTest::mouseClick(w.Control(1019), Qt::LeftButton);
+        QTest::mouseClick(w.Control(MainIds::kNewSuggest), Qt::LeftButton);
         QCOMPARE(f.boxes.calls().size(), std::size_t(1));
         QCOMPARE(f.boxes.calls().front().text, kNoRecent);
         QVERIFY(w.smbgEdit->text().isEmpty());
@@ -76,4 +76,5 @@ std::unique_ptr<QObject> MakeChoiceTests() {
     return std::make_unique<ChoiceTests>();
 }
 
+#include "resources/main_ids.h"
 #include "test_choices.moc"

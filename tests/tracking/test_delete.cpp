@@ -25,7 +25,7 @@ class DeleteTests : public QObject {
         Type(w.smbgEdit, "1");
 
         f.boxes.answerNext(kIdCancel);
-        Click(w, 1018);
+        Click(w, MainIds::kDelete);
         const MessageBoxCall question = OnlyBox(f.boxes);
         QCOMPARE(question.text, QStringLiteral("Are you sure you wish to delete 17?"));
         QCOMPARE(question.caption, QStringLiteral("Delete Entry?"));
@@ -37,7 +37,7 @@ class DeleteTests : public QObject {
 
         f.boxes.clear();
         f.boxes.answerNext(kIdOk);
-        Click(w, 1018);
+        Click(w, MainIds::kDelete);
         QCOMPARE(f.boxes.texts(), (QStringList{question.text, QStringLiteral("Deleted!")}));
         QCOMPARE(f.boxes.calls().back().caption, QStringLiteral("tresvane"));
         QCOMPARE(f.boxes.calls().back().owner, &w);
@@ -49,7 +49,7 @@ class DeleteTests : public QObject {
         QCOMPARE(listed[0][0], QStringLiteral("2011-03-06 08:00:00"));
 
         f.boxes.clear();
-        Click(w, 1018);
+        Click(w, MainIds::kDelete);
         const MessageBoxCall again = OnlyBox(f.boxes);
         QCOMPARE(again.text, QStringLiteral("Error: No saved entry found to delete."));
         QCOMPARE(again.caption, QStringLiteral("Error"));
@@ -65,7 +65,7 @@ class DeleteTests : public QObject {
         CVQTrackDlg& w = *f.window;
         Activate(w, 0);
         f.boxes.answerNext(kIdOk);
-        Click(w, 1018);
+        Click(w, MainIds::kDelete);
         QCOMPARE(f.boxes.texts().size(), 2);
         QCOMPARE(f.boxes.texts().back(),
                  QStringLiteral("Error while Query Execution...\nDELETE FROM entry where entry.id=17"));
@@ -80,4 +80,5 @@ std::unique_ptr<QObject> MakeDeleteTests() {
     return std::make_unique<DeleteTests>();
 }
 
+#include "resources/main_ids.h"
 #include "test_delete.moc"

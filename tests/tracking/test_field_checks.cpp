@@ -25,13 +25,13 @@ class FieldCheckTests : public QObject {
         // The texts every level shares, in SMBG; each field its own message.
         const QString smbg = QStringLiteral("Pain Level should be whole number.");
         for (const NumberText& number : NumberTexts()) {
-            QTest::newRow(number.tag) << 1004 << number.typed << (number.warns ? smbg : QString());
+            QTest::newRow(number.tag) << MainIds::kSmbg << number.typed << (number.warns ? smbg : QString());
         }
-        QTest::newRow("calories") << 1006 << "x"
+        QTest::newRow("calories") << MainIds::kCalories << "x"
                                   << "Pain Level Previous should be whole number.";
-        QTest::newRow("a1c") << 1008 << "x"
+        QTest::newRow("a1c") << MainIds::kA1c << "x"
                              << "Relief Level should be whole number.";
-        QTest::newRow("carbohydrates") << 1010 << "x"
+        QTest::newRow("carbohydrates") << MainIds::kCarbs << "x"
                                        << "Relief Time should be whole number.";
     }
 
@@ -75,8 +75,8 @@ class FieldCheckTests : public QObject {
     void choiceWarnings_data() {
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("message");
-        QTest::newRow("medicine") << 1012 << "Did you select your medicine?";
-        QTest::newRow("location") << 1013 << "Did you select your location?";
+        QTest::newRow("medicine") << MainIds::kMedicine << "Did you select your medicine?";
+        QTest::newRow("location") << MainIds::kLocation << "Did you select your location?";
     }
 
     void choiceWarnings() {
@@ -110,4 +110,5 @@ std::unique_ptr<QObject> MakeFieldCheckTests() {
     return std::make_unique<FieldCheckTests>();
 }
 
+#include "resources/main_ids.h"
 #include "test_field_checks.moc"

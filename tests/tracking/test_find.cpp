@@ -91,8 +91,8 @@ void RunFind(CVQTrackDlg& w, const QString& text, Ending ending = Ending::FindBu
     driver.next([&](CDialog& dialog) {
         auto* find = qobject_cast<CVQFindDlg*>(&dialog);
         QVERIFY(find != nullptr);
-        auto* field = find->ControlAs<QLineEdit>(1023);
-        auto* box = find->ControlAs<QCheckBox>(1024);
+        auto* field = find->ControlAs<QLineEdit>(FindIds::kText);
+        auto* box = find->ControlAs<QCheckBox>(FindIds::kMatchCase);
         QVERIFY(field != nullptr && box != nullptr);
         ClickThroughWindow(field);
         QCOMPARE(find->focusWidget(), field);
@@ -125,7 +125,7 @@ void RunFind(CVQTrackDlg& w, const QString& text, Ending ending = Ending::FindBu
             QCOMPARE(find->matchCase, matchCase ? 1 : 0);
         }
     });
-    ClickThroughWindow(w.Control(1017));
+    ClickThroughWindow(w.Control(MainIds::kFind));
     QCOMPARE(driver.captions(), QStringList{"Find Entry"});
 }
 
@@ -150,7 +150,7 @@ class FindTests : public QObject {
             QCOMPARE(find.size(), DialogUnitsToPixels(QSize(236, 58), find.BaseUnits()));
             // Find first in the tab order, so it has the focus and Enter finds.
             QCOMPARE(find.focusWidget(), find.Control(kIdOk));
-            const QList<int> order{kIdOk, kIdCancel, 1023, 1024, kIdOk};
+            const QList<int> order{kIdOk, kIdCancel, FindIds::kText, FindIds::kMatchCase, kIdOk};
             for (int i = 1; i < order.size(); ++i) {
                 QWidget* next = find.Control(order[i - 1])->nextInFocusChain();
                 while (next->focusPolicy() == Qt::NoFocus || next->parentWidget() != &find) {
@@ -158,14 +158,14 @@ class FindTests : public QObject {
                 }
                 QCOMPARE(next, find.Control(order[i]));
             }
-            QVERIFY(find.ControlAs<QLineEdit>(1023)->text().isEmpty());
-            QVERIFY(!find.ControlAs<QCheckBox>(1024)->isChecked());
+            QVERIFY(find.ControlAs<QLineEdit>(FindIds::kText)->text().isEmpty());
+            QVERIFY(!find.ControlAs<QCheckBox>(FindIds::kMatchCase)->isChecked());
             // The main window takes no input meanwhile: New/Suggest would show its box.
-            ClickThroughWindow(w.Control(1019));
+            ClickThroughWindow(w.Control(MainIds::kNewSuggest));
             QVERIFY(f.boxes.calls().empty());
             ClickThroughWindow(find.Control(kIdCancel));
         });
-        ClickThroughWindow(w.Control(1017));
+        ClickThroughWindow(w.Control(MainIds::kFind));
         QCOMPARE(driver.captions(), QStringList{"Find Entry"});
         QCOMPARE(ListedRows(w), RowsOf(kAll));
     }
@@ -179,11 +179,11 @@ class FindTests : public QObject {
                               << "Find" << QRect(179, 12, 50, 14);
         QTest::newRow("Cancel") << kIdCancel << "button"
                                 << "Cancel" << QRect(179, 29, 50, 14);
-        QTest::newRow("label") << 1023 << "label"
+        QTest::newRow("label") << FindIds::kText << "label"
                                << "Find what:" << QRect(7, 8, 35, 8);
-        QTest::newRow("field") << 1023 << "edit"
+        QTest::newRow("field") << FindIds::kText << "edit"
                                << "" << QRect(17, 18, 156, 14);
-        QTest::newRow("Match case") << 1024 << "check box"
+        QTest::newRow("Match case") << FindIds::kMatchCase << "check box"
                                     << "Match case" << QRect(19, 38, 52, 10);
     }
 
@@ -203,7 +203,7 @@ class FindTests : public QObject {
                 auto* label = qobject_cast<QLabel*>(control);
                 QVERIFY(label != nullptr);
                 QCOMPARE(label->text(), text);
-                QCOMPARE(label->buddy(), find.Control(1023));
+                QCOMPARE(label->buddy(), find.Control(FindIds::kText));
             } else if (kind == "edit") {
                 auto* edit = qobject_cast<QLineEdit*>(control);
                 QVERIFY(edit != nullptr);
@@ -221,7 +221,7 @@ class FindTests : public QObject {
             }
             find.EndDialog(kIdCancel);
         });
-        ClickThroughWindow(f.window->Control(1017));
+        ClickThroughWindow(f.window->Control(MainIds::kFind));
     }
 
     void searchListsTheMatchingEntries_data() {
@@ -330,11 +330,11 @@ class FindTests : public QObject {
 
         DialogDriver driver;
         driver.next([](CDialog& find) {
-            QVERIFY(find.ControlAs<QLineEdit>(1023)->text().isEmpty());
-            QVERIFY(!find.ControlAs<QCheckBox>(1024)->isChecked());
+            QVERIFY(find.ControlAs<QLineEdit>(FindIds::kText)->text().isEmpty());
+            QVERIFY(!find.ControlAs<QCheckBox>(FindIds::kMatchCase)->isChecked());
             ClickThroughWindow(find.Control(kIdCancel));
         });
-        ClickThroughWindow(w.Control(1017));
+        ClickThroughWindow(w.Control(MainIds::kFind));
         QCOMPARE(driver.captions(), QStringList{"Find Entry"});
         QCOMPARE(ListedRows(w), RowsOf({"2021-03-05 12:00:00"}));
         QCOMPARE(w.findText, "Mario");
@@ -375,4 +375,6 @@ std::unique_ptr<QObject> MakeFindTests() {
     return std::make_unique<FindTests>();
 }
 
+#include "resources/find_ids.h"
+#include "resources/main_ids.h"
 #include "test_find.moc"

@@ -45,8 +45,11 @@ class MainWindowTests : public QObject {
                  area.bottom() - w.geometry().bottom() - (area.height() - w.height()) % 2);
 
         // Tab order over the controls, from the date picker on.
-        const QList<int> order{1001, 1002, 1012, 1004, 1006, 1008, 1010, 1013,
-                               1014, 1016, 1018, 1017, 1015, 1019, 1020, 1021};
+        const QList<int> order{
+            MainIds::kDate,      MainIds::kTime,       MainIds::kMedicine, MainIds::kSmbg,
+            MainIds::kCalories,  MainIds::kA1c,        MainIds::kCarbs,    MainIds::kLocation,
+            MainIds::kNotes,     MainIds::kSave,       MainIds::kDelete,   MainIds::kFind,
+            MainIds::kEntryList, MainIds::kNewSuggest, MainIds::kAbout,    MainIds::kConfigure};
         QWidget* at = w.Control(order.first());
         for (int i = 1; i < order.size(); ++i) {
             QWidget* next = at->nextInFocusChain();
@@ -57,40 +60,41 @@ class MainWindowTests : public QObject {
             QCOMPARE(next, w.Control(order[i]));
             at = next;
         }
-        QCOMPARE(w.focusWidget(), w.Control(1001));
+        QCOMPARE(w.focusWidget(), w.Control(MainIds::kDate));
         // Tab leaves each picker at once, like any other field.
-        QTest::keyClick(w.Control(1001), Qt::Key_Tab);
-        QCOMPARE(w.focusWidget(), w.Control(1002));
-        QTest::keyClick(w.Control(1002), Qt::Key_Tab);
-        QCOMPARE(w.focusWidget(), w.Control(1012));
+        QTest::keyClick(w.Control(MainIds::kDate), Qt::Key_Tab);
+        QCOMPARE(w.focusWidget(), w.Control(MainIds::kTime));
+        QTest::keyClick(w.Control(MainIds::kTime), Qt::Key_Tab);
+        QCOMPARE(w.focusWidget(), w.Control(MainIds::kMedicine));
 
-        const QList<std::pair<int, QString>> buttons{{1016, "Add"},   {1018, "Delete"},
-                                                     {1017, "Find"},  {1019, "New/Suggest"},
-                                                     {1020, "About"}, {1021, "Configure"}};
+        const QList<std::pair<int, QString>> buttons{
+            {MainIds::kSave, "Add"},    {MainIds::kDelete, "Delete"},
+            {MainIds::kFind, "Find"},   {MainIds::kNewSuggest, "New/Suggest"},
+            {MainIds::kAbout, "About"}, {MainIds::kConfigure, "Configure"}};
         for (const auto& [id, text] : buttons) {
             auto* button = w.ControlAs<QPushButton>(id);
             QVERIFY2(button != nullptr, qPrintable(text));
             QCOMPARE(button->text(), text);
-            QCOMPARE(button->isDefault(), id == 1016);
+            QCOMPARE(button->isDefault(), id == MainIds::kSave);
         }
-        QVERIFY(w.ControlAs<QPlainTextEdit>(1014) != nullptr);
-        QVERIFY(w.ControlAs<ReportList>(1015) != nullptr);
-        QCOMPARE(w.ControlAs<DateTimePicker>(1001)->kind(), DateTimePicker::Date);
-        QCOMPARE(w.ControlAs<DateTimePicker>(1002)->kind(), DateTimePicker::Time);
+        QVERIFY(w.ControlAs<QPlainTextEdit>(MainIds::kNotes) != nullptr);
+        QVERIFY(w.ControlAs<ReportList>(MainIds::kEntryList) != nullptr);
+        QCOMPARE(w.ControlAs<DateTimePicker>(MainIds::kDate)->kind(), DateTimePicker::Date);
+        QCOMPARE(w.ControlAs<DateTimePicker>(MainIds::kTime)->kind(), DateTimePicker::Time);
     }
 
     void controlsAreNamedByTheirLabels_data() {
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("name");
-        QTest::newRow("date") << 1001 << "Date:";
-        QTest::newRow("time") << 1002 << "Time:";
-        QTest::newRow("smbg") << 1004 << "SMBG:";
-        QTest::newRow("calories") << 1006 << "Calories:";
-        QTest::newRow("a1c") << 1008 << "A1c:";
-        QTest::newRow("carbohydrates") << 1010 << "Carbohydrates:";
-        QTest::newRow("medicine") << 1012 << "Medicine:";
-        QTest::newRow("location") << 1013 << "Location:";
-        QTest::newRow("notes") << 1014 << "Notes";
+        QTest::newRow("date") << MainIds::kDate << "Date:";
+        QTest::newRow("time") << MainIds::kTime << "Time:";
+        QTest::newRow("smbg") << MainIds::kSmbg << "SMBG:";
+        QTest::newRow("calories") << MainIds::kCalories << "Calories:";
+        QTest::newRow("a1c") << MainIds::kA1c << "A1c:";
+        QTest::newRow("carbohydrates") << MainIds::kCarbs << "Carbohydrates:";
+        QTest::newRow("medicine") << MainIds::kMedicine << "Medicine:";
+        QTest::newRow("location") << MainIds::kLocation << "Location:";
+        QTest::newRow("notes") << MainIds::kNotes << "Notes";
     }
 
     void controlsAreNamedByTheirLabels() {
@@ -222,7 +226,8 @@ class MainWindowTests : public QObject {
                 texts.append(label->text());
             }
             // The main window takes no input meanwhile.
-            QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, CentreIn(&w, w.Control(1019)));
+            QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {},
+                              CentreIn(&w, w.Control(MainIds::kNewSuggest)));
             QTest::mouseClick(about.windowHandle(), Qt::LeftButton, {},
                               CentreIn(&about, about.Control(kIdOk)));
         });
@@ -232,7 +237,7 @@ class MainWindowTests : public QObject {
             QVERIFY(items[items.size() - 2]->isSeparator());
             items.last()->trigger();
         } else {
-            QTest::mouseClick(w.Control(1020), Qt::LeftButton);
+            QTest::mouseClick(w.Control(MainIds::kAbout), Qt::LeftButton);
         }
         CDialog::SetRunHook({});
         QCOMPARE(caption, QStringLiteral("About Tresvane"));
@@ -267,4 +272,5 @@ std::unique_ptr<QObject> MakeMainWindowTests() {
     return std::make_unique<MainWindowTests>();
 }
 
+#include "resources/main_ids.h"
 #include "test_main_window.moc"

@@ -96,14 +96,14 @@ class RecallTests : public QObject {
         Activate(w, 0);
         QCOMPARE(SelectedText(w.medicineCombo), medicine);
         QCOMPARE(SelectedText(w.locationCombo), location);
-        Click(w, 1016);
+        Click(w, MainIds::kSave);
         const auto row = f.db.rows("SELECT medid, locid FROM entry");
         QCOMPARE(row, (std::vector<TempDatabase::Row>{{std::to_string(medid), std::to_string(locid)}}));
         QCOMPARE(OnlyBox(f.boxes).text, location.isEmpty() ? kNotFilled : kSaved);
         if (location.isEmpty()) {
             // Picking a site then stores it over the same entry.
             Pick(w.locationCombo, "Thigh");
-            Click(w, 1016);
+            Click(w, MainIds::kSave);
             QCOMPARE(f.db.rows("SELECT id, locid FROM entry"), (std::vector<TempDatabase::Row>{{"5", "2"}}));
         }
     }
@@ -165,4 +165,5 @@ std::unique_ptr<QObject> MakeRecallTests() {
     return std::make_unique<RecallTests>();
 }
 
+#include "resources/main_ids.h"
 #include "test_recall.moc"

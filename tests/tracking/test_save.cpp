@@ -36,7 +36,7 @@ class SaveTests : public QObject {
         w.timePicker->SetMoment(moment);
         Fill(w, {"Nurse's mix", "O'Brien spot", "1", "2", "3", "4",
                  "took it \"late\", didn't eat\nsecond line; -- 'x'"});
-        Click(w, 1016);
+        Click(w, MainIds::kSave);
 
         const MessageBoxCall box = OnlyBox(f.boxes);
         QCOMPARE(box.text, kSaved);
@@ -72,7 +72,7 @@ class SaveTests : public QObject {
         Fill(w, form);
         Enter(w.smbgEdit, number.typed);
         form.smbg = number.typed;
-        Click(w, 1016);
+        Click(w, MainIds::kSave);
 
         const MessageBoxCall box = OnlyBox(f.boxes);
         QCOMPARE(box.caption, kAppCaption);
@@ -96,7 +96,7 @@ class SaveTests : public QObject {
         QCOMPARE(f.open(), 0);
         CVQTrackDlg& w = *f.window;
         Fill(w, {"Insulin", "", "", "", "", "", "kept"});
-        Click(w, 1016);
+        Click(w, MainIds::kSave);
         QCOMPARE(OnlyBox(f.boxes).text, kNotFilled);
         QCOMPARE(Shown(w), (Form{"Insulin", "", "0", "0", "0", "0", "kept"}));
         QVERIFY(f.db.rows(kStored).empty());
@@ -121,7 +121,7 @@ class SaveTests : public QObject {
         CVQTrackDlg& w = *f.window;
         const Form form{medicine, location, "5", "6", "7", "8", "n"};
         Fill(w, form);
-        Click(w, 1016);
+        Click(w, MainIds::kSave);
         QCOMPARE(OnlyBox(f.boxes).text, kNotFilled);
         QVERIFY(f.db.rows(kStored).empty());
         QCOMPARE(Shown(w), form);
@@ -133,10 +133,10 @@ class SaveTests : public QObject {
         CVQTrackDlg& w = *f.window;
         const Form form{"Insulin", "Thigh", "5", "", "", "", "same"};
         Fill(w, form);
-        Click(w, 1016);
+        Click(w, MainIds::kSave);
         // The pickers kept the time; the choices were reset, so pick them again.
         Fill(w, form);
-        Click(w, 1016);
+        Click(w, MainIds::kSave);
         QCOMPARE(f.boxes.texts(), (QStringList{kSaved, kSaved}));
         const auto rows = f.db.rows("SELECT ts, notes FROM entry");
         QCOMPARE(rows.size(), std::size_t(2));
@@ -162,7 +162,7 @@ class SaveTests : public QObject {
         w.timePicker->SetMoment(moment);
         Fill(w, {"Nurse's mix", "Thigh", "5", "", "", "", ""});
         const qint64 before = QDateTime::currentSecsSinceEpoch();
-        Click(w, 1016);
+        Click(w, MainIds::kSave);
         const qint64 after = QDateTime::currentSecsSinceEpoch();
         QCOMPARE(OnlyBox(f.boxes).text, kSaved);
         if (lastmed > 0) {
@@ -184,7 +184,7 @@ class SaveTests : public QObject {
         Fill(w, {"Insulin", "Thigh", "", "2", "", "", "n"});
         {
             const DiaryFileName elsewhere("no such folder/tresvn_diab.s3db");
-            Click(w, 1016);
+            Click(w, MainIds::kSave);
         }
         QVERIFY(f.boxes.calls().empty());
         QCOMPARE(Shown(w), (Form{"Insulin", "Thigh", "0", "2", "0", "0", "n"}));
@@ -200,14 +200,14 @@ class SaveTests : public QObject {
         Pick(w.locationCombo, "Abdomen");
         Type(w.smbgEdit, "6.1");
         Type(w.caloriesEdit, "");
-        Click(w, 1016);
+        Click(w, MainIds::kSave);
         // On an update an empty number is refused; the form and the recall stay.
         QCOMPARE(OnlyBox(f.boxes).text, kNotFilled);
         QCOMPARE(w.editEntryId, 7);
         QCOMPARE(w.saveButton->text(), QStringLiteral("Update"));
         QCOMPARE(w.caloriesEdit->text(), QString());
         Type(w.caloriesEdit, "250");
-        Click(w, 1016);
+        Click(w, MainIds::kSave);
         QCOMPARE(f.boxes.texts(), (QStringList{kNotFilled, kSaved}));
         QCOMPARE(f.db.rows("SELECT id, ts, medid, locid, plvl, plvlprv FROM entry ORDER BY id"),
                  (std::vector<TempDatabase::Row>{{"7", "2011-03-05 08:04:09", "2", "1", "6.1", "250"},
@@ -225,7 +225,7 @@ class SaveTests : public QObject {
         Type(w.smbgEdit, "9");
         f.db.exec("DELETE FROM entry;");
         const Form typed = Shown(w);
-        Click(w, 1016);
+        Click(w, MainIds::kSave);
         const MessageBoxCall box = OnlyBox(f.boxes);
         QCOMPARE(box.text, kVanished);
         QCOMPARE(box.caption, kAppCaption);
@@ -245,7 +245,7 @@ class SaveTests : public QObject {
         CVQTrackDlg& w = *f.window;
         Activate(w, 0);
         Type(w.smbgEdit, "9");
-        Click(w, 1016);
+        Click(w, MainIds::kSave);
         QCOMPARE(OnlyBox(f.boxes).text, kNotFilled);
         QCOMPARE(w.editEntryId, 7);
         QCOMPARE(w.smbgEdit->text(), QStringLiteral("9"));
@@ -257,4 +257,5 @@ std::unique_ptr<QObject> MakeSaveTests() {
     return std::make_unique<SaveTests>();
 }
 
+#include "resources/main_ids.h"
 #include "test_save.moc"

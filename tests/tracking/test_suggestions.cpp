@@ -246,7 +246,7 @@ class SuggestionTests : public QObject {
         const RealBoxWatch watch([&](QMessageBox* shown) {
             title = shown->windowTitle();
             text = shown->text();
-            ClickThroughWindow(w.Control(1020));
+            ClickThroughWindow(w.Control(MainIds::kAbout));
             shown->button(QMessageBox::Ok)->click();
         });
         w.SuggestLocations();
@@ -262,4 +262,5 @@ std::unique_ptr<QObject> MakeSuggestionTests() {
     return std::make_unique<SuggestionTests>();
 }
 
+#include "resources/main_ids.h"
 #include "test_suggestions.moc"
