@@ -8,6 +8,8 @@
 #include "process_state.h"
 
 #include "controls.h"
+#include "resources/config_ids.h"
+#include "resources/main_ids.h"
 #include "shell/app.h"
 
 #include <QDir>
@@ -516,6 +518,4 @@ std::unique_ptr<QObject> MakeReadOnlyFileTests() {
     return std::make_unique<ReadOnlyFileTests>();
 }
 
-#include "resources/config_ids.h"
-#include "resources/main_ids.h"
 #include "test_file_states.moc"

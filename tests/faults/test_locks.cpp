@@ -7,6 +7,8 @@
 #include "lock_holder.h"
 
 #include "controls.h"
+#include "resources/config_ids.h"
+#include "resources/main_ids.h"
 #include "shell/app.h"
 
 #include <QPushButton>
@@ -495,6 +497,4 @@ std::unique_ptr<QObject> MakeLockTests() {
     return std::make_unique<LockTests>();
 }
 
-#include "resources/config_ids.h"
-#include "resources/main_ids.h"
 #include "test_locks.moc"
