@@ -25,7 +25,7 @@ QRegion ColorKeyRegion(const QPixmap& picture, const QColor& key);
 // the event loop, and closes it; the picture must therefore be on screen when Show returns.
 class CSplash {
   public:
-    explicit CSplash(QPixmap picture);
+    explicit CSplash(QPixmap banner);
     // Does not close the window as such (the owner calls Close), but deletes one left
     // behind so that no top-level widget outlives its splash.
     virtual ~CSplash();
