@@ -13,8 +13,8 @@ class QWidget;
 // toward zero, so a picture larger than the area sticks out by half the excess on each side.
 QPoint SplashPosition(const QRect& available, int pictureWidth, int pictureHeight);
 
-// Whether the platform plugin can cut a window to a shape: X11 and Windows can; offscreen,
-// Wayland and the like ignore or refuse masks.
+// Whether the platform plugin can cut a window to a shape: X11 can; offscreen, Wayland and
+// the like ignore or refuse masks.
 bool PlatformSupportsMasks(const QString& platformName);
 
 // The part of the picture that is shown: every pixel except those exactly of the key colour.
