@@ -18,8 +18,6 @@ void RegisterProgramResources() {
 }
 
 bool CVQTrackApp::InitInstance() {
-    // Qt registers its own controls; there is no common-control or
-    // embedded-control set-up to do before the first window.
     RegisterProgramResources();
 
     CSplash splash(LoadBitmapResource(kSplashBitmap));

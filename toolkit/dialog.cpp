@@ -306,7 +306,7 @@ void CDialog::BuildControls() {
             }
         }
     }
-    // Labels name their controls to screen readers, as the platform's dialogs do.
+    // Labels name their controls to screen readers.
     for (std::size_t i = 0; i < made.size(); ++i) {
         const ControlTemplate& control = dialogTemplate.controls[i];
         QWidget* named = control.buddy == kNoId ? nullptr : Control(control.buddy);

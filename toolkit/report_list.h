@@ -61,8 +61,8 @@ class ReportList : public QTreeView {
   public:
     explicit ReportList(QWidget* parent = nullptr);
     ReportModel* Model() const { return reportModel; }
-    // Widths are pixels of the classic 8-point dialog font (base width 6) and
-    // grow with the font in use, so the columns fit what they were sized for.
+    // Widths are pixels for a dialog font of base width 6 and grow with the
+    // font in use, so the columns fit what they were sized for.
     void InsertColumn(int index, const QString& heading, int width, Qt::Alignment alignment);
     // Row of the current selection, or -1.
     int SelectedRow() const;

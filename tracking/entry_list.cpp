@@ -32,8 +32,9 @@ void CVQTrackDlg::FillEntryList(const std::string& statement) {
                       mainRecordSet.TextBytes());
         std::array<std::string_view, 6> cells;
         while (!mainRecordSet.IsEnd()) {
-            for (int column = 0; column < 6; ++column) {
-                cells[column] = mainRecordSet.GetText(column).value_or(std::string_view());
+            int column = 0;
+            for (std::string_view& cell : cells) {
+                cell = mainRecordSet.GetText(column++).value_or(std::string_view());
             }
             // Oldest first from the query, each on top: the newest ends up first.
             rows->InsertItemAtTop(cells);
