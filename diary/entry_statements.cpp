@@ -6,11 +6,11 @@
 #include <algorithm>
 
 // The entry list, the recall and the search read the same columns, in the same
-// order, from the same join. Literals, so the fixed list statement is whole
-// before any code runs.
+// order, from the same join; the id last, since time stamps need not be unique. Literals, so the fixed list
+// statement is whole before any code runs.
 #define TRESVANE_ENTRY_COLUMNS                                                                               \
     "entry.ts, medtype.name as type, medlocation.name as loc, entry.plvl, entry.plvlprv, entry.rtime, "      \
-    "entry.rlvl, entry.notes"
+    "entry.rlvl, entry.notes, entry.id"
 #define TRESVANE_ENTRY_JOIN "entry.medid=medtype.id AND entry.locid=medlocation.id"
 
 const char* const kEntryListStatement =
@@ -71,10 +71,10 @@ std::optional<std::string> SaveEntryStatement(const EntryValues& values, int edi
            ", locid=" + values.locationId + ", notes=" + notes + " WHERE id=" + std::to_string(editEntryId);
 }
 
-std::string RecallEntryStatement(std::string_view timestamp) {
+std::string RecallEntryStatement(std::int64_t id) {
     return std::string("SELECT ") + kEntryColumns +
-           ", entry.id FROM entry, medtype, medlocation WHERE entry.ts=" + SqlTextLiteral(timestamp) +
-           " AND " + kEntryJoin + " LIMIT 1";
+           " FROM entry, medtype, medlocation WHERE entry.id=" + std::to_string(id) + " AND " + kEntryJoin +
+           " LIMIT 1";
 }
 
 std::string DeleteEntryStatement(int id) {

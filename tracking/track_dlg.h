@@ -7,6 +7,7 @@
 
 #include <QIcon>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -47,8 +48,8 @@ class CVQTrackDlg : public CDialog {
     static std::string FormatEntryTime(Moment moment);
 
     int OnEntryListActivate();
-    // Loads the entry stored with this time stamp into the form.
-    void RecallEntry(const std::string& timestamp);
+    // Loads the entry of this id into the form.
+    void RecallEntry(std::int64_t id);
 
     void DeleteEntry();
     void DeleteEntryById(int id);

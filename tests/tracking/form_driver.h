@@ -50,3 +50,13 @@ void Activate(CVQTrackDlg& w, int row);
 MessageBoxCall OnlyBox(const MessageBoxRecorder& boxes);
 // Opens the window and makes it active: focus moves only in the active window.
 bool OpenActive(MainWindowFixture& f);
+
+// Types text key by key. QTest::keyClicks knows only ASCII and capital Latin-1
+// keys, so other letters go as a key whose event carries the letter.
+void TypeKeys(QWidget* field, const QString& text);
+
+enum class Ending { FindButton, EnterKey, EscapeKey, CancelButton, CloseBox };
+
+// Clicks the main window's Find; in the find window clicks into the field,
+// types text, ticks Match case when asked and ends the window as told.
+void RunFind(CVQTrackDlg& w, const QString& text, Ending ending = Ending::FindButton, bool matchCase = false);
