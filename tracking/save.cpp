@@ -1,5 +1,6 @@
 #include "track_dlg.h"
 
+#include "controls.h"
 #include "entry_statements.h"
 #include "main_database.h"
 #include "message_box.h"
@@ -37,7 +38,8 @@ void CVQTrackDlg::SaveEntry() {
     const bool inserting = editEntryId < 0;
     EntryValues values;
     values.timestamp = FormatEntryDate(entryDate) + " " + FormatEntryTime(entryTime);
-    values.medicineId = LookupMedicineId(medicineText);
+    // Nothing selected names no row, not even one whose name is empty.
+    values.medicineId = medicineCombo->currentIndex() < 0 ? std::string() : LookupMedicineId(medicineText);
     // A new entry takes 0 for a number left out, and the field shows it.
     for (std::string* number : {&smbgText, &caloriesText, &carbsText, &a1cText}) {
         if (inserting && number->empty()) {
@@ -48,7 +50,7 @@ void CVQTrackDlg::SaveEntry() {
     values.calories = caloriesText;
     values.carbs = carbsText;
     values.a1c = a1cText;
-    values.locationId = LookupLocationId(locationText);
+    values.locationId = locationCombo->currentIndex() < 0 ? std::string() : LookupLocationId(locationText);
     values.notes = notesText;
     std::erase(values.notes, '"');
 

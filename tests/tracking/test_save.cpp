@@ -102,21 +102,31 @@ class SaveTests : public QObject {
         QVERIFY(f.db.rows(kStored).empty());
     }
 
+    // Also where older files hold a medicine and a site with an empty name:
+    // nothing selected is not a choice of those.
     void refusesWithoutAChoice_data() {
         QTest::addColumn<QString>("medicine");
         QTest::addColumn<QString>("location");
-        QTest::newRow("no medicine") << ""
-                                     << "Thigh";
-        QTest::newRow("no location") << "Insulin"
-                                     << "";
-        QTest::newRow("neither") << ""
-                                 << "";
+        QTest::addColumn<bool>("blankNames");
+        for (const bool blank : {false, true}) {
+            const char* const names = blank ? ", blank names stored" : "";
+            QTest::addRow("no medicine%s", names) << ""
+                                                  << "Thigh" << blank;
+            QTest::addRow("no location%s", names) << "Insulin"
+                                                  << "" << blank;
+            QTest::addRow("neither%s", names) << ""
+                                              << "" << blank;
+        }
     }
 
     void refusesWithoutAChoice() {
         QFETCH(QString, medicine);
         QFETCH(QString, location);
-        MainWindowFixture f(kAwkwardChoices);
+        QFETCH(bool, blankNames);
+        MainWindowFixture f(kAwkwardChoices + (blankNames
+                                                   ? "INSERT INTO medtype (id, name) VALUES (9, '');"
+                                                     "INSERT INTO medlocation (id, name) VALUES (9, '');"
+                                                   : ""));
         QCOMPARE(f.open(), 0);
         CVQTrackDlg& w = *f.window;
         const Form form{medicine, location, "5", "6", "7", "8", "n"};
