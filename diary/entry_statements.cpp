@@ -22,14 +22,15 @@ const char* const kLastMedicineStatement =
     " FROM entry, medtype WHERE entry.medid=medtype.id ORDER by entry.ts "
     "DESC LIMIT 1";
 
-// Each site ranks by its latest use, so the one rested longest comes first.
-// The latest use is looked up per location (index entry_locid_ts) rather than
-// by grouping every entry, so the suggestion costs the same in a long diary.
+// Each used site ranks by its latest use, so the one rested longest comes first;
+// unused ones have no latest use and come before them. The latest use is looked
+// up per location (index entry_locid_ts) rather than by grouping every entry,
+// so the suggestion costs the same in a long diary.
 const char* const kSuggestLocationsStatement =
-    "select name from (select medlocation.name as name, "
+    "select name, max(latest) is null as unused from (select medlocation.name as name, "
     "(select max(entry.ts) from entry where entry.locid=medlocation.id) as latest from medlocation) "
-    "where latest is not null group by name "
-    "order by (strftime('%s', max(latest)) - strftime('%s', 'now')) asc limit 3";
+    "where exists (select 1 from entry) group by name "
+    "order by (strftime('%s', max(latest)) - strftime('%s', 'now')) asc";
 
 namespace {
 // An id as a lookup returns it: an optional minus and digits.

@@ -40,7 +40,9 @@ std::string SearchEntriesStatement(std::string_view text);
 extern const char* const kEntryListStatement;
 // The medicine of the latest entry: time stamp, medicine id, medicine name.
 extern const char* const kLastMedicineStatement;
-// Up to three location names, the one rested longest first.
+// Every location name once, and 1 where no entry uses it: unused ones first, then
+// the used ones by latest use, the one rested longest first. Nothing when the
+// diary holds no entry.
 extern const char* const kSuggestLocationsStatement;
 
 // Rows the last statement on the open connection changed, or -1 when the engine cannot say.
