@@ -46,4 +46,6 @@ void CVQTrackDlg::FillEntryList(const std::string& statement) {
         mainRecordSet.Close();
     }
     rows->EndBatch();
+    // A reload follows a save, a delete or a search: its top row, the newest entry, is what to see.
+    entryList->scrollToTop();
 }
