@@ -17,10 +17,13 @@ void CVQTrackDlg::LoadChoices() {
     notesText.clear();
     medicineCombo->ResetContent();
     locationCombo->ResetContent();
-    UpdateData(false);
+    // The members too, or the next copy into the controls brings the old time back.
     const Moment now = QDateTime::currentSecsSinceEpoch();
-    datePicker->SetMoment(now);
-    timePicker->SetMoment(now);
+    entryDate = now;
+    entryTime = now;
+    UpdateData(false);
+    clockMoment = now;
+    pickersFollowClock = true;
     LoadMedicineChoices();
     LoadLocationChoices();
     if (prefLastMed > 0) {
@@ -46,4 +49,24 @@ int CVQTrackDlg::LoadMedicineChoices() {
 
 int CVQTrackDlg::LoadLocationChoices() {
     return FillChoices(locationCombo, kLocationTable, true);
+}
+
+void CVQTrackDlg::FollowClock() {
+    if (!pickersFollowClock) {
+        return;
+    }
+    if (datePicker->GetMoment() != clockMoment || timePicker->GetMoment() != clockMoment) {
+        pickersFollowClock = false;
+        return;
+    }
+    const Moment now = QDateTime::currentSecsSinceEpoch();
+    if (now == clockMoment) {
+        return;
+    }
+    clockMoment = now;
+    // A handler between reading the controls and writing them back must not undo the tick.
+    entryDate = now;
+    entryTime = now;
+    datePicker->SetMoment(now);
+    timePicker->SetMoment(now);
 }

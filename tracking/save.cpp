@@ -34,6 +34,8 @@ std::string CVQTrackDlg::LookupLocationId(const std::string& name) {
 }
 
 void CVQTrackDlg::SaveEntry() {
+    // An entry dated by the clock is stored at the present second.
+    FollowClock();
     UpdateData(true);
     const bool inserting = editEntryId < 0;
     EntryValues values;

@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 
 CVQTrackDlg::CVQTrackDlg(QWidget* owner)
     : CDialog(kMainTemplate, owner), appIcon(LoadIconResource(kAppIcon)) {}
@@ -53,6 +54,10 @@ bool CVQTrackDlg::OnInitDialog() {
     OnClicked(MainIds::kNewSuggest, [this] { OnNewSuggest(); });
     OnClicked(MainIds::kAbout, [this] { OnAbout(); });
     OnClicked(MainIds::kConfigure, [this] { OnConfigure(); });
+    auto* clock = new QTimer(this);
+    connect(clock, &QTimer::timeout, this, [this] { FollowClock(); });
+    // Often enough that the pickers show each second as it comes.
+    clock->start(200);
     connect(entryList, &QAbstractItemView::activated, this, [this] { OnEntryListActivate(); });
     WatchFocusLoss(Control(MainIds::kSmbg), [this] { CheckSmbgField(); });
     WatchFocusLoss(Control(MainIds::kCalories), [this] { CheckCaloriesField(); });

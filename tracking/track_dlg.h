@@ -67,6 +67,9 @@ class CVQTrackDlg : public CDialog {
     void SearchEntries(const std::string& text);
 
     void OnConfigure();
+    // Moves the pickers to the present second while they still show what the
+    // clock put there: a changed or recalled date and time stay.
+    void FollowClock();
     QIcon OnQueryDragIcon() const { return appIcon; }
 
     QIcon appIcon;
@@ -96,6 +99,8 @@ class CVQTrackDlg : public CDialog {
     DateTimePicker* datePicker = nullptr;
     DateTimePicker* timePicker = nullptr;
     bool closing = false;
+    bool pickersFollowClock = true;
+    Moment clockMoment = 0; // what the clock last put in both pickers
 
   protected:
     bool OnCreate() override;

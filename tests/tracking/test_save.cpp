@@ -144,18 +144,18 @@ class SaveTests : public QObject {
         const Form form{"Insulin", "Thigh", "5", "", "", "", "same"};
         Fill(w, form);
         Click(w, MainIds::kSave);
-        // The pickers kept the time; the choices were reset, so pick them again.
+        // The choices were reset, so pick them again.
         Fill(w, form);
         Click(w, MainIds::kSave);
         QCOMPARE(f.boxes.texts(), (QStringList{kSaved, kSaved}));
-        const auto rows = f.db.rows("SELECT ts, notes FROM entry");
+        const auto rows = f.db.rows("SELECT notes FROM entry");
         QCOMPARE(rows.size(), std::size_t(2));
         QCOMPARE(rows[0], rows[1]);
         QCOMPARE(ListedRows(w).size(), std::size_t(2));
     }
 
-    // After a save the pickers show the saved time, unless the form preselects
-    // the latest medicine, which takes the current time with it.
+    // After a save the pickers show the present moment, whether or not the form
+    // preselects the latest medicine; the entry keeps the date and time it was given.
     void pickersAfterASave_data() {
         QTest::addColumn<int>("lastmed");
         QTest::newRow("no preselection") << 0;
@@ -175,14 +175,13 @@ class SaveTests : public QObject {
         Click(w, MainIds::kSave);
         const qint64 after = QDateTime::currentSecsSinceEpoch();
         QCOMPARE(OnlyBox(f.boxes).text, kSaved);
-        if (lastmed > 0) {
-            QVERIFY(w.datePicker->GetMoment() >= before && w.datePicker->GetMoment() <= after);
-            QCOMPARE(SelectedText(w.medicineCombo), QStringLiteral("Nurse's mix"));
-        } else {
-            QCOMPARE(w.datePicker->GetMoment(), moment);
-            QCOMPARE(w.timePicker->GetMoment(), moment);
-            QCOMPARE(w.medicineCombo->currentIndex(), -1);
+        QCOMPARE(f.db.rows("SELECT ts FROM entry"),
+                 (std::vector<TempDatabase::Row>{{"2015-06-01 12:30:00"}}));
+        for (const DateTimePicker* picker : {w.datePicker, w.timePicker}) {
+            QVERIFY2(picker->GetMoment() >= before && picker->GetMoment() <= after,
+                     qPrintable(picker->dateTime().toString()));
         }
+        QCOMPARE(SelectedText(w.medicineCombo), lastmed > 0 ? QStringLiteral("Nurse's mix") : QString());
         QCOMPARE(w.smbgEdit->text(), QString());
         QCOMPARE(w.saveButton->text(), QStringLiteral("Add"));
     }
