@@ -5,6 +5,8 @@
 #include "name_lists.h"
 
 #include <QDateTime>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 void CVQTrackDlg::LoadChoices() {
@@ -31,6 +33,7 @@ void CVQTrackDlg::LoadChoices() {
     }
     saveButton->setText(QStringLiteral("Add"));
     closing = false;
+    KeepFormAsLeft();
 }
 
 int CVQTrackDlg::FillChoices(SortedComboBox* combo, const char* table, bool skipRetiredNames) {
@@ -69,4 +72,27 @@ void CVQTrackDlg::FollowClock() {
     entryTime = now;
     datePicker->SetMoment(now);
     timePicker->SetMoment(now);
+}
+
+QStringList CVQTrackDlg::ShownForm() const {
+    QStringList shown{smbgEdit->text(), caloriesEdit->text(), a1cEdit->text(), carbsEdit->text(),
+                      notesEdit->toPlainText()};
+    for (const SortedComboBox* combo : {medicineCombo, locationCombo}) {
+        shown << QString::number(combo->currentIndex()) << combo->currentText();
+    }
+    return shown;
+}
+
+void CVQTrackDlg::KeepFormAsLeft() {
+    formLeft = ShownForm();
+    dateLeft = datePicker->GetMoment();
+    timeLeft = timePicker->GetMoment();
+}
+
+bool CVQTrackDlg::FormChanged() {
+    // Pickers still moved by the clock were not changed by the user.
+    FollowClock();
+    const bool pickersChanged =
+        !pickersFollowClock && (datePicker->GetMoment() != dateLeft || timePicker->GetMoment() != timeLeft);
+    return pickersChanged || ShownForm() != formLeft;
 }

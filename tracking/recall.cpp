@@ -82,6 +82,7 @@ void CVQTrackDlg::RecallEntry(std::int64_t id) {
     mainRecordSet.Close();
     // The entry's own date and time stay until the next reset.
     pickersFollowClock = false;
+    KeepFormAsLeft();
     if (!unreadable.isNull()) {
         MessageBox(this,
                    QStringLiteral("Entry %1 has the time stamp \"%2\", which is not a valid date and time.\n"

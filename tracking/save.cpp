@@ -57,6 +57,7 @@ void CVQTrackDlg::SaveEntry() {
     std::erase(values.notes, '"');
 
     const std::optional<std::string> statement = SaveEntryStatement(values, editEntryId);
+    bool saved = false;
     if (mainConnection.Open(databaseFileName)) {
         if (!statement || !mainConnection.Execute(*statement)) {
             MessageBox(nullptr, QStringLiteral("Error - Are all Fields Filled?"), kCaption);
@@ -70,8 +71,12 @@ void CVQTrackDlg::SaveEntry() {
         } else {
             MessageBox(nullptr, QStringLiteral("Entry Saved!"), kCaption);
             LoadChoices();
+            saved = true;
         }
     }
     UpdateData(false);
+    if (saved) {
+        KeepFormAsLeft();
+    }
     LoadEntryList();
 }

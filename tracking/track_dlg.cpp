@@ -110,6 +110,21 @@ void CVQTrackDlg::OnSysCommand(int command) {
     }
 }
 
+// Escape meant for a drop-down's list, or a close box hit by mistake, must not
+// throw away an entry typed but not yet added.
+void CVQTrackDlg::OnCancel() {
+    if (FormChanged()) {
+        closing = true;
+        const int answer = MessageBox(this, QStringLiteral("Discard the entry you have not saved?"), {},
+                                      MessageButtons::OkCancel);
+        if (answer != kIdOk) {
+            closing = false;
+            return;
+        }
+    }
+    CDialog::OnCancel();
+}
+
 void CVQTrackDlg::OnClose() {
     closing = true;
     CDialog::OnClose();

@@ -201,6 +201,112 @@ class MainWindowTests : public QObject {
         QVERIFY(f.boxes.calls().empty());
     }
 
+    // A form changed since the last reset, save or recall asks before the run
+    // ends, and ends it only on OK.
+    void closingAChangedFormAsks_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("escape, number typed, OK") << "escape"
+                                                  << "number" << int(kIdOk);
+        QTest::newRow("escape, number typed, Cancel") << "escape"
+                                                      << "number" << int(kIdCancel);
+        QTest::newRow("close box, site picked, OK") << "close"
+                                                    << "site" << int(kIdOk);
+        QTest::newRow("close box, notes typed, Cancel") << "close"
+                                                        << "notes" << int(kIdCancel);
+        QTest::newRow("system menu, date changed, Cancel") << "menu"
+                                                           << "date" << int(kIdCancel);
+        QTest::newRow("escape, recalled entry changed, Cancel") << "escape"
+                                                                << "recalled" << int(kIdCancel);
+    }
+
+    void closingAChangedFormAsks() {
+        QFETCH(QString, how);
+        QFETCH(QString, change);
+        QFETCH(int, answer);
+        MainWindowFixture f(kPlainChoices + EntryWithId(5, "2011-03-05 08:04:09", 1, 1));
+        QCOMPARE(f.open(), 0);
+        CVQTrackDlg& w = *f.window;
+        if (change == "number") {
+            Type(w.smbgEdit, "5");
+        } else if (change == "site") {
+            Pick(w.locationCombo, "Thigh left");
+        } else if (change == "notes") {
+            Keys(w.notesEdit, "x");
+        } else if (change == "date") {
+            const Moment before = w.datePicker->GetMoment();
+            QTest::keyClick(w.datePicker, Qt::Key_Down);
+            if (w.datePicker->GetMoment() == before) {
+                QTest::keyClick(w.datePicker, Qt::Key_Up);
+            }
+        } else {
+            Activate(w, 0);
+            QCOMPARE(w.editEntryId, 5);
+            Type(w.carbsEdit, "9");
+        }
+        f.boxes.answerNext(answer);
+        bool runningAfterwards = false;
+        QTimer::singleShot(0, &w, [&] {
+            if (how == "escape") {
+                QTest::keyClick(&w, Qt::Key_Escape);
+            } else if (how == "close") {
+                w.close();
+            } else {
+                w.SendSysCommand(kScClose);
+            }
+            runningAfterwards = w.isVisible();
+            if (runningAfterwards) {
+                w.EndDialog(kIdOk);
+            }
+        });
+        const int ended = w.Exec();
+        const MessageBoxCall box = OnlyBox(f.boxes);
+        QCOMPARE(box.text, QStringLiteral("Discard the entry you have not saved?"));
+        QCOMPARE(box.buttons, MessageButtons::OkCancel);
+        QCOMPARE(box.owner, &w);
+        QCOMPARE(runningAfterwards, answer == kIdCancel);
+        // kIdOk: ended by the test, after the question kept it running.
+        QCOMPARE(ended, answer == kIdOk ? int(kIdCancel) : int(kIdOk));
+        if (answer == kIdCancel) {
+            QCOMPARE(w.closing, false);
+        }
+    }
+
+    // What a reset, save or recall left, or a form moved only by the clock, closes at once.
+    void closingAnUnchangedFormEndsAtOnce_data() {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("a second later") << "waited";
+        QTest::newRow("recalled") << "recalled";
+        QTest::newRow("saved") << "saved";
+        QTest::newRow("typed and taken back") << "undone";
+    }
+
+    void closingAnUnchangedFormEndsAtOnce() {
+        QFETCH(QString, state);
+        MainWindowFixture f(kPlainChoices + EntryWithId(5, "2011-03-05 08:04:09", 1, 1));
+        QCOMPARE(f.open(), 0);
+        CVQTrackDlg& w = *f.window;
+        if (state == "waited") {
+            const Moment shown = w.timePicker->GetMoment();
+            QTRY_VERIFY_WITH_TIMEOUT(w.timePicker->GetMoment() > shown, 5000);
+        } else if (state == "recalled") {
+            Activate(w, 0);
+            QCOMPARE(w.editEntryId, 5);
+        } else if (state == "saved") {
+            Fill(w, {"Lantus", "Thigh left", "5", "", "", "", "n"});
+            Click(w, MainIds::kSave);
+            QCOMPARE(OnlyBox(f.boxes).text, kSaved);
+            f.boxes.clear();
+        } else {
+            Type(w.smbgEdit, "5");
+            Type(w.smbgEdit, "");
+        }
+        QTimer::singleShot(0, &w, [&] { QTest::keyClick(&w, Qt::Key_Escape); });
+        QCOMPARE(w.Exec(), kIdCancel);
+        QVERIFY(f.boxes.calls().empty());
+    }
+
     void aboutBoxFromButtonAndSystemMenu_data() {
         QTest::addColumn<bool>("fromMenu");
         QTest::newRow("button") << false;
