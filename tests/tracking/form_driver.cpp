@@ -105,6 +105,20 @@ MessageBoxCall OnlyBox(const MessageBoxRecorder& boxes) {
     return boxes.calls().back();
 }
 
+void ChangeByKey(DateTimePicker* picker) {
+    const std::int64_t before = picker->GetMoment();
+    QTest::keyClick(picker, Qt::Key_Down);
+    if (picker->GetMoment() == before) {
+        QTest::keyClick(picker, Qt::Key_Up);
+    }
+    QVERIFY(picker->GetMoment() != before);
+}
+
+void WaitForTheClock(const CVQTrackDlg& w) {
+    const std::int64_t shown = w.timePicker->GetMoment();
+    QTRY_VERIFY_WITH_TIMEOUT(w.timePicker->GetMoment() > shown, 5000);
+}
+
 bool OpenActive(MainWindowFixture& f) {
     if (f.open() != 0) {
         return false;

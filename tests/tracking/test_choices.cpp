@@ -74,8 +74,7 @@ class ChoiceTests : public QObject {
         QCOMPARE(f.open(), 0);
         CVQTrackDlg& w = *f.window;
         const auto followsTheClock = [&w] {
-            const Moment shown = w.timePicker->GetMoment();
-            QTRY_VERIFY_WITH_TIMEOUT(w.timePicker->GetMoment() > shown, 5000);
+            WaitForTheClock(w);
             QCOMPARE(w.datePicker->GetMoment(), w.timePicker->GetMoment());
             QVERIFY(w.timePicker->GetMoment() >= QDateTime::currentSecsSinceEpoch() - 1);
         };
@@ -87,14 +86,7 @@ class ChoiceTests : public QObject {
             Activate(w, 0);
             QCOMPARE(w.datePicker->GetMoment(), LocalMoment(2011, 3, 5, 8, 4, 9));
         } else {
-            DateTimePicker* picker = change == "date" ? w.datePicker : w.timePicker;
-            picker->setFocus(Qt::OtherFocusReason);
-            const Moment before = picker->GetMoment();
-            QTest::keyClick(picker, Qt::Key_Down);
-            if (picker->GetMoment() == before) {
-                QTest::keyClick(picker, Qt::Key_Up);
-            }
-            QVERIFY(picker->GetMoment() != before);
+            ChangeByKey(change == "date" ? w.datePicker : w.timePicker);
         }
         const Moment date = w.datePicker->GetMoment();
         const Moment time = w.timePicker->GetMoment();

@@ -25,6 +25,19 @@
 #include <memory>
 #include <optional>
 
+namespace {
+// Ends the run as the user would: Escape, the close box or the system menu's Close.
+void CloseAs(CVQTrackDlg& w, const QString& how) {
+    if (how == "escape") {
+        QTest::keyClick(&w, Qt::Key_Escape);
+    } else if (how == "close") {
+        w.close();
+    } else {
+        w.SendSysCommand(kScClose);
+    }
+}
+} // namespace
+
 class MainWindowTests : public QObject {
     Q_OBJECT
 
@@ -186,15 +199,7 @@ class MainWindowTests : public QObject {
         // A drop-down left empty must not hold up closing.
         QCOMPARE(w.medicineCombo->currentIndex(), -1);
         w.medicineCombo->setFocus();
-        QTimer::singleShot(0, &w, [&] {
-            if (how == "escape") {
-                QTest::keyClick(&w, Qt::Key_Escape);
-            } else if (how == "close") {
-                w.close();
-            } else {
-                w.SendSysCommand(kScClose);
-            }
-        });
+        QTimer::singleShot(0, &w, [&] { CloseAs(w, how); });
         QCOMPARE(w.Exec(), kIdCancel);
         QCOMPARE(w.closing, closing);
         QVERIFY(!w.isVisible());
@@ -235,11 +240,7 @@ class MainWindowTests : public QObject {
         } else if (change == "notes") {
             Keys(w.notesEdit, "x");
         } else if (change == "date") {
-            const Moment before = w.datePicker->GetMoment();
-            QTest::keyClick(w.datePicker, Qt::Key_Down);
-            if (w.datePicker->GetMoment() == before) {
-                QTest::keyClick(w.datePicker, Qt::Key_Up);
-            }
+            ChangeByKey(w.datePicker);
         } else {
             Activate(w, 0);
             QCOMPARE(w.editEntryId, 5);
@@ -248,13 +249,7 @@ class MainWindowTests : public QObject {
         f.boxes.answerNext(answer);
         bool runningAfterwards = false;
         QTimer::singleShot(0, &w, [&] {
-            if (how == "escape") {
-                QTest::keyClick(&w, Qt::Key_Escape);
-            } else if (how == "close") {
-                w.close();
-            } else {
-                w.SendSysCommand(kScClose);
-            }
+            CloseAs(w, how);
             runningAfterwards = w.isVisible();
             if (runningAfterwards) {
                 w.EndDialog(kIdOk);
@@ -288,8 +283,7 @@ class MainWindowTests : public QObject {
         QCOMPARE(f.open(), 0);
         CVQTrackDlg& w = *f.window;
         if (state == "waited") {
-            const Moment shown = w.timePicker->GetMoment();
-            QTRY_VERIFY_WITH_TIMEOUT(w.timePicker->GetMoment() > shown, 5000);
+            WaitForTheClock(w);
         } else if (state == "recalled") {
             Activate(w, 0);
             QCOMPARE(w.editEntryId, 5);
