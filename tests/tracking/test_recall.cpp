@@ -125,15 +125,17 @@ class RecallTests : public QObject {
         struct Shared {
             int id;
             QString medicine;
+            int site;
             QString notes;
         };
-        const std::vector<Shared> all = {
-            {4, "Insulin", "basal"}, {5, "Insulin Glargine", "bolus"}, {6, "Nurse's mix", "correction"}};
+        const std::vector<Shared> all = {{4, "Insulin", 1, "basal"},
+                                         {5, "Insulin Glargine", 2, "bolus"},
+                                         {6, "Nurse's mix", 4, "correction"}};
         const std::vector<Shared> shared(all.begin(), all.begin() + count);
         // An entry at another time, which the search leaves out.
         std::string setup = kAwkwardChoices + EntryWithId(9, "2012-01-02 08:00:00", 1, 1, "other");
         for (const Shared& entry : shared) {
-            setup += EntryWithId(entry.id, "2012-01-01 07:30:00", entry.id - 3, entry.id - 3,
+            setup += EntryWithId(entry.id, "2012-01-01 07:30:00", entry.id - 3, entry.site,
                                  entry.notes.toUtf8().constData());
         }
         MainWindowFixture f(setup);
