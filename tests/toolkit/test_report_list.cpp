@@ -129,6 +129,32 @@ class ReportListTests : public QObject {
         QCOMPARE(model.ItemCount(), 1);
     }
 
+    // Rows alike in every shown cell stay told apart by their data, which
+    // moves with the row as others are put on top and goes with a clearing.
+    void rowDataStaysWithItsRow() {
+        ReportModel model;
+        ThreeColumns(model);
+        const std::array<std::string_view, 2> same{"2024-01-01 07:30:00"sv, "x"sv};
+        model.BeginBatch();
+        model.InsertItemAtTop(same, 41);
+        model.InsertItemAtTop(same, -7);
+        model.EndBatch();
+        model.InsertItemAtTop(same, 1LL << 40);
+        QCOMPARE(model.ItemText(0, 0), model.ItemText(2, 0));
+        QCOMPARE(model.ItemData(0), 1LL << 40);
+        QCOMPARE(model.ItemData(1), -7);
+        QCOMPARE(model.ItemData(2), 41);
+        QCOMPARE(model.ItemData(3), 0);
+        QCOMPARE(model.ItemData(-1), 0);
+        AddRow(model, {"no data"});
+        QCOMPARE(model.ItemData(0), 0);
+        QCOMPARE(model.ItemData(3), 41);
+        model.DeleteAllItems();
+        model.InsertItemAtTop(same, 5);
+        QCOMPARE(model.ItemCount(), 1);
+        QCOMPARE(model.ItemData(0), 5);
+    }
+
     void deleteAllItems() {
         ReportModel model;
         ThreeColumns(model);
