@@ -139,20 +139,20 @@ class ReportListTests : public QObject {
         model.InsertItemAtTop(same, 41);
         model.InsertItemAtTop(same, -7);
         model.EndBatch();
-        model.InsertItemAtTop(same, 1LL << 40);
+        model.InsertItemAtTop(same, std::int64_t{1} << 40);
         QCOMPARE(model.ItemText(0, 0), model.ItemText(2, 0));
-        QCOMPARE(model.ItemData(0), 1LL << 40);
-        QCOMPARE(model.ItemData(1), -7);
-        QCOMPARE(model.ItemData(2), 41);
-        QCOMPARE(model.ItemData(3), 0);
-        QCOMPARE(model.ItemData(-1), 0);
+        QCOMPARE(model.ItemData(0), std::int64_t{1} << 40);
+        QCOMPARE(model.ItemData(1), std::int64_t(-7));
+        QCOMPARE(model.ItemData(2), std::int64_t(41));
+        QCOMPARE(model.ItemData(3), std::int64_t(0));
+        QCOMPARE(model.ItemData(-1), std::int64_t(0));
         AddRow(model, {"no data"});
-        QCOMPARE(model.ItemData(0), 0);
-        QCOMPARE(model.ItemData(3), 41);
+        QCOMPARE(model.ItemData(0), std::int64_t(0));
+        QCOMPARE(model.ItemData(3), std::int64_t(41));
         model.DeleteAllItems();
         model.InsertItemAtTop(same, 5);
         QCOMPARE(model.ItemCount(), 1);
-        QCOMPARE(model.ItemData(0), 5);
+        QCOMPARE(model.ItemData(0), std::int64_t(5));
     }
 
     void deleteAllItems() {
