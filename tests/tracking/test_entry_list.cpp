@@ -1,6 +1,7 @@
 // The entry list: newest first, its columns, and the entries it leaves out.
 #include "diary_rows.h"
 #include "form_driver.h"
+#include "resources/main_ids.h"
 
 #include "controls.h"
 #include "report_list.h"
@@ -114,5 +115,4 @@ std::unique_ptr<QObject> MakeEntryListTests() {
     return std::make_unique<EntryListTests>();
 }
 
-#include "resources/main_ids.h"
 #include "test_entry_list.moc"

@@ -1,6 +1,7 @@
 // Recalling an entry from the list into the form.
 #include "diary_rows.h"
 #include "form_driver.h"
+#include "resources/main_ids.h"
 
 #include "controls.h"
 #include "shell/app.h"
@@ -242,5 +243,4 @@ std::unique_ptr<QObject> MakeRecallTests() {
     return std::make_unique<RecallTests>();
 }
 
-#include "resources/main_ids.h"
 #include "test_recall.moc"
