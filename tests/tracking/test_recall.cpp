@@ -133,30 +133,34 @@ class RecallTests : public QObject {
                                          {5, "Insulin Glargine", 2, "bolus"},
                                          {6, "Nurse's mix", 4, "correction"}};
         const std::vector<Shared> shared(all.begin(), all.begin() + count);
+        constexpr const char* kShared = "2012-01-01 07:30:00";
         // An entry at another time, which the search leaves out.
         std::string setup = kAwkwardChoices + EntryWithId(9, "2012-01-02 08:00:00", 1, 1, "other");
         for (const Shared& entry : shared) {
-            setup += EntryWithId(entry.id, "2012-01-01 07:30:00", entry.id - 3, entry.site,
-                                 entry.notes.toUtf8().constData());
+            setup +=
+                EntryWithId(entry.id, kShared, entry.id - 3, entry.site, entry.notes.toUtf8().constData());
         }
         MainWindowFixture f(setup);
         QCOMPARE(f.open(), 0);
         CVQTrackDlg& w = *f.window;
         // The row showing the entry's medicine, in the list as the case shows it.
+        // The row showing the entry, in the list as the case shows it: the search
+        // lists only the entries of the shared time stamp.
         const auto rowOf = [&](const Shared& entry) {
             if (found) {
                 RunFind(w, "07:30");
-                if (ListedRows(w).size() != shared.size()) {
-                    return -1;
-                }
             }
             const auto rows = ListedRows(w);
+            int at = -1;
             for (std::size_t row = 0; row < rows.size(); ++row) {
-                if (rows[row][1] == entry.medicine) {
-                    return static_cast<int>(row);
+                if (found && rows[row][0] != QLatin1String(kShared)) {
+                    return -1;
+                }
+                if (rows[row][0] == QLatin1String(kShared) && rows[row][1] == entry.medicine) {
+                    at = static_cast<int>(row);
                 }
             }
-            return -1;
+            return at;
         };
         const std::string stored = "SELECT id, plvl, notes FROM entry ORDER BY id";
         std::vector<TempDatabase::Row> expected = f.db.rows(stored);

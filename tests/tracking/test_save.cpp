@@ -37,7 +37,9 @@ class SaveTests : public QObject {
         w.timePicker->SetMoment(moment);
         Fill(w, {"Nurse's mix", "O'Brien spot", "1", "2", "3", "4",
                  "took it \"late\", didn't eat\nsecond line; -- 'x'"});
+        const qint64 before = QDateTime::currentSecsSinceEpoch();
         Click(w, MainIds::kSave);
+        const qint64 after = QDateTime::currentSecsSinceEpoch();
 
         const MessageBoxCall box = OnlyBox(f.boxes);
         QCOMPARE(box.text, kSaved);
@@ -48,12 +50,12 @@ class SaveTests : public QObject {
         QCOMPARE(rows.size(), std::size_t(1));
         QCOMPARE(rows[0], (TempDatabase::Row{"2011-03-05 08:04:09", "3", "4", "1", "integer", "2", "4", "3",
                                              "took it late, didn't eat\nsecond line; -- 'x'"}));
-        // The form is ready for the next entry; the pickers keep the saved time.
+        // The form is ready for the next entry, dated now.
         QCOMPARE(Shown(w), Form());
         QCOMPARE(w.saveButton->text(), QStringLiteral("Add"));
         QCOMPARE(w.editEntryId, -1);
-        QCOMPARE(w.datePicker->GetMoment(), moment);
-        QCOMPARE(w.timePicker->GetMoment(), moment);
+        QVERIFY(w.datePicker->GetMoment() >= before && w.datePicker->GetMoment() <= after);
+        QCOMPARE(w.timePicker->GetMoment(), w.datePicker->GetMoment());
         const auto listed = ListedRows(w);
         QCOMPARE(listed.size(), std::size_t(1));
         QCOMPARE(listed[0],

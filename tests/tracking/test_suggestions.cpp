@@ -243,7 +243,9 @@ class SuggestionTests : public QObject {
         QCOMPARE(f.open(), 0);
         QCOMPARE(int(f.boxes.calls().size()), boxes);
         if (boxes > 0) {
-            QCOMPARE(f.boxes.calls().front().text, Suggestion({"Thigh left"}));
+            // The three sites not used yet come before the one used.
+            QCOMPARE(f.boxes.calls().front().text,
+                     Suggestion({"Abdomen left", "Abdomen right", "Thigh right"}));
             QVERIFY(!listFilledBeforeBox);
         }
         QCOMPARE(f.window->entryList->Model()->ItemCount(), 1);
