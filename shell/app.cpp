@@ -7,6 +7,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <thread>
 
 CVQTrackApp theApp;
@@ -34,4 +35,8 @@ bool CVQTrackApp::InitInstance() {
         mainWindow = nullptr;
     }
     return false;
+}
+
+int RunProgram(int argc, char** argv) {
+    return RunApplication(theApp, std::min(argc, 1), argv);
 }

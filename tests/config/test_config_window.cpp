@@ -1,6 +1,7 @@
 // The configuration window as a window: its layout, how it opens (and refuses
 // to), the lists it shows, how it ends, and the statements it builds.
 #include "config_fixture.h"
+#include "resources/config_ids.h"
 
 #include "controls.h"
 #include "dialog_units.h"

@@ -5,6 +5,8 @@
 #include "dialog_driver.h"
 #include "faults_fixture.h"
 #include "lock_holder.h"
+#include "resources/config_ids.h"
+#include "resources/main_ids.h"
 
 #include "controls.h"
 #include "resources/config_ids.h"
