@@ -9,8 +9,6 @@
 
 #include "controls.h"
 #include "dialog_driver.h"
-#include "resources/config_ids.h"
-#include "resources/main_ids.h"
 #include "shell/app.h"
 
 #include <QLineEdit>

@@ -7,7 +7,6 @@
 #include "dialog_units.h"
 #include "name_lists.h"
 #include "preference_switches.h"
-#include "resources/config_ids.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -10,8 +10,6 @@
 #include "resources/main_ids.h"
 
 #include "controls.h"
-#include "resources/config_ids.h"
-#include "resources/main_ids.h"
 #include "shell/app.h"
 
 #include <QDir>

@@ -8,7 +8,6 @@
 #include "controls.h"
 #include "database_connection.h"
 #include "report_list.h"
-#include "resources/main_ids.h"
 #include "shell/app.h"
 
 #include <QDeadlineTimer>

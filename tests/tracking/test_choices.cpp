@@ -6,7 +6,6 @@
 
 #include "controls.h"
 #include "report_list.h"
-#include "resources/main_ids.h"
 #include "shell/app.h"
 
 #include <QDateTime>

@@ -5,7 +5,6 @@
 #include "resources/main_ids.h"
 
 #include "controls.h"
-#include "resources/main_ids.h"
 #include "tracking/number_text.h"
 
 #include <QLineEdit>
