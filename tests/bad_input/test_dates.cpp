@@ -3,6 +3,7 @@
 // showed, and a recall shows it again.
 #include "form_driver.h"
 #include "input_driver.h"
+#include "resources/main_ids.h"
 
 #include "controls.h"
 #include "shell/app.h"
@@ -206,5 +207,4 @@ std::unique_ptr<QObject> MakeDateTests() {
     return std::make_unique<DateTests>();
 }
 
-#include "resources/main_ids.h"
 #include "test_dates.moc"

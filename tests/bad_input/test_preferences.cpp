@@ -3,6 +3,7 @@
 // reading is above 0, in the main window and in the configuration window alike.
 #include "config_fixture.h"
 #include "form_driver.h"
+#include "resources/config_ids.h"
 
 #include "controls.h"
 #include "dialog_driver.h"
@@ -87,5 +88,4 @@ std::unique_ptr<QObject> MakePreferenceValueTests() {
     return std::make_unique<PreferenceValueTests>();
 }
 
-#include "resources/config_ids.h"
 #include "test_preferences.moc"

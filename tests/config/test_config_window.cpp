@@ -1,6 +1,9 @@
 // The configuration window as a window: its layout, how it opens (and refuses
 // to), the lists it shows, how it ends, and the statements it builds.
 #include "config_fixture.h"
+#include "resources/config_ids.h"
+
+#include <QAccessible>
 
 #include "controls.h"
 #include "dialog_units.h"
@@ -327,5 +330,4 @@ std::unique_ptr<QObject> MakeConfigWindowTests() {
     return std::make_unique<ConfigWindowTests>();
 }
 
-#include "resources/config_ids.h"
 #include "test_config_window.moc"

@@ -4,6 +4,8 @@
 #include "dialog_driver.h"
 #include "process_state.h"
 #include "real_message_box.h"
+#include "resources/config_ids.h"
+#include "resources/main_ids.h"
 
 #include "controls.h"
 #include "shell/app.h"
@@ -311,6 +313,4 @@ std::unique_ptr<QObject> MakeConfigureTests() {
     return std::make_unique<ConfigureTests>();
 }
 
-#include "resources/config_ids.h"
-#include "resources/main_ids.h"
 #include "test_configure.moc"

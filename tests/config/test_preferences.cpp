@@ -1,7 +1,9 @@
 // The three preference switches: shown from the stored row, stored at each click.
 #include "config_fixture.h"
+#include "resources/config_ids.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QTest>
 #include <QTimer>
 
@@ -221,5 +223,4 @@ std::unique_ptr<QObject> MakePreferenceTests() {
     return std::make_unique<PreferenceTests>();
 }
 
-#include "resources/config_ids.h"
 #include "test_preferences.moc"

@@ -2,6 +2,7 @@
 // is told, and the main window carries on through its own load.
 #include "faults_fixture.h"
 #include "process_state.h"
+#include "resources/main_ids.h"
 
 #include "controls.h"
 #include "shell/app.h"
@@ -63,5 +64,4 @@ std::unique_ptr<QObject> MakeEngineFaultTests() {
     return std::make_unique<EngineFaultTests>();
 }
 
-#include "resources/main_ids.h"
 #include "test_engine_faults.moc"

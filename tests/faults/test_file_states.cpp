@@ -6,6 +6,8 @@
 #include "dialog_driver.h"
 #include "faults_fixture.h"
 #include "process_state.h"
+#include "resources/config_ids.h"
+#include "resources/main_ids.h"
 
 #include "controls.h"
 #include "shell/app.h"
@@ -516,6 +518,4 @@ std::unique_ptr<QObject> MakeReadOnlyFileTests() {
     return std::make_unique<ReadOnlyFileTests>();
 }
 
-#include "resources/config_ids.h"
-#include "resources/main_ids.h"
 #include "test_file_states.moc"

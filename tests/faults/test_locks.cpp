@@ -5,6 +5,8 @@
 #include "dialog_driver.h"
 #include "faults_fixture.h"
 #include "lock_holder.h"
+#include "resources/config_ids.h"
+#include "resources/main_ids.h"
 
 #include "controls.h"
 #include "shell/app.h"
@@ -495,6 +497,4 @@ std::unique_ptr<QObject> MakeLockTests() {
     return std::make_unique<LockTests>();
 }
 
-#include "resources/config_ids.h"
-#include "resources/main_ids.h"
 #include "test_locks.moc"

@@ -3,6 +3,7 @@
 // Each copy is diary_worker, the real main window driven through its controls;
 // what it reports on stdout is held against what the file holds afterwards.
 #include "burst.h"
+#include "resources/main_ids.h"
 
 #include "controls.h"
 #include "database_connection.h"
@@ -605,5 +606,4 @@ int main(int argc, char** argv) {
                           {[]() -> std::unique_ptr<QObject> { return std::make_unique<InstanceTests>(); }});
 }
 
-#include "resources/main_ids.h"
 #include "test_instances.moc"

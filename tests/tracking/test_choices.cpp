@@ -2,6 +2,7 @@
 // what they hold when the diary cannot be read.
 #include "diary_rows.h"
 #include "form_driver.h"
+#include "resources/main_ids.h"
 
 #include "controls.h"
 #include "report_list.h"
@@ -76,5 +77,4 @@ std::unique_ptr<QObject> MakeChoiceTests() {
     return std::make_unique<ChoiceTests>();
 }
 
-#include "resources/main_ids.h"
 #include "test_choices.moc"

@@ -2,6 +2,7 @@
 #include "diary_rows.h"
 #include "form_driver.h"
 #include "number_texts.h"
+#include "resources/main_ids.h"
 
 #include "controls.h"
 #include "tracking/number_text.h"
@@ -110,5 +111,4 @@ std::unique_ptr<QObject> MakeFieldCheckTests() {
     return std::make_unique<FieldCheckTests>();
 }
 
-#include "resources/main_ids.h"
 #include "test_field_checks.moc"

@@ -1,6 +1,8 @@
 // Find: the find window, what a search lists, and how the list and findText
 // fare when the window is cancelled or the diary cannot be read.
 #include "form_driver.h"
+#include "resources/find_ids.h"
+#include "resources/main_ids.h"
 
 #include "dialog_driver.h"
 #include "dialog_units.h"
@@ -375,6 +377,4 @@ std::unique_ptr<QObject> MakeFindTests() {
     return std::make_unique<FindTests>();
 }
 
-#include "resources/find_ids.h"
-#include "resources/main_ids.h"
 #include "test_find.moc"

@@ -2,6 +2,7 @@
 // closes, the About box and the minimised icon.
 #include "diary_rows.h"
 #include "form_driver.h"
+#include "resources/main_ids.h"
 
 #include "controls.h"
 #include "report_list.h"
@@ -272,5 +273,4 @@ std::unique_ptr<QObject> MakeMainWindowTests() {
     return std::make_unique<MainWindowTests>();
 }
 
-#include "resources/main_ids.h"
 #include "test_main_window.moc"

@@ -1,11 +1,13 @@
 // Recalling an entry from the list into the form.
 #include "diary_rows.h"
 #include "form_driver.h"
+#include "resources/main_ids.h"
 
 #include "controls.h"
 #include "shell/app.h"
 
 #include <QDateTime>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -165,5 +167,4 @@ std::unique_ptr<QObject> MakeRecallTests() {
     return std::make_unique<RecallTests>();
 }
 
-#include "resources/main_ids.h"
 #include "test_recall.moc"

@@ -3,6 +3,7 @@
 #include "diary_rows.h"
 #include "form_driver.h"
 #include "number_texts.h"
+#include "resources/main_ids.h"
 
 #include "controls.h"
 
@@ -257,5 +258,4 @@ std::unique_ptr<QObject> MakeSaveTests() {
     return std::make_unique<SaveTests>();
 }
 
-#include "resources/main_ids.h"
 #include "test_save.moc"

@@ -3,6 +3,7 @@
 #include "diary_rows.h"
 #include "form_driver.h"
 #include "real_message_box.h"
+#include "resources/main_ids.h"
 
 #include "controls.h"
 #include "report_list.h"
@@ -262,5 +263,4 @@ std::unique_ptr<QObject> MakeSuggestionTests() {
     return std::make_unique<SuggestionTests>();
 }
 
-#include "resources/main_ids.h"
 #include "test_suggestions.moc"
