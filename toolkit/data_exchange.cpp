@@ -33,7 +33,10 @@ void DataExchange::Text(int id, std::string& value) {
             value = FromQt(line->text());
         } else if (const QString text = ToQt(value); text != line->text()) {
             // Rewriting the same text would lose the cursor and the selection.
+            // A new text is shown from its start: a narrow field would show
+            // only the end of "9.800000".
             line->setText(text);
+            line->home(false);
         }
     } else if (auto* notes = qobject_cast<MultiLineEdit*>(control)) {
         if (saving) {

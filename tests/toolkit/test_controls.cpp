@@ -317,6 +317,30 @@ class ControlTests : public QObject {
         QCOMPARE(QString::fromStdString(dialog.notes), shown + "!");
     }
 
+    // A narrow field given a long text shows its start, not its end.
+    void oneLineFieldShowsANewTextFromItsStart_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("recalled decimal") << "9.800000";
+        QTest::newRow("longer than the field") << "Insulin glargine 300 units per millilitre, pen";
+    }
+
+    void oneLineFieldShowsANewTextFromItsStart() {
+        QFETCH(QString, text);
+        FormDialog dialog;
+        QCOMPARE(dialog.Create(), 0);
+        auto* smbg = dialog.ControlAs<QLineEdit>(kSmbgEdit);
+        smbg->setText(QStringLiteral("typed"));
+        dialog.smbg = text.toStdString();
+        QVERIFY(dialog.UpdateData(false));
+        QCOMPARE(smbg->text(), text);
+        QCOMPARE(smbg->cursorPosition(), 0);
+        QVERIFY(!smbg->hasSelectedText());
+        // The same text again leaves the user's cursor where it is.
+        smbg->setCursorPosition(3);
+        QVERIFY(dialog.UpdateData(false));
+        QCOMPARE(smbg->cursorPosition(), 3);
+    }
+
     void exchangeCarriesCheckBoxes_data() {
         QTest::addColumn<int>("member");
         QTest::addColumn<bool>("checked");
