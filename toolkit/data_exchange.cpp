@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace {
 QString ToQt(const std::string& text) {
@@ -72,6 +73,8 @@ void DataExchange::Check(int id, int& value) {
         if (saving) {
             value = box->isChecked() ? 1 : 0;
         } else {
+            // Handlers follow the user's switching; the program's own copying out is none.
+            const QSignalBlocker quiet(box);
             box->setChecked(value != 0);
         }
     }
