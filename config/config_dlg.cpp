@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "data_exchange.h"
+#include "entry_statements.h"
 #include "message_box.h"
 #include "name_lists.h"
 #include "resources/config_ids.h"
@@ -124,35 +125,45 @@ std::string CVQConfigDlg::LookupIdByName(const std::string& name, const char* ta
     return LookupNameId(connection, recordSet, databasePath, table, name).value_or("-1");
 }
 
-// A double-click that leaves no item selected picks nothing.
-void CVQConfigDlg::OnMedicineListDoubleClick() {
-    if (medicineList->selectedItems().isEmpty()) {
+// A double-click that leaves no item selected picks nothing, and so does a
+// name the lookup cannot find: an id the file does not hold would make Update
+// and Delete act on no row.
+void CVQConfigDlg::Pick(SortedListBox* list, const std::string& listText, const char* table,
+                        std::string& name, int& id, QPushButton* addButton) {
+    if (list->selectedItems().isEmpty()) {
         return;
     }
     UpdateData(true);
-    medicineName = medicineListText;
-    medicineId = ReadStoredInt(LookupIdByName(medicineName, kMedicineTable));
-    medicineAddButton->setText(QStringLiteral("Update"));
+    name = listText;
+    const std::string found = LookupIdByName(name, table);
+    id = found.empty() ? -1 : ReadStoredInt(found);
+    addButton->setText(id < 0 ? QStringLiteral("Add") : QStringLiteral("Update"));
     UpdateData(false);
 }
 
+void CVQConfigDlg::OnMedicineListDoubleClick() {
+    Pick(medicineList, medicineListText, kMedicineTable, medicineName, medicineId, medicineAddButton);
+}
+
 void CVQConfigDlg::OnLocationListDoubleClick() {
-    if (locationList->selectedItems().isEmpty()) {
-        return;
-    }
-    UpdateData(true);
-    locationName = locationListText;
-    locationId = ReadStoredInt(LookupIdByName(locationName, kLocationTable));
+    Pick(locationList, locationListText, kLocationTable, locationName, locationId, locationAddButton);
     pickedLocationName = locationId < 0 ? std::string() : locationName;
-    locationAddButton->setText(QStringLiteral("Update"));
-    UpdateData(false);
+}
+
+bool CVQConfigDlg::NothingChanged() {
+    if (ChangedRows(connection, recordSet) != 0) {
+        return false;
+    }
+    RefreshLists();
+    MessageBox(this, QStringLiteral("Nothing was changed: the name picked is no longer in the list."));
+    return true;
 }
 
 void CVQConfigDlg::StoreName(const char* table, const std::string& name, int id) {
     // Stored as typed: no trimming, and an empty or repeated name is allowed.
     const std::string statement =
         id < 0 ? InsertNameStatement(table, name) : RenameStatement(table, id, name);
-    if (RunStatement(statement)) {
+    if (RunStatement(statement) && (id < 0 || !NothingChanged())) {
         RefreshLists();
         MessageBox(this, QStringLiteral("Done!"));
     }
@@ -213,14 +224,14 @@ void CVQConfigDlg::OnLocationDelete() {
 }
 
 void CVQConfigDlg::DeleteMedicineById(int id) {
-    if (RunStatement(DeleteMedicineStatement(id))) {
+    if (RunStatement(DeleteMedicineStatement(id)) && !NothingChanged()) {
         MessageBox(this, QStringLiteral("Deleted!"));
         RefreshLists();
     }
 }
 
 void CVQConfigDlg::DeleteLocationById(int id) {
-    if (RunStatement(DeleteLocationStatement(id))) {
+    if (RunStatement(DeleteLocationStatement(id)) && !NothingChanged()) {
         MessageBox(this, QStringLiteral("Deleted!"));
         RefreshLists();
     }

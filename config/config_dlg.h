@@ -75,7 +75,12 @@ class CVQConfigDlg : public CDialog {
     // False when the file could not be opened or the engine refused it.
     bool RunStatement(const std::string& statement);
     bool FillList(SortedListBox* list, const char* table);
+    // After an update or delete: true, with a box, when it met no row.
+    bool NothingChanged();
     // Add/Update of either list, on fields already read.
     void StoreName(const char* table, const std::string& name, int id);
+    // Picks the row of the list's selected name for editing.
+    void Pick(SortedListBox* list, const std::string& listText, const char* table, std::string& name, int& id,
+              QPushButton* addButton);
     void StoreSwitch(const char* column, const int& member);
 };

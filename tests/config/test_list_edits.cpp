@@ -447,10 +447,10 @@ class ListEditTests : public QObject {
         f.type(ids.field, "Lost");
         f.click(ids.add);
         QCOMPARE(f.text(ids.field), QStringLiteral("Lost"));
-        // The lookup cannot run: no id, though the button says Update.
+        // The lookup cannot run: nothing is picked.
         QVERIFY(f.doubleClickRow(ids.list, 0));
         QCOMPARE(PickedId(w, medicines), -1);
-        QCOMPARE(f.text(ids.add), QStringLiteral("Update"));
+        QCOMPARE(f.text(ids.add), QStringLiteral("Add"));
         QCOMPARE(f.text(ids.field), listed.at(0));
         w.connection.libraryLoaded = true;
         QVERIFY(f.boxes.calls().empty());
@@ -458,19 +458,82 @@ class ListEditTests : public QObject {
         QCOMPARE(f.items(ids.list), listed);
     }
 
-    void lookupInAMissingTableGivesIdZero() {
+    // A lookup that finds no row picks nothing: Update and Delete would act on no row.
+    void lookupThatFindsNoRowPicksNothing_data() {
+        QTest::addColumn<QString>("behindTheWindow");
+        QTest::addColumn<QString>("addMessage");
+        QTest::newRow("table dropped")
+            << "DROP TABLE medtype;"
+            << "Error while Query Execution...\nINSERT INTO medtype (name) VALUES ('Lantus')";
+        QTest::newRow("row renamed") << "UPDATE medtype SET name='Toujeo' WHERE id=1;"
+                                     << "Done!";
+    }
+
+    void lookupThatFindsNoRowPicksNothing() {
+        QFETCH(QString, behindTheWindow);
+        QFETCH(QString, addMessage);
         ConfigFixture f(kLists);
         QCOMPARE(f.open(), 0);
         CVQConfigDlg& w = *f.window;
-        f.db.exec("DROP TABLE medtype;");
+        QVERIFY(f.doubleClick(ConfigIds::kMedicineList, "Humalog"));
+        QCOMPARE(w.medicineId, 2);
+        f.db.exec(behindTheWindow.toStdString());
         QVERIFY(f.doubleClick(ConfigIds::kMedicineList, "Lantus"));
-        QCOMPARE(w.medicineId, 0);
-        QCOMPARE(f.text(ConfigIds::kMedicineAdd), QStringLiteral("Update"));
+        QCOMPARE(w.medicineId, -1);
+        QCOMPARE(f.text(ConfigIds::kMedicineAdd), QStringLiteral("Add"));
+        QCOMPARE(f.text(ConfigIds::kMedicineName), QStringLiteral("Lantus"));
         QVERIFY(f.boxes.calls().empty());
+        f.click(ConfigIds::kMedicineDelete);
+        QCOMPARE(f.boxes.texts(), QStringList({"Error: No saved entry found to delete."}));
+        f.boxes.clear();
+        // Add inserts, never renames row 0 or the row picked before.
         f.click(ConfigIds::kMedicineAdd);
-        QCOMPARE(
-            f.boxes.texts(),
-            QStringList({"Error while Query Execution...\nUPDATE medtype SET name='Lantus' WHERE id=0"}));
+        QCOMPARE(f.boxes.texts(), QStringList({addMessage}));
+        if (addMessage == "Done!") {
+            QCOMPARE(f.stored("medtype"), QStringList({"1|Toujeo", "2|Humalog", "3|Apidra", "4|Lantus"}));
+        }
+    }
+
+    // Update or Delete of a row gone since it was picked changes nothing and says so.
+    void changeOfAVanishedRowSaysNothingChanged_data() {
+        QTest::addColumn<bool>("medicines");
+        QTest::addColumn<bool>("remove");
+        for (const bool medicines : {true, false}) {
+            QTest::addRow("%s, update", medicines ? "medicine" : "location") << medicines << false;
+            QTest::addRow("%s, delete", medicines ? "medicine" : "location") << medicines << true;
+        }
+    }
+
+    void changeOfAVanishedRowSaysNothingChanged() {
+        QFETCH(bool, medicines);
+        QFETCH(bool, remove);
+        const ListIds& ids = Ids(medicines);
+        ConfigFixture f(kLists);
+        QCOMPARE(f.open(), 0);
+        CVQConfigDlg& w = *f.window;
+        QVERIFY(f.doubleClick(ids.list, medicines ? "Humalog" : "Thigh left"));
+        QCOMPARE(PickedId(w, medicines), 2);
+        f.db.exec(std::string("DELETE FROM ") + ids.table + " WHERE id=2;");
+        const QString before = Stored(f, ids);
+        QStringList listedAtBox;
+        f.boxes.onBox = [&](const MessageBoxCall&) { listedAtBox = f.items(ids.list); };
+        if (remove) {
+            f.boxes.answerNext(kIdOk);
+            f.click(ids.remove);
+        } else {
+            f.type(ids.field, "Renamed");
+            f.click(ids.add);
+        }
+        const QString nothing = "Nothing was changed: the name picked is no longer in the list.";
+        QCOMPARE(f.boxes.texts().last(), nothing);
+        QVERIFY(!f.boxes.texts().contains("Done!"));
+        QVERIFY(!f.boxes.texts().contains("Deleted!"));
+        QCOMPARE(f.boxes.calls().back().owner, &w);
+        QCOMPARE(Stored(f, ids), before);
+        // The lists show what the file holds when the box says so.
+        QCOMPARE(listedAtBox.size(), 2);
+        QCOMPARE(PickedId(w, medicines), -1);
+        QCOMPARE(f.text(ids.add), QStringLiteral("Add"));
     }
 
     void enterAfterAddClosesWithOk() {
