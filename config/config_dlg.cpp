@@ -150,6 +150,37 @@ void CVQConfigDlg::OnLocationListDoubleClick() {
     pickedLocationName = locationId < 0 ? std::string() : locationName;
 }
 
+std::optional<std::int64_t> CVQConfigDlg::Count(const std::string& statement) {
+    if (!OpenDatabase()) {
+        return std::nullopt;
+    }
+    const std::optional<std::int64_t> count = ReadCount(connection, recordSet, databasePath, statement);
+    if (!count) {
+        MessageBox(this, FromUtf8(ExecutionFailureText(statement)));
+    }
+    return count;
+}
+
+// An empty name shows as a blank item, and of two rows with one name the
+// entry form can only ever reach the first.
+bool CVQConfigDlg::NameRefused(const char* table, const std::string& name, int id) {
+    if (IsBlankName(name)) {
+        MessageBox(this, QStringLiteral("Please type a name: an empty name would show as a blank line."));
+        return true;
+    }
+    const std::optional<std::int64_t> named = Count(OtherRowsNamedStatement(table, name, id));
+    if (!named) {
+        return true;
+    }
+    if (*named > 0) {
+        MessageBox(this, QStringLiteral("\"%1\" is already in the list. Please choose another name: "
+                                        "entries could never pick a second one.")
+                             .arg(FromUtf8(name)));
+        return true;
+    }
+    return false;
+}
+
 bool CVQConfigDlg::NothingChanged() {
     if (ChangedRows(connection, recordSet) != 0) {
         return false;
@@ -160,7 +191,10 @@ bool CVQConfigDlg::NothingChanged() {
 }
 
 void CVQConfigDlg::StoreName(const char* table, const std::string& name, int id) {
-    // Stored as typed: no trimming, and an empty or repeated name is allowed.
+    // Stored as typed, spaces and letter case kept.
+    if (NameRefused(table, name, id)) {
+        return;
+    }
     const std::string statement =
         id < 0 ? InsertNameStatement(table, name) : RenameStatement(table, id, name);
     if (RunStatement(statement) && (id < 0 || !NothingChanged())) {

@@ -68,7 +68,7 @@ class ListEditTests : public QObject {
         QTest::addColumn<QString>("name");
         const QList<std::pair<const char*, QString>> names{
             {"plain", "Novorapid"},
-            {"empty", ""},
+            {"letter case of a stored name", "lantus"},
             {"single quotes", "O'Brien's 'pen'"},
             {"spaces kept", "  Levemir  "},
             {"statement inside", "x'); DELETE FROM medtype; --"},
@@ -464,7 +464,7 @@ class ListEditTests : public QObject {
         QTest::addColumn<QString>("addMessage");
         QTest::newRow("table dropped")
             << "DROP TABLE medtype;"
-            << "Error while Query Execution...\nINSERT INTO medtype (name) VALUES ('Lantus')";
+            << "Error while Query Execution...\nSELECT count(*) FROM medtype WHERE name='Lantus' AND id<>-1";
         QTest::newRow("row renamed") << "UPDATE medtype SET name='Toujeo' WHERE id=1;"
                                      << "Done!";
     }
@@ -534,6 +534,93 @@ class ListEditTests : public QObject {
         QCOMPARE(listedAtBox.size(), 2);
         QCOMPARE(PickedId(w, medicines), -1);
         QCOMPARE(f.text(ids.add), QStringLiteral("Add"));
+    }
+
+    // An empty name shows as a blank item; of two rows of one name entries can
+    // only ever reach the first. Both are refused, for Add and for Update.
+    void unusableNamesAreRefused_data() {
+        QTest::addColumn<bool>("medicines");
+        QTest::addColumn<bool>("update");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        const QString empty = "Please type a name: an empty name would show as a blank line.";
+        for (const bool medicines : {true, false}) {
+            const char* list = medicines ? "medicine" : "location";
+            const QString taken = medicines ? "Apidra" : "Arm right";
+            const QString used = QStringLiteral("\"%1\" is already in the list. Please choose another name: "
+                                                "entries could never pick a second one.")
+                                     .arg(taken);
+            for (const bool update : {false, true}) {
+                const char* action = update ? "update" : "add";
+                QTest::addRow("%s %s, empty", list, action) << medicines << update << "" << empty;
+                QTest::addRow("%s %s, blanks", list, action) << medicines << update << "   " << empty;
+                QTest::addRow("%s %s, another row's name", list, action)
+                    << medicines << update << taken << used;
+            }
+        }
+    }
+
+    void unusableNamesAreRefused() {
+        QFETCH(bool, medicines);
+        QFETCH(bool, update);
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        const ListIds& ids = Ids(medicines);
+        ConfigFixture f(kLists);
+        QCOMPARE(f.open(), 0);
+        CVQConfigDlg& w = *f.window;
+        if (update) {
+            QVERIFY(f.doubleClick(ids.list, medicines ? "Humalog" : "Thigh left"));
+        }
+        const QString before = Stored(f, ids);
+        const QStringList listed = f.items(ids.list);
+        f.type(ids.field, name);
+        if (name.isEmpty()) {
+            // Typing nothing over the selected name leaves it; the user erases it.
+            QTest::keyClick(f.window->Control(ids.field), Qt::Key_Backspace);
+        }
+        f.click(ids.add);
+        QCOMPARE(f.boxes.texts(), QStringList({message}));
+        QCOMPARE(f.boxes.calls().front().owner, &w);
+        QCOMPARE(Stored(f, ids), before);
+        QCOMPARE(f.items(ids.list), listed);
+        // The pick and the typed name stay, to be corrected.
+        QCOMPARE(PickedId(w, medicines), update ? 2 : -1);
+        QCOMPARE(f.text(ids.field), name);
+        QCOMPARE(f.text(ids.add), update ? QStringLiteral("Update") : QStringLiteral("Add"));
+    }
+
+    void namesOtherThanAnotherRowsAreStored_data() {
+        QTest::addColumn<bool>("medicines");
+        QTest::addColumn<bool>("update");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("add, another letter case") << true << false << "HUMALOG"
+                                                  << "4|HUMALOG";
+        QTest::newRow("update, another letter case") << true << true << "humalog"
+                                                     << "2|humalog";
+        QTest::newRow("update, its own name") << false << true << "Thigh left"
+                                              << "2|Thigh left";
+        QTest::newRow("add, name with spaces around") << false << false << " Arm right "
+                                                      << "4| Arm right ";
+    }
+
+    void namesOtherThanAnotherRowsAreStored() {
+        QFETCH(bool, medicines);
+        QFETCH(bool, update);
+        QFETCH(QString, name);
+        QFETCH(QString, row);
+        const ListIds& ids = Ids(medicines);
+        ConfigFixture f(kLists);
+        QCOMPARE(f.open(), 0);
+        if (update) {
+            QVERIFY(f.doubleClick(ids.list, medicines ? "Humalog" : "Thigh left"));
+            QCOMPARE(PickedId(*f.window, medicines), 2);
+        }
+        f.type(ids.field, name);
+        f.click(ids.add);
+        QCOMPARE(f.boxes.texts(), QStringList({"Done!"}));
+        QVERIFY(f.stored(ids.table).contains(row));
     }
 
     void enterAfterAddClosesWithOk() {
