@@ -181,6 +181,29 @@ bool CVQConfigDlg::NameRefused(const char* table, const std::string& name, int i
     return false;
 }
 
+// Every view joins the entries on both lists, so the entries of a deleted row
+// would vanish from the diary while still stored.
+bool CVQConfigDlg::DeleteRefused(const char* table, int id) {
+    const std::optional<std::int64_t> inUse = Count(EntriesUsingStatement(table, id));
+    if (!inUse) {
+        return true;
+    }
+    if (*inUse == 0) {
+        return false;
+    }
+    const bool medicine = std::string_view(table) == kMedicineTable;
+    const QString count =
+        *inUse == 1 ? QStringLiteral("1 entry uses") : QStringLiteral("%1 entries use").arg(*inUse);
+    const QString instead =
+        medicine ? QStringLiteral("Rename it instead.")
+                 : QStringLiteral("Rename it instead; a name beginning with \"-\" takes it off the entry "
+                                  "form and keeps its entries.");
+    MessageBox(this,
+               QStringLiteral("%1 this %2, so it cannot be deleted without hiding them. %3")
+                   .arg(count, medicine ? QStringLiteral("medicine") : QStringLiteral("site"), instead));
+    return true;
+}
+
 bool CVQConfigDlg::NothingChanged() {
     if (ChangedRows(connection, recordSet) != 0) {
         return false;
@@ -237,6 +260,9 @@ void CVQConfigDlg::OnMedicineDelete() {
         MessageBox(this, QStringLiteral("Error: No saved entry found to delete."));
         return;
     }
+    if (DeleteRefused(kMedicineTable, medicineId)) {
+        return;
+    }
     const int answer = MessageBox(this, QStringLiteral("Are you sure you wish to delete %1?").arg(medicineId),
                                   QStringLiteral("Delete Entry?"), MessageButtons::OkCancel);
     if (answer == kIdOk) {
@@ -247,6 +273,9 @@ void CVQConfigDlg::OnMedicineDelete() {
 void CVQConfigDlg::OnLocationDelete() {
     if (locationId < 0) {
         MessageBox(this, QStringLiteral("Error: No entry found to delete."));
+        return;
+    }
+    if (DeleteRefused(kLocationTable, locationId)) {
         return;
     }
     const int answer = MessageBox(

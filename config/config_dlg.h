@@ -81,6 +81,8 @@ class CVQConfigDlg : public CDialog {
     std::optional<std::int64_t> Count(const std::string& statement);
     // Refuses, with a box, a name that could never be picked for an entry.
     bool NameRefused(const char* table, const std::string& name, int id);
+    // Refuses, with a box, a delete that would hide the entries using the row.
+    bool DeleteRefused(const char* table, int id);
     // After an update or delete: true, with a box, when it met no row.
     bool NothingChanged();
     // Add/Update of either list, on fields already read.

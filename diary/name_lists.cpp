@@ -33,6 +33,11 @@ std::string DeleteLocationStatement(int id) {
     return "DELETE FROM medlocation where id=" + std::to_string(id);
 }
 
+std::string EntriesUsingStatement(std::string_view table, int id) {
+    const char* column = table == kMedicineTable ? "medid" : "locid";
+    return std::string("SELECT count(*) FROM entry WHERE ") + column + "=" + std::to_string(id);
+}
+
 std::string OtherRowsNamedStatement(std::string_view table, std::string_view name, int id) {
     return "SELECT count(*) FROM " + std::string(table) + " WHERE name=" + SqlTextLiteral(name) +
            " AND id<>" + std::to_string(id);

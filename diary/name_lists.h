@@ -25,6 +25,9 @@ std::string RenameStatement(std::string_view table, int id, std::string_view nam
 std::string FindNameStatement(std::string_view table, std::string_view name);
 std::string DeleteMedicineStatement(int id);
 std::string DeleteLocationStatement(int id);
+// How many entries refer to row id of table: entries keep their medicine and
+// site by id, and every view joins on both, so a row in use must not go.
+std::string EntriesUsingStatement(std::string_view table, int id);
 // How many rows of table other than row id (-1: any row) are named exactly
 // name. Letter case counts: a name differing only in case is another name.
 std::string OtherRowsNamedStatement(std::string_view table, std::string_view name, int id);

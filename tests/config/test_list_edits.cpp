@@ -623,6 +623,63 @@ class ListEditTests : public QObject {
         QVERIFY(f.stored(ids.table).contains(row));
     }
 
+    // Every view joins entries on both lists: deleting a row in use would
+    // hide its entries, so it is refused before anything is asked.
+    void deleteOfARowInUseIsRefused_data() {
+        QTest::addColumn<bool>("medicines");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<QString>("message");
+        const QString site =
+            " Rename it instead; a name beginning with \"-\" takes it off the entry form and "
+            "keeps its entries.";
+        QTest::newRow("medicine, one entry")
+            << true << 1
+            << "1 entry uses this medicine, so it cannot be deleted without hiding them. Rename it instead.";
+        QTest::newRow("medicine, three entries")
+            << true << 3
+            << "3 entries use this medicine, so it cannot be deleted without hiding them. Rename it instead.";
+        QTest::newRow("location, one entry")
+            << false << 1 << "1 entry uses this site, so it cannot be deleted without hiding them." + site;
+        QTest::newRow("location, three entries")
+            << false << 3 << "3 entries use this site, so it cannot be deleted without hiding them." + site;
+        QTest::newRow("medicine, unused") << true << 0 << "Are you sure you wish to delete 2?";
+        QTest::newRow("location, unused") << false << 0 << "Are you sure you wish to delete Thigh left?";
+    }
+
+    void deleteOfARowInUseIsRefused() {
+        QFETCH(bool, medicines);
+        QFETCH(int, entries);
+        QFETCH(QString, message);
+        const ListIds& ids = Ids(medicines);
+        // Row 2 of the list is used by entries; row 1 of both lists always is.
+        std::string setup =
+            kLists + "INSERT INTO entry (ts, medid, locid) VALUES ('2026-01-01 07:00:00', 1, 1);";
+        for (int i = 0; i < entries; ++i) {
+            setup += std::string("INSERT INTO entry (ts, medid, locid) VALUES ('2026-01-0") +
+                     std::to_string(i + 2) + " 07:30:00', " + (medicines ? "2, 1" : "1, 2") + ");";
+        }
+        ConfigFixture f(setup);
+        QCOMPARE(f.open(), 0);
+        CVQConfigDlg& w = *f.window;
+        QVERIFY(f.doubleClick(ids.list, medicines ? "Humalog" : "Thigh left"));
+        const QString before = Stored(f, ids);
+        f.boxes.answerNext(kIdOk);
+        f.click(ids.remove);
+        QCOMPARE(f.boxes.texts().front(), message);
+        QCOMPARE(f.boxes.calls().front().owner, &w);
+        if (entries > 0) {
+            QCOMPARE(f.boxes.calls().size(), std::size_t(1));
+            QCOMPARE(f.boxes.calls().front().buttons, MessageButtons::Ok);
+            QCOMPARE(Stored(f, ids), before);
+            QCOMPARE(PickedId(w, medicines), 2);
+            QCOMPARE(f.text(ids.add), QStringLiteral("Update"));
+        } else {
+            QCOMPARE(f.boxes.texts().back(), QStringLiteral("Deleted!"));
+            QVERIFY(!f.stored(ids.table).contains(medicines ? "2|Humalog" : "2|Thigh left"));
+        }
+        QCOMPARE(f.db.rows("SELECT count(*) FROM entry").front().front(), std::to_string(entries + 1));
+    }
+
     void enterAfterAddClosesWithOk() {
         ConfigFixture f(kLists);
         QCOMPARE(f.open(), 0);
