@@ -162,17 +162,16 @@ std::optional<std::int64_t> CVQConfigDlg::Count(const std::string& statement) {
 }
 
 // An empty name shows as a blank item, and of two rows with one name the
-// entry form can only ever reach the first.
+// entry form can only ever reach the first. A list that cannot be read cannot
+// be written either: the statement then tells its own failure.
 bool CVQConfigDlg::NameRefused(const char* table, const std::string& name, int id) {
     if (IsBlankName(name)) {
         MessageBox(this, QStringLiteral("Please type a name: an empty name would show as a blank line."));
         return true;
     }
-    const std::optional<std::int64_t> named = Count(OtherRowsNamedStatement(table, name, id));
-    if (!named) {
-        return true;
-    }
-    if (*named > 0) {
+    const std::optional<std::int64_t> named =
+        ReadCount(connection, recordSet, databasePath, OtherRowsNamedStatement(table, name, id));
+    if (named && *named > 0) {
         MessageBox(this, QStringLiteral("\"%1\" is already in the list. Please choose another name: "
                                         "entries could never pick a second one.")
                              .arg(FromUtf8(name)));

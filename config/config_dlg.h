@@ -77,7 +77,7 @@ class CVQConfigDlg : public CDialog {
     // False when the file could not be opened or the engine refused it.
     bool RunStatement(const std::string& statement);
     bool FillList(SortedListBox* list, const char* table);
-    // The count a statement gives; nothing, after its box, when it cannot be read.
+    // The count a statement gives; nothing, after the statement's failure box, when it cannot be read.
     std::optional<std::int64_t> Count(const std::string& statement);
     // Refuses, with a box, a name that could never be picked for an entry.
     bool NameRefused(const char* table, const std::string& name, int id);

@@ -464,7 +464,7 @@ class ListEditTests : public QObject {
         QTest::addColumn<QString>("addMessage");
         QTest::newRow("table dropped")
             << "DROP TABLE medtype;"
-            << "Error while Query Execution...\nSELECT count(*) FROM medtype WHERE name='Lantus' AND id<>-1";
+            << "Error while Query Execution...\nINSERT INTO medtype (name) VALUES ('Lantus')";
         QTest::newRow("row renamed") << "UPDATE medtype SET name='Toujeo' WHERE id=1;"
                                      << "Done!";
     }
