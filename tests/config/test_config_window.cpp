@@ -8,6 +8,7 @@
 #include "name_lists.h"
 #include "preference_switches.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
@@ -82,6 +83,26 @@ class ConfigWindowTests : public QObject {
         if (auto* box = qobject_cast<QCheckBox*>(control)) {
             QVERIFY(!box->isTristate());
         }
+    }
+
+    // Each name field and list is named by its group's frame, as labels name the main window's fields.
+    void fieldsAndListsAreNamedByTheirFrames_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("medicine name") << ConfigIds::kMedicineName << "Medicines";
+        QTest::newRow("medicine list") << ConfigIds::kMedicineList << "Medicines";
+        QTest::newRow("location name") << ConfigIds::kLocationName << "Locations";
+        QTest::newRow("location list") << ConfigIds::kLocationList << "Locations";
+    }
+
+    void fieldsAndListsAreNamedByTheirFrames() {
+        QFETCH(int, id);
+        QFETCH(QString, name);
+        ConfigFixture f;
+        QCOMPARE(f.open(), 0);
+        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(f.window->Control(id));
+        QVERIFY(control != nullptr);
+        QCOMPARE(control->text(QAccessible::Name), name);
     }
 
     void windowFollowsTheTemplate() {

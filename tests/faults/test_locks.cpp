@@ -241,11 +241,17 @@ class LockTests : public QObject {
                                 << 1 << QStringList{"Done!"} << medicines
                                 << QStringList{"1|Lantus U300", "2|Humalog"};
         });
+        // Whether entries use the row is read first: under an exclusive lock
+        // that read fails, and a delete that cannot tell is refused.
         AddLockRows("delete medicine", [&](const QByteArray& name, LockHolder::Kind kind) {
+            const bool exclusive = kind == LockHolder::kExclusive;
             QTest::newRow(name) << kind << ConfigIds::kMedicineList << "Lantus" << 0 << ""
-                                << ConfigIds::kMedicineDelete << true
-                                << QStringList{askMedicine, kFailed + "DELETE FROM medtype where id=1"} << 1
-                                << QStringList{askMedicine, "Deleted!"} << medicines
+                                << ConfigIds::kMedicineDelete << !exclusive
+                                << (exclusive
+                                        ? QStringList{kFailed + "SELECT count(*) FROM entry WHERE medid=1"}
+                                        : QStringList{askMedicine,
+                                                      kFailed + "DELETE FROM medtype where id=1"})
+                                << 1 << QStringList{askMedicine, "Deleted!"} << medicines
                                 << QStringList{"2|Humalog"};
         });
         AddLockRows("add location", [&](const QByteArray& name, LockHolder::Kind kind) {
@@ -265,9 +271,13 @@ class LockTests : public QObject {
                             << QStringList{"1|Belly left", "2|Thigh left"};
                     });
         AddLockRows("delete location", [&](const QByteArray& name, LockHolder::Kind kind) {
+            const bool exclusive = kind == LockHolder::kExclusive;
             QTest::newRow(name) << kind << ConfigIds::kLocationList << "Abdomen left" << 0 << ""
-                                << ConfigIds::kLocationDelete << true
-                                << QStringList{askLocation, kFailed + "DELETE FROM medlocation where id=1"}
+                                << ConfigIds::kLocationDelete << !exclusive
+                                << (exclusive
+                                        ? QStringList{kFailed + "SELECT count(*) FROM entry WHERE locid=1"}
+                                        : QStringList{askLocation,
+                                                      kFailed + "DELETE FROM medlocation where id=1"})
                                 << 1 << QStringList{askLocation, "Deleted!"} << locations
                                 << QStringList{"2|Thigh left"};
         });
@@ -299,7 +309,8 @@ class LockTests : public QObject {
         QFETCH(QString, query);
         QFETCH(QStringList, stored);
 
-        MainWindowFixture f(kDiary);
+        // Without entry 7, Lantus and Abdomen left are unused and may be deleted.
+        MainWindowFixture f(kDiary + "DELETE FROM entry WHERE id=7;");
         QCOMPARE(f.open(), 0);
         DialogDriver driver;
         bool finished = false;
@@ -356,7 +367,7 @@ class LockTests : public QObject {
 
             f.boxes.clear();
             for (int i = 0; i < retryClicks; ++i) {
-                if (asks) {
+                if (button == ConfigIds::kMedicineDelete || button == ConfigIds::kLocationDelete) {
                     f.boxes.answerNext(kIdOk);
                 }
                 ClickControl(dialog, button);

@@ -7,6 +7,7 @@
 #include "shell/app.h"
 
 #include <QDateTime>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -35,6 +36,25 @@ class RecallTests : public QObject {
         QCOMPARE(w.timePicker->GetMoment(), stored);
         QCOMPARE(w.datePicker->date(), QDate(2011, 3, 5));
         QCOMPARE(w.timePicker->time(), QTime(8, 4, 9));
+    }
+
+    // The narrow number fields show a recalled value from its start: the end
+    // of "9.800000" alone would read as 800000.
+    void recalledNumbersShowFromTheirStart() {
+        MainWindowFixture f(kPlainChoices + Entry("2011-03-05 08:04:09", 1, 1, "9.8, 1234.25, 45, 6.125"));
+        QCOMPARE(f.open(), 0);
+        CVQTrackDlg& w = *f.window;
+        // Text of another length typed first, so the fields scroll.
+        for (const int id : {MainIds::kSmbg, MainIds::kCalories, MainIds::kCarbs, MainIds::kA1c}) {
+            w.ControlAs<QLineEdit>(id)->setText(QStringLiteral("12345678901234567890"));
+        }
+        Activate(w, 0);
+        QCOMPARE(w.ControlAs<QLineEdit>(MainIds::kSmbg)->text(), QStringLiteral("9.800000"));
+        for (const int id : {MainIds::kSmbg, MainIds::kCalories, MainIds::kCarbs, MainIds::kA1c}) {
+            auto* field = w.ControlAs<QLineEdit>(id);
+            QCOMPARE(field->cursorPosition(), 0);
+            QVERIFY(!field->hasSelectedText());
+        }
     }
 
     // Each row brings back its own entry, whatever its place among the stored
