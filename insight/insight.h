@@ -1,0 +1,179 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class CSmartDBRecordSet;
+class DatabaseConnection;
+
+// The figures a person and their clinician read from a period of the diary.
+// Nothing here converts a stored number: the unit only says what the stored
+// numbers are, and moves the thresholds to match.
+
+enum class GlucoseUnit { kMgPerDl, kMmolPerL };
+
+// 1 mmol/L of glucose in mg/dL.
+inline constexpr double kMgPerDlPerMmol = 18.016;
+
+// A calendar day in local time.
+struct CalendarDay {
+    int year = 1970;
+    int month = 1;
+    int day = 1;
+    friend auto operator<=>(const CalendarDay&, const CalendarDay&) = default;
+};
+
+// Both days included.
+struct Period {
+    CalendarDay first;
+    CalendarDay last;
+};
+
+// Today and the n - 1 days before it.
+Period LastDays(int n, CalendarDay today);
+CalendarDay Today();
+
+// Thresholds in the unit of the stored numbers.
+struct RangeBounds {
+    double veryLow = 54;   // below: very low
+    double low = 70;       // below: low (the target's lower bound)
+    double high = 180;     // above: high (the target's upper bound)
+    double veryHigh = 250; // above: very high
+};
+// The consensus bounds in the unit, with the target range given in that unit
+// (nothing: the default 70-180 mg/dL, 3.9-10.0 mmol/L).
+RangeBounds BoundsFor(GlucoseUnit unit, std::optional<std::pair<double, double>> target = std::nullopt);
+
+// One entry as the statistics read it. 0 in a number means "not measured" (a new
+// entry stores 0 for an empty field); a NULL reads as 0 too.
+struct EntryRow {
+    std::int64_t id = 0;
+    std::string timestamp;   // as stored
+    std::int64_t moment = 0; // seconds since 1970 UTC, from the time stamp read as local time
+    std::string medicine;    // empty when the medicine's row no longer exists
+    std::string site;        // likewise
+    double smbg = 0;
+    double calories = 0;
+    double carbs = 0;
+    double a1c = 0;
+    std::string notes;
+};
+
+struct SiteRow {
+    std::string name;
+    bool retired = false;               // the name begins with "-"
+    std::optional<std::string> lastUse; // time stamp of its latest entry, ever
+};
+
+// What the statistics read from the diary for one period.
+struct PeriodData {
+    std::vector<EntryRow> entries;            // in the period, oldest first
+    std::optional<CalendarDay> firstEntryDay; // of the whole diary
+    std::vector<SiteRow> sites;               // every row of medlocation
+    std::vector<std::string> suggestedSites;  // the three New/Suggest would name
+};
+
+// Reads the period through the record set; nothing when the diary cannot be read.
+std::optional<PeriodData> ReadPeriod(DatabaseConnection& connection, CSmartDBRecordSet& records,
+                                     const std::string& path, const Period& period);
+
+// A median reading below this, in the stored numbers, means they are mmol/L.
+inline constexpr double kMmolGuessBelow = 35;
+// The unit the readings look like when the user has not chosen; mg/dL when there is none.
+GlucoseUnit GuessUnit(const std::vector<EntryRow>& entries);
+
+struct GlucoseFigures {
+    int count = 0;
+    double readingsPerDay = 0;
+    double mean = 0;
+    double median = 0;
+    std::optional<double> standardDeviation; // n - 1; needs two readings
+    std::optional<double> variationPercent;  // SD / mean
+    double lowest = 0;
+    double highest = 0;
+    // Glucose management indicator, an estimate of A1c from the mean; only with
+    // readings on at least 14 days.
+    std::optional<double> gmiPercent;
+};
+
+struct RangeShare {
+    int count = 0;
+    double percent = 0;
+};
+
+enum RangeIndex { kVeryLow, kLow, kInRange, kHigh, kVeryHigh, kRangeCount };
+
+struct TimeOfDayBin {
+    int firstHour = 0; // 0, 3, ... 21
+    int count = 0;
+    std::optional<double> median;
+    std::optional<double> p25;
+    std::optional<double> p75;
+};
+
+struct LowReading {
+    std::string timestamp;
+    std::int64_t moment = 0;
+    double value = 0;
+    bool veryLow = false;
+    std::string medicine;
+    std::string site;
+    std::string notes;
+};
+
+struct LabA1c {
+    std::string timestamp;
+    double value = 0;
+};
+
+struct SiteUse {
+    std::string name;
+    bool retired = false;
+    int entries = 0;
+    double percent = 0;
+    std::optional<std::string> lastUse;
+    std::optional<int> daysSinceLastUse;
+};
+
+struct MedicineUse {
+    std::string name;
+    int entries = 0;
+};
+
+// For the charts: one reading, and one day's mean.
+struct Reading {
+    std::int64_t moment = 0;
+    int secondOfDay = 0; // local time
+    double value = 0;
+};
+struct DailyMean {
+    CalendarDay day;
+    double mean = 0;
+};
+
+struct PeriodInsight {
+    Period period;
+    GlucoseUnit unit = GlucoseUnit::kMgPerDl;
+    RangeBounds bounds;
+    int daysInPeriod = 0; // from the later of the period's first day and the diary's first entry
+    int daysWithReadings = 0;
+    GlucoseFigures glucose;
+    std::array<RangeShare, kRangeCount> ranges{};
+    std::array<TimeOfDayBin, 8> timeOfDay{};
+    std::vector<LowReading> lows;
+    std::vector<LabA1c> labA1c;
+    std::optional<double> meanDailyCarbs; // over the days with at least one entry
+    std::optional<double> meanDailyCalories;
+    std::vector<SiteUse> sites;
+    std::vector<std::string> suggestedSites;
+    std::vector<MedicineUse> medicines;
+    std::vector<Reading> readings; // oldest first
+    std::vector<DailyMean> dailyMeans;
+};
+
+// today decides the days since last use.
+PeriodInsight ComputeInsight(const PeriodData& data, const Period& period, GlucoseUnit unit,
+                             const RangeBounds& bounds, CalendarDay today);
