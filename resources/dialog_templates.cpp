@@ -3,6 +3,7 @@
 #include "config_ids.h"
 #include "find_ids.h"
 #include "main_ids.h"
+#include "reports_ids.h"
 
 namespace {
 using enum ControlKind;
@@ -26,7 +27,8 @@ DialogTemplate MainTemplate() {
     DialogTemplate main;
     main.id = kMainTemplate;
     main.caption = QStringLiteral("Tresvane - Diabetes");
-    main.size = {372, 290};
+    // The bottom row holds the buttons that open the other windows.
+    main.size = {372, 310};
     main.style = kMinimizeBox | kCentreOnScreen;
     main.controls = {
         // Frames and labels first, so they lie beneath the controls they surround.
@@ -57,6 +59,7 @@ DialogTemplate MainTemplate() {
         {MainIds::kNewSuggest, PushButton, QStringLiteral("New/Suggest"), {312, 5, 52, 16}},
         {MainIds::kAbout, PushButton, QStringLiteral("About"), {312, 105, 52, 16}},
         {MainIds::kConfigure, PushButton, QStringLiteral("Configure"), {312, 85, 52, 16}},
+        {MainIds::kReports, PushButton, QStringLiteral("Reports..."), {7, 287, 52, 16}},
     };
     return main;
 }
@@ -128,6 +131,51 @@ DialogTemplate ConfigTemplate() {
     };
     return config;
 }
+DialogTemplate ReportsTemplate() {
+    DialogTemplate reports;
+    reports.id = kReportsTemplate;
+    reports.caption = QStringLiteral("Tresvane - Reports");
+    reports.size = {620, 360};
+    reports.style = kMinimizeBox;
+    using namespace ReportsIds;
+    const unsigned copies = kCopiesWhole;
+    reports.controls = {
+        {kNoId, Label, QStringLiteral("Period:"), {7, 9, 26, 8}, kPeriod},
+        {kNoId, Label, QStringLiteral("From:"), {122, 9, 20, 8}, kFrom},
+        {kNoId, Label, QStringLiteral("To:"), {209, 9, 12, 8}, kTo},
+        {kNoId, Label, QStringLiteral("Unit:"), {292, 9, 18, 8}, kUnit},
+        {kNoId, Label, QStringLiteral("Target range from:"), {372, 9, 64, 8}, kTargetLow},
+        {kNoId, Label, QStringLiteral("to:"), {472, 9, 12, 8}, kTargetHigh},
+        {kNoId, Label, QStringLiteral("Statistics"), {7, 27, 120, 8}, kStatistics},
+        {kNoId, Label, QStringLiteral("Lows"), {7, 193, 120, 8}, kLows},
+        {kNoId, Label, QStringLiteral("Lab A1c"), {7, 284, 120, 8}, kLabA1c},
+        {kNoId, Label, QStringLiteral("Glucose over time"), {214, 27, 190, 8}, kGlucoseChart},
+        {kNoId, Label, QStringLiteral("Time of day (modal day)"), {416, 27, 190, 8}, kModalDayChart},
+        {kNoId, Label, QStringLiteral("Readings in each range"), {214, 193, 90, 8}, kRangeChart},
+        {kNoId, Label, QStringLiteral("Injection sites: days since last use"), {309, 193, 190, 8}, kSiteMap},
+        {kNoId, Label, QStringLiteral("Other sites"), {513, 193, 90, 8}, kOtherSitesChart},
+        // The controls in tab order.
+        {kPeriod, DropDownList, {}, {35, 7, 80, 70}, kNoId, kUnsorted},
+        {kFrom, DatePicker, {}, {143, 7, 60, 14}},
+        {kTo, DatePicker, {}, {222, 7, 62, 14}},
+        {kUnit, DropDownList, {}, {311, 7, 52, 40}, kNoId, kUnsorted},
+        {kTargetLow, Edit, {}, {437, 7, 30, 14}, kNoId, kRightAlign},
+        {kTargetHigh, Edit, {}, {485, 7, 30, 14}, kNoId, kRightAlign},
+        {kStatistics, ReportList, {}, {7, 37, 200, 150}, kNoId, copies},
+        {kCopyStatistics, PushButton, QStringLiteral("Copy"), {167, 25, 40, 11}},
+        {kLows, ReportList, {}, {7, 203, 200, 75}, kNoId, copies},
+        {kCopyLows, PushButton, QStringLiteral("Copy"), {167, 191, 40, 11}},
+        {kLabA1c, ReportList, {}, {7, 294, 200, 59}, kNoId, copies},
+        {kCopyLabA1c, PushButton, QStringLiteral("Copy"), {167, 282, 40, 11}},
+        {kGlucoseChart, Custom, {}, {214, 37, 197, 150}},
+        {kModalDayChart, Custom, {}, {416, 37, 197, 150}},
+        {kRangeChart, Custom, {}, {214, 203, 90, 150}},
+        {kSiteMap, Custom, {}, {309, 203, 199, 150}},
+        {kOtherSitesChart, Custom, {}, {513, 203, 100, 150}},
+        {kIdCancel, PushButton, QStringLiteral("Close"), {563, 7, 50, 14}},
+    };
+    return reports;
+}
 } // namespace
 
 const DialogTemplate* ProgramDialogTemplate(int id) {
@@ -135,6 +183,7 @@ const DialogTemplate* ProgramDialogTemplate(int id) {
     static const DialogTemplate main = MainTemplate();
     static const DialogTemplate find = FindTemplate();
     static const DialogTemplate config = ConfigTemplate();
+    static const DialogTemplate reports = ReportsTemplate();
     switch (id) {
     case kAboutTemplate:
         return &about;
@@ -144,6 +193,8 @@ const DialogTemplate* ProgramDialogTemplate(int id) {
         return &find;
     case kConfigTemplate:
         return &config;
+    case kReportsTemplate:
+        return &reports;
     default:
         return nullptr;
     }

@@ -20,4 +20,5 @@ inline constexpr int kDelete = 1018;
 inline constexpr int kNewSuggest = 1019;
 inline constexpr int kAbout = 1020;
 inline constexpr int kConfigure = 1021;
+inline constexpr int kReports = 1022;
 } // namespace MainIds

@@ -190,6 +190,10 @@ void CDialog::OnSysCommand(int command) {
     }
 }
 
+QWidget* CDialog::MakeCustomControl(const ControlTemplate&) {
+    return nullptr;
+}
+
 void CDialog::closeEvent(QCloseEvent* event) {
     // The window decides for itself how a close request ends the run.
     event->ignore();
@@ -266,8 +270,16 @@ QWidget* CDialog::MakeControl(const ControlTemplate& control) {
         return new DateTimePicker(DateTimePicker::Date, this);
     case ControlKind::TimePicker:
         return new DateTimePicker(DateTimePicker::Time, this);
-    case ControlKind::ReportList:
-        return new ReportList(this);
+    case ControlKind::ReportList: {
+        auto* list = new ReportList(this);
+        list->SetCopiesWhole((control.style & kCopiesWhole) != 0);
+        return list;
+    }
+    case ControlKind::Custom:
+        if (QWidget* custom = MakeCustomControl(control)) {
+            return custom;
+        }
+        break;
     }
     return new QWidget(this);
 }

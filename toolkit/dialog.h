@@ -69,6 +69,8 @@ class CDialog : public QDialog {
     virtual void OnCancel();
     virtual void OnClose();
     virtual void OnSysCommand(int command);
+    // The widget of a Custom control, a child of this dialog; nullptr leaves an empty placeholder.
+    virtual QWidget* MakeCustomControl(const ControlTemplate& control);
 
     void accept() override { OnOK(); }
     void reject() override { OnCancel(); }

@@ -26,6 +26,7 @@ enum class ControlKind {
     DatePicker,
     TimePicker,
     ReportList,
+    Custom, // made by the dialog itself (CDialog::MakeCustomControl)
 };
 
 // Style bits beyond the kind.
@@ -35,6 +36,8 @@ enum ControlStyle : unsigned {
     kRightAlign = 1u << 1,
     kVerticalScroll = 1u << 2,
     kUnsorted = 1u << 3,
+    // Report lists: Ctrl+C copies every row, headings first, as tab-separated lines.
+    kCopiesWhole = 1u << 4,
 };
 
 struct ControlTemplate {

@@ -2,6 +2,8 @@
 
 #include "dialog_units.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 
@@ -100,6 +102,26 @@ std::int64_t ReportModel::ItemData(int row) const {
     return rowData[rowData.size() - 1 - static_cast<std::size_t>(row)];
 }
 
+QString ReportModel::TabSeparatedText() const {
+    QString text;
+    QStringList cells;
+    for (const Column& column : columns) {
+        cells.append(column.heading);
+    }
+    text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    for (int row = 0; row < ItemCount(); ++row) {
+        cells.clear();
+        for (int column = 0; column < columnCount(); ++column) {
+            // A tab or line break inside a cell would split it.
+            cells.append(ItemText(row, column)
+                             .replace(QLatin1Char('\t'), QLatin1Char(' '))
+                             .replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        }
+        text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    return text;
+}
+
 int ReportModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : ItemCount();
 }
@@ -165,7 +187,16 @@ int ReportList::SelectedRow() const {
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
+void ReportList::CopyWhole() const {
+    QGuiApplication::clipboard()->setText(reportModel->TabSeparatedText());
+}
+
 void ReportList::keyPressEvent(QKeyEvent* event) {
+    if (copiesWhole && event->matches(QKeySequence::Copy)) {
+        CopyWhole();
+        event->accept();
+        return;
+    }
     // Enter on a row opens it; it must not also press the dialog's default button.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentIndex().isValid()) {
         emit activated(currentIndex());

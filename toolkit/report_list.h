@@ -40,6 +40,9 @@ class ReportModel : public QAbstractTableModel {
     QString ItemText(int row, int column) const;
     // The data the row was inserted with; 0 for a row that is not there.
     std::int64_t ItemData(int row) const;
+    // The headings, then every row as shown, cells separated by tabs, each line ended by "\n":
+    // what a spreadsheet or a mail takes as a table.
+    QString TabSeparatedText() const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -70,10 +73,14 @@ class ReportList : public QTreeView {
     void InsertColumn(int index, const QString& heading, int width, Qt::Alignment alignment);
     // Row of the current selection, or -1.
     int SelectedRow() const;
+    // Whether Ctrl+C copies the whole list (TabSeparatedText) rather than the current cell.
+    void SetCopiesWhole(bool whole) { copiesWhole = whole; }
+    void CopyWhole() const;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
     ReportModel* reportModel;
+    bool copiesWhole = false;
 };

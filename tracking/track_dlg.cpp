@@ -54,6 +54,7 @@ bool CVQTrackDlg::OnInitDialog() {
     OnClicked(MainIds::kNewSuggest, [this] { OnNewSuggest(); });
     OnClicked(MainIds::kAbout, [this] { OnAbout(); });
     OnClicked(MainIds::kConfigure, [this] { OnConfigure(); });
+    OnClicked(MainIds::kReports, [this] { OnReports(); });
     auto* clock = new QTimer(this);
     connect(clock, &QTimer::timeout, this, [this] { FollowClock(); });
     // Often enough that the pickers show each second as it comes.

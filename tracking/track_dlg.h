@@ -68,6 +68,7 @@ class CVQTrackDlg : public CDialog {
     void SearchEntries(const std::string& text);
 
     void OnConfigure();
+    void OnReports();
     // Moves the pickers to the present second while they still show what the
     // clock put there: a changed or recalled date and time stay.
     void FollowClock();

@@ -1,0 +1,260 @@
+#include "charts.h"
+
+#include "figures_text.h"
+
+#include <QAreaSeries>
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QDateTime>
+#include <QDateTimeAxis>
+#include <QHorizontalBarSeries>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QStackedBarSeries>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+const QColor kReadingColour(31, 119, 180);
+const QColor kLowColour(214, 39, 40);
+const QColor kMeanColour(40, 40, 40);
+const QColor kBandColour(44, 160, 44, 60);
+
+QChart* NewChart() {
+    auto* chart = new QChart;
+    chart->setMargins(QMargins(2, 2, 2, 2));
+    chart->setBackgroundRoundness(0);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    QFont small = chart->legend()->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    chart->legend()->setFont(small);
+    return chart;
+}
+
+void Attach(QChart* chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractAxis* y) {
+    chart->addSeries(series);
+    series->attachAxis(x);
+    series->attachAxis(y);
+}
+
+QValueAxis* GlucoseAxis(const PeriodInsight& insight) {
+    auto* axis = new QValueAxis;
+    axis->setTitleText(QStringLiteral("Glucose (%1)").arg(UnitName(insight.unit)));
+    const double top = std::max(insight.glucose.highest, insight.bounds.veryHigh) * 1.05;
+    axis->setRange(0, top);
+    axis->applyNiceNumbers();
+    axis->setLabelFormat(insight.unit == GlucoseUnit::kMgPerDl ? QStringLiteral("%d")
+                                                               : QStringLiteral("%.0f"));
+    return axis;
+}
+
+// Between two values of x, the band from low to high.
+QAreaSeries* Band(const QString& name, const QList<QPointF>& upper, const QList<QPointF>& lower,
+                  const QColor& fill) {
+    auto* top = new QLineSeries;
+    top->append(upper);
+    auto* bottom = new QLineSeries;
+    bottom->append(lower);
+    auto* band = new QAreaSeries(top, bottom);
+    band->setName(name);
+    band->setColor(fill);
+    band->setBorderColor(fill.darker(160));
+    // Hatched as well as tinted, so the band shows on a grey print too.
+    QBrush brush(fill.darker(130), Qt::BDiagPattern);
+    band->setBrush(brush);
+    return band;
+}
+
+double DayStart(const CalendarDay& day) {
+    return static_cast<double>(
+        QDateTime(QDate(day.year, day.month, day.day), QTime(0, 0)).toMSecsSinceEpoch());
+}
+
+QDate DateOf(const CalendarDay& day) {
+    return {day.year, day.month, day.day};
+}
+} // namespace
+
+QChart* GlucoseChart(const PeriodInsight& insight) {
+    QChart* chart = NewChart();
+    const QDate last = DateOf(insight.period.last);
+    // The days the period holds, from the diary's first entry on.
+    const QDate first = last.addDays(1 - std::max(insight.daysInPeriod, 1));
+    const double start = static_cast<double>(QDateTime(first, QTime(0, 0)).toMSecsSinceEpoch());
+    const double end = static_cast<double>(QDateTime(last.addDays(1), QTime(0, 0)).toMSecsSinceEpoch());
+
+    auto* x = new QDateTimeAxis;
+    x->setTitleText(QStringLiteral("Date"));
+    x->setFormat(first.daysTo(last) > 120 ? QStringLiteral("MMM yyyy") : QStringLiteral("d MMM"));
+    x->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(start)),
+                QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(end)));
+    x->setTickCount(5);
+    QValueAxis* y = GlucoseAxis(insight);
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+
+    const RangeBounds& b = insight.bounds;
+    Attach(chart,
+           Band(QStringLiteral("%1 (%2 to %3)")
+                    .arg(QLatin1String(kTargetSeries), GlucoseNumber(b.low, insight.unit),
+                         GlucoseNumber(b.high, insight.unit)),
+                {{start, b.high}, {end, b.high}}, {{start, b.low}, {end, b.low}}, kBandColour),
+           x, y);
+
+    auto* readings = new QScatterSeries;
+    readings->setName(QLatin1String(kReadingsSeries));
+    readings->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+    readings->setMarkerSize(6);
+    readings->setColor(kReadingColour);
+    readings->setBorderColor(kReadingColour.darker(130));
+    auto* lows = new QScatterSeries;
+    lows->setName(
+        QStringLiteral("%1 (below %2)").arg(QLatin1String(kLowsSeries), GlucoseNumber(b.low, insight.unit)));
+    lows->setMarkerShape(QScatterSeries::MarkerShapeTriangle);
+    lows->setMarkerSize(10);
+    lows->setColor(kLowColour);
+    lows->setBorderColor(kLowColour.darker(150));
+    QList<QPointF> normal;
+    QList<QPointF> low;
+    normal.reserve(static_cast<qsizetype>(insight.readings.size()));
+    for (const Reading& reading : insight.readings) {
+        const QPointF point(static_cast<double>(reading.moment) * 1000.0, reading.value);
+        (reading.value < b.low ? low : normal).append(point);
+    }
+    readings->replace(normal);
+    lows->replace(low);
+    Attach(chart, readings, x, y);
+    Attach(chart, lows, x, y);
+
+    auto* mean = new QLineSeries;
+    mean->setName(QLatin1String(kDailyMeanSeries));
+    QPen pen(kMeanColour);
+    pen.setWidthF(1.5);
+    mean->setPen(pen);
+    QList<QPointF> means;
+    for (const DailyMean& day : insight.dailyMeans) {
+        // At midday, among the day's readings.
+        means.append({DayStart(day.day) + 12 * 3600 * 1000.0, day.mean});
+    }
+    mean->replace(means);
+    Attach(chart, mean, x, y);
+    return chart;
+}
+
+QChart* ModalDayChart(const PeriodInsight& insight) {
+    QChart* chart = NewChart();
+    auto* x = new QValueAxis;
+    x->setTitleText(QStringLiteral("Time of day (hours)"));
+    x->setRange(0, 24);
+    x->setTickCount(9);
+    x->setLabelFormat(QStringLiteral("%d"));
+    QValueAxis* y = GlucoseAxis(insight);
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+
+    QList<QPointF> upper;
+    QList<QPointF> lower;
+    QList<QPointF> medians;
+    for (const TimeOfDayBin& bin : insight.timeOfDay) {
+        const double middle = bin.firstHour + 1.5;
+        if (bin.p25 && bin.p75) {
+            upper.append({middle, *bin.p75});
+            lower.append({middle, *bin.p25});
+        }
+        if (bin.median) {
+            medians.append({middle, *bin.median});
+        }
+    }
+    Attach(chart, Band(QLatin1String(kQuartileSeries), upper, lower, QColor(255, 127, 14, 70)), x, y);
+
+    auto* readings = new QScatterSeries;
+    readings->setName(QLatin1String(kReadingsSeries));
+    readings->setMarkerSize(4);
+    readings->setColor(QColor(120, 120, 120));
+    readings->setBorderColor(QColor(120, 120, 120));
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(insight.readings.size()));
+    for (const Reading& reading : insight.readings) {
+        points.append({reading.secondOfDay / 3600.0, reading.value});
+    }
+    readings->replace(points);
+    Attach(chart, readings, x, y);
+
+    auto* median = new QLineSeries;
+    median->setName(QLatin1String(kMedianSeries));
+    QPen pen(kMeanColour);
+    pen.setWidthF(2);
+    median->setPen(pen);
+    median->setPointsVisible(true);
+    median->replace(medians);
+    Attach(chart, median, x, y);
+    return chart;
+}
+
+QChart* RangeChart(const PeriodInsight& insight) {
+    QChart* chart = NewChart();
+    // The bounds are in the statistics table; the legend stays narrow.
+    static const QString kRangeNames[kRangeCount] = {QStringLiteral("Very low"), QStringLiteral("Low"),
+                                                     QStringLiteral("In range"), QStringLiteral("High"),
+                                                     QStringLiteral("Very high")};
+    static const QColor colours[kRangeCount] = {QColor(139, 0, 0), QColor(214, 39, 40), QColor(44, 160, 44),
+                                                QColor(255, 187, 51), QColor(230, 115, 0)};
+    auto* series = new QStackedBarSeries;
+    for (int range = 0; range < kRangeCount; ++range) {
+        const RangeShare& share = insight.ranges[static_cast<std::size_t>(range)];
+        // Named with the share, so the legend reads as a table.
+        auto* set = new QBarSet(kRangeNames[range] + QStringLiteral(": ") + PercentText(share.percent));
+        set->append(std::round(share.percent * 10) / 10);
+        set->setColor(colours[range]);
+        set->setLabelColor(range == kHigh ? Qt::black : Qt::white);
+        series->append(set);
+    }
+    series->setLabelsVisible(true);
+    series->setLabelsFormat(QStringLiteral("@value %"));
+    series->setLabelsPrecision(3);
+    series->setBarWidth(0.6);
+    chart->addSeries(series);
+    auto* x = new QBarCategoryAxis;
+    x->append(QStringLiteral("Readings"));
+    auto* y = new QValueAxis;
+    y->setTitleText(QStringLiteral("Share of readings (%)"));
+    y->setRange(0, 100);
+    y->setLabelFormat(QStringLiteral("%d"));
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    series->attachAxis(x);
+    series->attachAxis(y);
+    chart->legend()->setAlignment(Qt::AlignRight);
+    return chart;
+}
+
+QChart* OtherSitesChart(const std::vector<SiteUse>& sites) {
+    QChart* chart = NewChart();
+    auto* set = new QBarSet(QStringLiteral("Days since last use"));
+    set->setColor(kReadingColour);
+    QStringList names;
+    for (const SiteUse& site : sites) {
+        const QString name = QString::fromStdString(site.name);
+        names.append(site.daysSinceLastUse ? name : name + QStringLiteral(" (never)"));
+        set->append(site.daysSinceLastUse.value_or(0));
+    }
+    auto* series = new QHorizontalBarSeries;
+    series->append(set);
+    series->setLabelsVisible(true);
+    chart->addSeries(series);
+    auto* y = new QBarCategoryAxis;
+    y->append(names);
+    auto* x = new QValueAxis;
+    x->setTitleText(QStringLiteral("Days since last use"));
+    x->setLabelFormat(QStringLiteral("%d"));
+    chart->addAxis(y, Qt::AlignLeft);
+    chart->addAxis(x, Qt::AlignBottom);
+    series->attachAxis(y);
+    series->attachAxis(x);
+    x->applyNiceNumbers();
+    chart->legend()->hide();
+    return chart;
+}

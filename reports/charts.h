@@ -1,0 +1,30 @@
+#pragma once
+
+#include "insight.h"
+
+#include <QString>
+
+#include <vector>
+
+class QChart;
+
+// The charts of a period. Each is readable without colour: its series are
+// named in the legend, lows and bands differ in marker or fill as well as
+// colour, and every axis says what it measures and in which unit.
+
+// Every reading as a point (lows apart), the daily mean as a line and the target range as a band.
+QChart* GlucoseChart(const PeriodInsight& insight);
+// All readings over one day, with each 3-hour bin's median and 25-75 % band.
+QChart* ModalDayChart(const PeriodInsight& insight);
+// One stacked bar of the five ranges, each with its share.
+QChart* RangeChart(const PeriodInsight& insight);
+// Days since last use of the sites the body map does not show.
+QChart* OtherSitesChart(const std::vector<SiteUse>& sites);
+
+// The names the series carry, which the legends show.
+inline constexpr const char* kReadingsSeries = "Readings";
+inline constexpr const char* kLowsSeries = "Lows";
+inline constexpr const char* kDailyMeanSeries = "Daily mean";
+inline constexpr const char* kTargetSeries = "Target range";
+inline constexpr const char* kMedianSeries = "Median";
+inline constexpr const char* kQuartileSeries = "Middle half (25-75 %)";

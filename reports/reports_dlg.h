@@ -1,0 +1,91 @@
+#pragma once
+
+#include "database_connection.h"
+#include "dialog.h"
+#include "insight.h"
+#include "record_set.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class ChartBox;
+class DateTimePicker;
+class QLineEdit;
+class ReportList;
+class SiteMap;
+class SortedComboBox;
+
+// The figures and pictures of a period of the diary: statistics, lows, lab
+// A1c, four charts and the site map. It reads the diary through its own
+// connection and record set, and changes nothing in it.
+class CVQReportsDlg : public CDialog {
+    Q_OBJECT
+  public:
+    explicit CVQReportsDlg(QWidget* owner = nullptr);
+    ~CVQReportsDlg() override;
+
+    // The choices of the period drop-down, in order.
+    enum PeriodChoice { kLast14, kLast30, kLast90, kAll, kBetweenDates };
+
+    // Reads the period chosen and shows its figures.
+    void Recompute();
+    void OnPeriodChange();
+    void OnDatesChange();
+    void OnUnitChange();
+    void OnTargetChange();
+    // The period the controls name now.
+    Period ChosenPeriod() const;
+
+    DatabaseConnection connection;
+    CSmartDBRecordSet recordSet;
+    std::string databasePath;
+    // What was last shown.
+    PeriodInsight insight;
+    bool readFailed = false;
+
+    std::string periodText;
+    std::string unitText;
+    std::int64_t fromMoment = 0;
+    std::int64_t toMoment = 0;
+    std::string targetLowText;
+    std::string targetHighText;
+    SortedComboBox* periodCombo = nullptr;
+    SortedComboBox* unitCombo = nullptr;
+    DateTimePicker* fromPicker = nullptr;
+    DateTimePicker* toPicker = nullptr;
+    QLineEdit* targetLowEdit = nullptr;
+    QLineEdit* targetHighEdit = nullptr;
+    ReportList* statisticsList = nullptr;
+    ReportList* lowsList = nullptr;
+    ReportList* labA1cList = nullptr;
+    ChartBox* glucoseChart = nullptr;
+    ChartBox* modalDayChart = nullptr;
+    ChartBox* rangeChart = nullptr;
+    ChartBox* otherSitesChart = nullptr;
+    SiteMap* siteMap = nullptr;
+
+  protected:
+    bool OnCreate() override;
+    bool OnInitDialog() override;
+    void OnShowWindow(bool shown) override;
+    void DoDataExchange(DataExchange& dx) override;
+    QWidget* MakeCustomControl(const ControlTemplate& control) override;
+
+  private:
+    void ShowDates(const Period& period);
+    // The unit the user chose in an earlier run, if any.
+    std::optional<GlucoseUnit> RememberedUnit() const;
+    void ShowUnit(GlucoseUnit unit);
+    void ShowDefaultTarget();
+    std::optional<std::pair<double, double>> TargetTyped();
+    void FillStatistics();
+    void FillLows();
+    void FillLabA1c();
+    void DrawCharts();
+
+    GlucoseUnit unit = GlucoseUnit::kMgPerDl;
+    // Set once the user picks a unit: until then each reading guesses it.
+    bool unitChosen = false;
+    std::pair<double, double> target{70, 180};
+};

@@ -1,0 +1,229 @@
+#include "site_map.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <array>
+
+namespace {
+// Positions in a figure 100 wide and 200 high, as the viewer sees it.
+enum class View { Front, Back };
+
+struct Zone {
+    const char* site;
+    View view;
+    QPointF centre;
+    QSizeF size;
+    bool labelLeft; // the label stands beside the figure on the viewer's left
+};
+
+// Seen from the front, the person's left is on the viewer's right; from the back, on the left.
+constexpr std::array<Zone, 8> kZones{{
+    {"Upper arm right", View::Front, {22, 50}, {10, 22}, true},
+    {"Abdomen right", View::Front, {42, 80}, {14, 16}, true},
+    {"Thigh right", View::Front, {40, 128}, {14, 28}, true},
+    {"Upper arm left", View::Front, {78, 50}, {10, 22}, false},
+    {"Abdomen left", View::Front, {58, 80}, {14, 16}, false},
+    {"Thigh left", View::Front, {60, 128}, {14, 28}, false},
+    {"Buttock left", View::Back, {41, 104}, {16, 16}, true},
+    {"Buttock right", View::Back, {59, 104}, {16, 16}, false},
+}};
+
+struct Band {
+    int upTo; // days, included
+    QColor colour;
+    const char* legend;
+};
+constexpr int kNoLimit = 1 << 30;
+const std::array<Band, 4> kBands{{
+    {2, QColor(215, 48, 39), "0-2 days"},
+    {6, QColor(252, 141, 89), "3-6 days"},
+    {13, QColor(254, 224, 139), "7-13 days"},
+    {kNoLimit, QColor(145, 207, 96), "14 days or more"},
+}};
+const QColor kNeverColour(210, 210, 210);
+
+QPainterPath BodyOutline() {
+    QPainterPath body;
+    body.addEllipse(QPointF(50, 14), 11, 12);
+    body.addRoundedRect(QRectF(45, 24, 10, 8), 2, 2);
+    body.addRoundedRect(QRectF(30, 30, 40, 72), 10, 10);
+    body.addRoundedRect(QRectF(16, 33, 12, 66), 6, 6);
+    body.addRoundedRect(QRectF(72, 33, 12, 66), 6, 6);
+    body.addRoundedRect(QRectF(31, 96, 18, 98), 7, 7);
+    body.addRoundedRect(QRectF(51, 96, 18, 98), 7, 7);
+    return body.simplified();
+}
+
+QString Key(const QString& name) {
+    return name.trimmed().toCaseFolded();
+}
+} // namespace
+
+SiteMap::SiteMap(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    SetSites({});
+}
+
+const QStringList& SiteMap::MapSites() {
+    static const QStringList names = [] {
+        QStringList all;
+        for (const Zone& zone : kZones) {
+            all.append(QLatin1String(zone.site));
+        }
+        return all;
+    }();
+    return names;
+}
+
+bool SiteMap::OnMap(const std::string& name) {
+    const QString key = Key(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    for (const QString& site : MapSites()) {
+        if (Key(site) == key) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QColor SiteMap::ColourForDays(std::optional<int> days) {
+    if (!days) {
+        return kNeverColour;
+    }
+    for (const Band& band : kBands) {
+        if (*days <= band.upTo) {
+            return band.colour;
+        }
+    }
+    return kBands.back().colour;
+}
+
+QString SiteMap::DaysText(std::optional<int> days) {
+    if (!days) {
+        return QStringLiteral("never used");
+    }
+    if (*days <= 0) {
+        return QStringLiteral("today");
+    }
+    return *days == 1 ? QStringLiteral("1 day ago") : QStringLiteral("%1 days ago").arg(*days);
+}
+
+void SiteMap::SetSites(const std::vector<SiteUse>& sites) {
+    daysSince.clear();
+    for (const QString& site : MapSites()) {
+        daysSince.insert(Key(site), std::nullopt);
+    }
+    for (const SiteUse& use : sites) {
+        const QString key = Key(QString::fromUtf8(use.name.data(), static_cast<qsizetype>(use.name.size())));
+        if (daysSince.contains(key)) {
+            daysSince[key] = use.daysSinceLastUse;
+        }
+    }
+    QStringList description;
+    for (const QString& site : MapSites()) {
+        description.append(site + QStringLiteral(": ") + ZoneText(site));
+    }
+    setAccessibleDescription(description.join(QStringLiteral("; ")));
+    update();
+}
+
+QColor SiteMap::ZoneColour(const QString& site) const {
+    const auto found = daysSince.constFind(Key(site));
+    return found == daysSince.cend() ? QColor() : ColourForDays(*found);
+}
+
+QString SiteMap::ZoneText(const QString& site) const {
+    const auto found = daysSince.constFind(Key(site));
+    return found == daysSince.cend() ? QString() : DaysText(*found);
+}
+
+void SiteMap::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().base());
+    Paint(painter, rect());
+}
+
+void SiteMap::Paint(QPainter& painter, const QRectF& area) const {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont font = painter.font();
+    font.setPointSizeF(font.pointSizeF() * 0.85);
+    painter.setFont(font);
+    const QFontMetricsF metrics(font);
+    const double line = metrics.height();
+
+    // The legend along the bottom: its title, then two swatches a line.
+    const int legendLines = 4;
+    const QRectF figures(area.left(), area.top() + line, area.width(),
+                         area.height() - line * (legendLines + 1.5));
+    const double scale = std::min(figures.height() / 200.0, area.width() * 0.2 / 100.0);
+    const double figureWidth = 100 * scale;
+    // The front figure in the middle of the left two thirds, the back one in the last third.
+    const double frontCentre = area.left() + area.width() * 0.36;
+    const double backCentre = area.left() + area.width() * 0.82;
+    const QPainterPath body = BodyOutline();
+    const QPen outline(QColor(90, 90, 90), 1.2);
+    const QPen text(palette().color(QPalette::WindowText));
+
+    for (const View view : {View::Front, View::Back}) {
+        const double centre = view == View::Front ? frontCentre : backCentre;
+        QTransform place;
+        place.translate(centre - figureWidth / 2, figures.top());
+        place.scale(scale, scale);
+        painter.setPen(outline);
+        painter.setBrush(QColor(245, 240, 235));
+        painter.drawPath(place.map(body));
+        painter.setPen(text);
+        painter.drawText(QRectF(centre - figureWidth, area.top(), figureWidth * 2, line), Qt::AlignCenter,
+                         view == View::Front ? QStringLiteral("Front") : QStringLiteral("Back"));
+        for (const Zone& zone : kZones) {
+            if (zone.view != view) {
+                continue;
+            }
+            const QString name = QLatin1String(zone.site);
+            const QRectF shape = place.mapRect(
+                QRectF(zone.centre - QPointF(zone.size.width() / 2, zone.size.height() / 2), zone.size));
+            painter.setPen(outline);
+            painter.setBrush(ZoneColour(name));
+            painter.drawEllipse(shape);
+            // The name and the days beside the figure, joined to the zone by a line.
+            const double labelWidth = std::max(metrics.horizontalAdvance(name),
+                                               metrics.horizontalAdvance(QStringLiteral("14 days ago"))) +
+                                      4;
+            const double edge = zone.labelLeft ? centre - figureWidth / 2 - 2 : centre + figureWidth / 2 + 2;
+            const QRectF label(zone.labelLeft ? edge - labelWidth : edge, shape.center().y() - line,
+                               labelWidth, line * 2);
+            painter.setPen(QPen(QColor(120, 120, 120), 0.8));
+            painter.drawLine(QPointF(zone.labelLeft ? shape.left() : shape.right(), shape.center().y()),
+                             QPointF(edge, shape.center().y()));
+            painter.setPen(text);
+            const Qt::Alignment align = (zone.labelLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+            painter.drawText(label, align, name + QLatin1Char('\n') + ZoneText(name));
+        }
+    }
+
+    // Legend: a swatch and its days for each colour, and the grey of unused sites.
+    std::vector<std::pair<QColor, QString>> entries;
+    for (const Band& band : kBands) {
+        entries.emplace_back(band.colour, QLatin1String(band.legend));
+    }
+    entries.emplace_back(kNeverColour, QStringLiteral("never used"));
+    const double legendTop = area.bottom() - line * legendLines;
+    const double column = area.width() / 2;
+    painter.setPen(text);
+    painter.drawText(QRectF(area.left(), legendTop - line * 0.2, area.width(), line),
+                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Days since last use:"));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const double x = area.left() + column * static_cast<double>(i % 2);
+        const double y = legendTop + line * (1 + static_cast<double>(i / 2)) - line * 0.2;
+        const QRectF swatch(x + 2, y + line * 0.2, line * 0.9, line * 0.6);
+        painter.setPen(outline);
+        painter.setBrush(entries[i].first);
+        painter.drawRect(swatch);
+        painter.setPen(text);
+        painter.drawText(QRectF(swatch.right() + 4, y, column - line, line), Qt::AlignLeft | Qt::AlignVCenter,
+                         entries[i].second);
+    }
+    painter.restore();
+}

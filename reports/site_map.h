@@ -1,0 +1,46 @@
+#pragma once
+
+#include "insight.h"
+
+#include <QColor>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+class QPainter;
+
+// A front and a back outline of a body, drawn here, with a zone for each of
+// the eight sites a new diary starts with, coloured by the days since the
+// site was last used and labelled with its name and those days.
+class SiteMap : public QWidget {
+    Q_OBJECT
+  public:
+    explicit SiteMap(QWidget* parent = nullptr);
+
+    // The names of the sites the map shows.
+    static const QStringList& MapSites();
+    static bool OnMap(const std::string& name);
+    // Recently used sites are warm, rested ones green, unused ones grey.
+    static QColor ColourForDays(std::optional<int> days);
+    // "3 days ago", "today", "never used".
+    static QString DaysText(std::optional<int> days);
+
+    void SetSites(const std::vector<SiteUse>& sites);
+    // The colour the zone of site is painted in; invalid for a name the map does not show.
+    QColor ZoneColour(const QString& site) const;
+    // The label under the zone's name.
+    QString ZoneText(const QString& site) const;
+
+    // Draws the map into area: the same drawing on screen, in a picture or on paper.
+    void Paint(QPainter& painter, const QRectF& area) const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QMap<QString, std::optional<int>> daysSince;
+};

@@ -1,0 +1,11 @@
+#include "track_dlg.h"
+
+#include "main_database.h"
+#include "reports/reports_dlg.h"
+
+void CVQTrackDlg::OnReports() {
+    CVQReportsDlg reports(this);
+    reports.databasePath = databaseFileName;
+    // The window only reads the diary: the main window has nothing to refresh.
+    reports.RunModal();
+}
