@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CSmartDBRecordSet;
@@ -25,6 +26,14 @@ struct CalendarDay {
     int day = 1;
     friend auto operator<=>(const CalendarDay&, const CalendarDay&) = default;
 };
+
+// Days from one calendar day to another; negative when to comes first.
+int DaysBetween(CalendarDay from, CalendarDay to);
+CalendarDay AddDays(CalendarDay day, int days);
+// "YYYY-MM-DD", as a stored time stamp begins.
+std::string DayText(CalendarDay day);
+// The day a stored time stamp names, read by position; nothing when its fields name no date.
+std::optional<CalendarDay> DayOfTimestamp(std::string_view timestamp);
 
 // Both days included.
 struct Period {
@@ -159,6 +168,8 @@ struct PeriodInsight {
     GlucoseUnit unit = GlucoseUnit::kMgPerDl;
     RangeBounds bounds;
     int daysInPeriod = 0; // from the later of the period's first day and the diary's first entry
+    int entryCount = 0;   // entries in the period, readings or not
+    int daysWithEntries = 0;
     int daysWithReadings = 0;
     GlucoseFigures glucose;
     std::array<RangeShare, kRangeCount> ranges{};

@@ -1,0 +1,20 @@
+#include "period_statements.h"
+
+#include "stored_values.h"
+
+std::string PeriodEntriesStatement(std::string_view firstDay, std::string_view lastDay) {
+    return "SELECT entry.id, entry.ts, medtype.name, medlocation.name, entry.plvl, entry.plvlprv, "
+           "entry.rtime, "
+           "entry.rlvl, entry.notes FROM entry LEFT JOIN medtype ON entry.medid=medtype.id "
+           "LEFT JOIN medlocation ON entry.locid=medlocation.id WHERE entry.ts >= " +
+           SqlTextLiteral(std::string(firstDay) + " 00:00:00") +
+           " AND entry.ts <= " + SqlTextLiteral(std::string(lastDay) + " 23:59:59") +
+           " ORDER BY entry.ts, entry.id";
+}
+
+const char* const kFirstEntryStatement = "SELECT min(ts) FROM entry";
+
+// The latest use through the entry_locid_ts index, one search per location.
+const char* const kLocationLastUseStatement =
+    "SELECT medlocation.name, (SELECT max(entry.ts) FROM entry WHERE entry.locid=medlocation.id) "
+    "FROM medlocation ORDER BY medlocation.id";

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Statements the statistics of a period read. Days are "YYYY-MM-DD" in local
+// time, as time stamps store them.
+
+// Every entry whose time stamp falls on the days first to last, both included,
+// oldest first (by time stamp, then id): id, ts, medicine name, location name, plvl, plvlprv, rtime,
+// rlvl, notes. A medicine or location whose row no longer exists reads as NULL.
+// The bounds are text, so the entry_ts index serves them.
+std::string PeriodEntriesStatement(std::string_view firstDay, std::string_view lastDay);
+
+// The time stamp of the diary's first entry; NULL when there is none.
+extern const char* const kFirstEntryStatement;
+
+// Every location row in stored order: name, and the time stamp of its latest entry (NULL when unused).
+extern const char* const kLocationLastUseStatement;

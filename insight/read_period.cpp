@@ -1,0 +1,181 @@
+#include "insight.h"
+#include "stamp_fields.h"
+
+#include "database_connection.h"
+#include "entry_statements.h"
+#include "name_lists.h"
+#include "period_statements.h"
+#include "record_set.h"
+#include "stored_values.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <ctime>
+#include <iterator>
+#include <limits>
+
+namespace {
+
+enum Column { kId, kTimestamp, kMedicine, kSite, kSmbg, kCalories, kCarbs, kA1c, kNotes };
+
+double ReadNumber(std::string_view text) {
+    double value = 0;
+    // A text such as "inf" in a number column is no measurement.
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc() ||
+        !std::isfinite(value)) {
+        return 0;
+    }
+    return value;
+}
+
+// mktime costs about a microsecond, more than the engine spends on a row, so
+// it runs once a day: a day whose midnights lie 24 hours apart has one offset
+// throughout, and its moments are its midnight plus the time of day. Days that
+// change to or from summer time take the full reading.
+class MomentReader {
+  public:
+    Moment operator()(const StampFields& fields, std::string_view timestamp) {
+        const std::int64_t day = DayNumber(fields.day);
+        if (day != knownDay) {
+            Learn(fields.day, day);
+        }
+        if (!evenDay || fields.hour > 23 || fields.minute > 59 || fields.second > 59) {
+            return ParseEntryTimestamp(timestamp).value_or(0);
+        }
+        return dayStart + fields.hour * 3600 + fields.minute * 60 + fields.second;
+    }
+
+  private:
+    void Learn(CalendarDay fields, std::int64_t day) {
+        const std::optional<Moment> start =
+            day == nextDay ? nextStart : (IsValidDay(fields) ? Midnight(fields) : std::nullopt);
+        const CalendarDay next = DayFromNumber(day + 1);
+        nextDay = day + 1;
+        nextStart = start ? Midnight(next) : std::nullopt;
+        knownDay = day;
+        evenDay = start && nextStart && *nextStart - *start == 86400;
+        dayStart = start.value_or(0);
+    }
+
+    static std::optional<Moment> Midnight(CalendarDay day) {
+        std::tm local{};
+        local.tm_year = day.year - 1900;
+        local.tm_mon = day.month - 1;
+        local.tm_mday = day.day;
+        local.tm_isdst = -1;
+        // The same reading ParseEntryTimestamp makes; only whole hours are told apart here.
+        const std::time_t moment = std::mktime(&local);
+        if (local.tm_hour != 0 || local.tm_min != 0 || local.tm_sec != 0) {
+            return std::nullopt; // midnight skipped by a change of offset
+        }
+        return static_cast<Moment>(moment);
+    }
+
+    std::int64_t knownDay = std::numeric_limits<std::int64_t>::min();
+    std::int64_t nextDay = std::numeric_limits<std::int64_t>::min();
+    std::optional<Moment> nextStart;
+    Moment dayStart = 0;
+    bool evenDay = false;
+};
+
+bool ReadEntries(DatabaseConnection& connection, CSmartDBRecordSet& records, const Period& period,
+                 std::vector<EntryRow>& entries) {
+    if (records.Query(connection, PeriodEntriesStatement(DayText(period.first), DayText(period.last))) !=
+        CSmartDBRecordSet::kQueryOk) {
+        return false;
+    }
+    entries.reserve(static_cast<std::size_t>(records.rowCount));
+    MomentReader moments;
+    for (; !records.IsEnd(); records.MoveNext()) {
+        const auto text = [&records](Column column) {
+            return records.GetText(column).value_or(std::string_view());
+        };
+        EntryRow& row = entries.emplace_back();
+        row.id = ReadInteger(text(kId));
+        row.timestamp = text(kTimestamp);
+        row.moment = moments(ReadStampFields(row.timestamp), row.timestamp);
+        row.medicine = text(kMedicine);
+        row.site = text(kSite);
+        row.smbg = ReadNumber(text(kSmbg));
+        row.calories = ReadNumber(text(kCalories));
+        row.carbs = ReadNumber(text(kCarbs));
+        row.a1c = ReadNumber(text(kA1c));
+        row.notes = text(kNotes);
+    }
+    records.Close();
+    return true;
+}
+
+// Hands each row's first two columns to onRow; false when the statement gives no result.
+template <typename OnRow>
+bool ReadPairs(DatabaseConnection& connection, CSmartDBRecordSet& records, const char* statement,
+               OnRow onRow) {
+    if (records.Query(connection, statement) != CSmartDBRecordSet::kQueryOk) {
+        return false;
+    }
+    for (; !records.IsEnd(); records.MoveNext()) {
+        onRow(records.GetText(0).value_or(std::string_view()), records.GetText(1));
+    }
+    records.Close();
+    return true;
+}
+
+bool LessIgnoringCase(const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+// As New/Suggest names them: unused sites first, in the drop-down's order, then
+// the used ones rested longest first; three at most, retired ones left out.
+std::vector<std::string> SuggestedSites(std::vector<std::string> unused, std::vector<std::string> used) {
+    std::stable_sort(unused.begin(), unused.end(), LessIgnoringCase);
+    unused.insert(unused.end(), std::make_move_iterator(used.begin()), std::make_move_iterator(used.end()));
+    unused.resize(std::min<std::size_t>(unused.size(), 3));
+    std::erase_if(unused, [](const std::string& name) { return IsRetiredName(name); });
+    return unused;
+}
+
+} // namespace
+
+std::optional<PeriodData> ReadPeriod(DatabaseConnection& connection, CSmartDBRecordSet& records,
+                                     const std::string& path, const Period& period) {
+    if (!connection.Open(path)) {
+        return std::nullopt;
+    }
+    PeriodData data;
+    std::vector<std::string> unused;
+    std::vector<std::string> used;
+    const bool read =
+        ReadEntries(connection, records, period, data.entries) &&
+        ReadPairs(connection, records, kFirstEntryStatement,
+                  [&data](std::string_view first, auto) {
+                      if (!first.empty()) {
+                          data.firstEntryDay = DayOfTimestamp(first);
+                      }
+                  }) &&
+        ReadPairs(connection, records, kLocationLastUseStatement,
+                  [&data](std::string_view name, std::optional<std::string_view> latest) {
+                      SiteRow& site = data.sites.emplace_back();
+                      site.name = name;
+                      site.retired = IsRetiredName(name);
+                      if (latest && !latest->empty()) {
+                          site.lastUse = std::string(*latest);
+                      }
+                  }) &&
+        ReadPairs(connection, records, kSuggestLocationsStatement,
+                  [&unused, &used](std::string_view name, std::optional<std::string_view> isUnused) {
+                      if (isUnused.value_or("0") != "1") {
+                          used.emplace_back(name);
+                      } else if (!IsRetiredName(name)) {
+                          unused.emplace_back(name);
+                      }
+                  });
+    if (!read) {
+        return std::nullopt;
+    }
+    data.suggestedSites = SuggestedSites(std::move(unused), std::move(used));
+    return data;
+}
