@@ -16,10 +16,17 @@
 #include <QPushButton>
 #include <QSettings>
 
+#include <memory>
 #include <tuple>
 
 namespace {
 const QString kUnitKey = QStringLiteral("reports/unit");
+
+// In the user's settings folder under the program's name, in the default format.
+std::unique_ptr<QSettings> Settings() {
+    return std::make_unique<QSettings>(QSettings::UserScope, QStringLiteral("tresvane"),
+                                       QStringLiteral("tresvane"));
+}
 
 QString NoReadings() {
     return QStringLiteral("No readings in this period.");
@@ -178,7 +185,7 @@ void CVQReportsDlg::ShowDates(const Period& period) {
 }
 
 std::optional<GlucoseUnit> CVQReportsDlg::RememberedUnit() const {
-    const QString remembered = QSettings().value(kUnitKey).toString();
+    const QString remembered = Settings()->value(kUnitKey).toString();
     if (remembered == UnitName(GlucoseUnit::kMgPerDl)) {
         return GlucoseUnit::kMgPerDl;
     }
@@ -217,7 +224,7 @@ void CVQReportsDlg::OnUnitChange() {
     const GlucoseUnit picked =
         unitCombo->currentIndex() == 1 ? GlucoseUnit::kMmolPerL : GlucoseUnit::kMgPerDl;
     unitChosen = true;
-    QSettings().setValue(kUnitKey, UnitName(picked));
+    Settings()->setValue(kUnitKey, UnitName(picked));
     if (picked != unit) {
         ShowUnit(picked);
         ShowDefaultTarget();

@@ -55,6 +55,35 @@ QPainterPath BodyOutline() {
     return body.simplified();
 }
 
+// Where the two figures stand in an area: the legend takes the bottom lines.
+constexpr int kLegendLines = 4;
+struct Placement {
+    double line = 0;
+    double scale = 1;
+    double figureWidth = 100;
+    QRectF area;
+
+    explicit Placement(const QRectF& in, const QFont& font) : line(QFontMetricsF(font).height()), area(in) {
+        const double height = area.height() - line * (kLegendLines + 1.5);
+        scale = std::max(0.1, std::min(height / 200.0, area.width() * 0.2 / 100.0));
+        figureWidth = 100 * scale;
+    }
+    // The front figure in the middle of the left two thirds, the back one in the last third.
+    double Centre(View view) const {
+        return area.left() + area.width() * (view == View::Front ? 0.36 : 0.82);
+    }
+    QTransform Figure(View view) const {
+        QTransform place;
+        place.translate(Centre(view) - figureWidth / 2, area.top() + line);
+        place.scale(scale, scale);
+        return place;
+    }
+    QRectF Zone(const ::Zone& zone) const {
+        return Figure(zone.view).mapRect(
+            QRectF(zone.centre - QPointF(zone.size.width() / 2, zone.size.height() / 2), zone.size));
+    }
+};
+
 QString Key(const QString& name) {
     return name.trimmed().toCaseFolded();
 }
@@ -138,6 +167,22 @@ QString SiteMap::ZoneText(const QString& site) const {
     return found == daysSince.cend() ? QString() : DaysText(*found);
 }
 
+QFont SiteMap::MapFont() const {
+    QFont smaller = font();
+    smaller.setPointSizeF(smaller.pointSizeF() * 0.85);
+    return smaller;
+}
+
+QRectF SiteMap::ZoneRect(const QString& site, const QRectF& area) const {
+    const Placement place(area, MapFont());
+    for (const Zone& zone : kZones) {
+        if (Key(QLatin1String(zone.site)) == Key(site)) {
+            return place.Zone(zone);
+        }
+    }
+    return {};
+}
+
 void SiteMap::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().base());
@@ -147,33 +192,21 @@ void SiteMap::paintEvent(QPaintEvent*) {
 void SiteMap::Paint(QPainter& painter, const QRectF& area) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    QFont font = painter.font();
-    font.setPointSizeF(font.pointSizeF() * 0.85);
+    const QFont font = MapFont();
     painter.setFont(font);
     const QFontMetricsF metrics(font);
-    const double line = metrics.height();
-
-    // The legend along the bottom: its title, then two swatches a line.
-    const int legendLines = 4;
-    const QRectF figures(area.left(), area.top() + line, area.width(),
-                         area.height() - line * (legendLines + 1.5));
-    const double scale = std::min(figures.height() / 200.0, area.width() * 0.2 / 100.0);
-    const double figureWidth = 100 * scale;
-    // The front figure in the middle of the left two thirds, the back one in the last third.
-    const double frontCentre = area.left() + area.width() * 0.36;
-    const double backCentre = area.left() + area.width() * 0.82;
+    const Placement place(area, font);
+    const double line = place.line;
+    const double figureWidth = place.figureWidth;
     const QPainterPath body = BodyOutline();
     const QPen outline(QColor(90, 90, 90), 1.2);
     const QPen text(palette().color(QPalette::WindowText));
 
     for (const View view : {View::Front, View::Back}) {
-        const double centre = view == View::Front ? frontCentre : backCentre;
-        QTransform place;
-        place.translate(centre - figureWidth / 2, figures.top());
-        place.scale(scale, scale);
+        const double centre = place.Centre(view);
         painter.setPen(outline);
         painter.setBrush(QColor(245, 240, 235));
-        painter.drawPath(place.map(body));
+        painter.drawPath(place.Figure(view).map(body));
         painter.setPen(text);
         painter.drawText(QRectF(centre - figureWidth, area.top(), figureWidth * 2, line), Qt::AlignCenter,
                          view == View::Front ? QStringLiteral("Front") : QStringLiteral("Back"));
@@ -182,8 +215,7 @@ void SiteMap::Paint(QPainter& painter, const QRectF& area) const {
                 continue;
             }
             const QString name = QLatin1String(zone.site);
-            const QRectF shape = place.mapRect(
-                QRectF(zone.centre - QPointF(zone.size.width() / 2, zone.size.height() / 2), zone.size));
+            const QRectF shape = place.Zone(zone);
             painter.setPen(outline);
             painter.setBrush(ZoneColour(name));
             painter.drawEllipse(shape);
@@ -209,7 +241,7 @@ void SiteMap::Paint(QPainter& painter, const QRectF& area) const {
         entries.emplace_back(band.colour, QLatin1String(band.legend));
     }
     entries.emplace_back(kNeverColour, QStringLiteral("never used"));
-    const double legendTop = area.bottom() - line * legendLines;
+    const double legendTop = area.bottom() - line * kLegendLines;
     const double column = area.width() / 2;
     painter.setPen(text);
     painter.drawText(QRectF(area.left(), legendTop - line * 0.2, area.width(), line),

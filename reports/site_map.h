@@ -37,10 +37,15 @@ class SiteMap : public QWidget {
 
     // Draws the map into area: the same drawing on screen, in a picture or on paper.
     void Paint(QPainter& painter, const QRectF& area) const;
+    // Where the zone of site lies when the map is drawn into area; empty for a name it does not show.
+    QRectF ZoneRect(const QString& site, const QRectF& area) const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // The widget's font, a little smaller, so the names fit beside the figures.
+    QFont MapFont() const;
+
     QMap<QString, std::optional<int>> daysSince;
 };

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QTest>
 
 namespace {
@@ -30,6 +31,19 @@ int ControlIdOf(const CDialog& dialog, const QWidget* widget) {
 bool IsStaticKind(ControlKind kind) {
     return kind == ControlKind::Label || kind == ControlKind::Frame || kind == ControlKind::Icon;
 }
+
+// Makes a gauge for one custom control and declines the other.
+class GaugeDialog : public CDialog {
+  public:
+    GaugeDialog() : CDialog(kCustomDialog) {}
+    QList<int> asked;
+
+  protected:
+    QWidget* MakeCustomControl(const ControlTemplate& control) override {
+        asked.append(control.id);
+        return control.id == kGauge ? new QProgressBar(this) : nullptr;
+    }
+};
 } // namespace
 
 class DialogBuildTests : public QObject {
@@ -242,6 +256,28 @@ class DialogBuildTests : public QObject {
             labelled = labelled || relation.first == labelInterface;
         }
         QVERIFY(labelled);
+    }
+
+    void customControlsAreMadeByTheDialog() {
+        GaugeDialog dialog;
+        QCOMPARE(dialog.Create(), 0);
+        QCOMPARE(dialog.asked, QList<int>({kGauge, kPlain}));
+        auto* gauge = dialog.ControlAs<QProgressBar>(kGauge);
+        QVERIFY(gauge != nullptr);
+        QCOMPARE(gauge->parentWidget(), &dialog);
+        QCOMPARE(gauge->geometry(), DialogUnitsToPixels(QRect(7, 17, 90, 40), dialog.BaseUnits()));
+        QCOMPARE(dialog.LabelOf(kGauge), dialog.Control(kGaugeLabel));
+        QCOMPARE(QAccessible::queryAccessibleInterface(gauge)->text(QAccessible::Name),
+                 QStringLiteral("Gauge:"));
+        // Declined: an empty placeholder holds the place, so the layout stays as the template says.
+        QWidget* placeholder = dialog.Control(kPlain);
+        QVERIFY(placeholder != nullptr);
+        QCOMPARE(placeholder->metaObject(), &QWidget::staticMetaObject);
+        QCOMPARE(placeholder->geometry(), DialogUnitsToPixels(QRect(100, 17, 90, 40), dialog.BaseUnits()));
+        // A dialog that makes none gets placeholders for every one.
+        CDialog plain(kCustomDialog);
+        QCOMPARE(plain.Create(), 0);
+        QCOMPARE(plain.Control(kGauge)->metaObject(), &QWidget::staticMetaObject);
     }
 
     void controlsWithoutLabelHaveNoName() {

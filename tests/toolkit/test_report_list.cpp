@@ -4,6 +4,8 @@
 #include "report_list.h"
 #include "toolkit_fixture.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -277,6 +279,45 @@ class ReportListTests : public QObject {
         QCOMPARE(activated.count(), 1);
         QCOMPARE(activated.at(0).at(0).value<QModelIndex>(), index);
         QCOMPARE(list->SelectedRow(), 1);
+    }
+
+    void tabSeparatedTextHoldsHeadingsAndRowsAsShown() {
+        ReportModel model;
+        model.InsertColumn(0, {QStringLiteral("Figure"), 60, Qt::AlignLeft});
+        model.InsertColumn(1, {QStringLiteral("Value"), 60, Qt::AlignRight});
+        QCOMPARE(model.TabSeparatedText(), QStringLiteral("Figure\tValue\n"));
+        AddRow(model, {"Mean", "142 mg/dL"});
+        // A tab or line break inside a cell would split the table.
+        AddRow(model, {"Note", "a\tb\nc"});
+        AddRow(model, {"Ünïcode"});
+        QCOMPARE(model.TabSeparatedText(),
+                 QStringLiteral("Figure\tValue\nÜnïcode\t\nNote\ta b c\nMean\t142 mg/dL\n"));
+    }
+
+    void ctrlCCopiesTheWholeListOnlyWhereTheTemplateSaysSo_data() {
+        QTest::addColumn<int>("dialogId");
+        QTest::addColumn<int>("listId");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("whole list") << int(kCustomDialog) << int(kTable) << "Entry\nnewer\nolder\n";
+        QTest::newRow("current cell") << int(kFormDialog) << int(kEntryList) << "older";
+    }
+
+    void ctrlCCopiesTheWholeListOnlyWhereTheTemplateSaysSo() {
+        QFETCH(int, dialogId);
+        QFETCH(int, listId);
+        QFETCH(QString, copied);
+        CDialog dialog(dialogId);
+        QCOMPARE(dialog.Create(), 0);
+        QVERIFY(ShowActive(&dialog));
+        auto* list = dialog.ControlAs<ReportList>(listId);
+        list->InsertColumn(0, QStringLiteral("Entry"), 60, Qt::AlignLeft);
+        AddRow(*list->Model(), {"older"});
+        AddRow(*list->Model(), {"newer"});
+        list->setFocus(Qt::TabFocusReason);
+        list->setCurrentIndex(list->Model()->index(1, 0));
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), copied);
     }
 
     void selectsWholeSingleRowsAndNeverEdits() {

@@ -48,14 +48,32 @@ DialogTemplate MakePlain() {
     return plain;
 }
 
+DialogTemplate MakeCustom() {
+    DialogTemplate custom;
+    custom.id = kCustomDialog;
+    custom.caption = QStringLiteral("Custom test");
+    custom.size = {200, 120};
+    custom.controls = {
+        {kGaugeLabel, ControlKind::Label, QStringLiteral("Gauge:"), {7, 7, 40, 8}, kGauge},
+        {kGauge, ControlKind::Custom, {}, {7, 17, 90, 40}},
+        {kPlain, ControlKind::Custom, {}, {100, 17, 90, 40}},
+        {kTable, ControlKind::ReportList, {}, {7, 60, 186, 40}, kNoId, kCopiesWhole},
+        {kIdOk, ControlKind::DefaultPushButton, QStringLiteral("OK"), {143, 102, 50, 14}},
+    };
+    return custom;
+}
+
 const DialogTemplate* Lookup(int id) {
     static const DialogTemplate form = MakeForm();
     static const DialogTemplate plain = MakePlain();
+    static const DialogTemplate custom = MakeCustom();
     switch (id) {
     case kFormDialog:
         return &form;
     case kPlainDialog:
         return &plain;
+    case kCustomDialog:
+        return &custom;
     default:
         return nullptr;
     }

@@ -11,6 +11,7 @@
 // Test windows, registered with SetTemplateLookup by main().
 inline constexpr int kFormDialog = 100;
 inline constexpr int kPlainDialog = 101;
+inline constexpr int kCustomDialog = 102;
 
 // Controls of the form dialog, in template (tab) order.
 enum FormControl {
@@ -30,6 +31,8 @@ enum FormControl {
 };
 // Controls of the plain dialog besides OK and Cancel.
 enum PlainControl { kNameLabel = 30, kNameEdit = 31 };
+// Controls of the dialog with controls of its own making.
+enum CustomControl { kGaugeLabel = 40, kGauge = 41, kPlain = 42, kTable = 43 };
 
 void RegisterTestTemplates();
 const DialogTemplate& TestTemplate(int id);

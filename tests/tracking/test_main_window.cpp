@@ -59,11 +59,12 @@ class MainWindowTests : public QObject {
                  area.bottom() - w.geometry().bottom() - (area.height() - w.height()) % 2);
 
         // Tab order over the controls, from the date picker on.
-        const QList<int> order{
-            MainIds::kDate,      MainIds::kTime,       MainIds::kMedicine, MainIds::kSmbg,
-            MainIds::kCalories,  MainIds::kA1c,        MainIds::kCarbs,    MainIds::kLocation,
-            MainIds::kNotes,     MainIds::kSave,       MainIds::kDelete,   MainIds::kFind,
-            MainIds::kEntryList, MainIds::kNewSuggest, MainIds::kAbout,    MainIds::kConfigure};
+        const QList<int> order{MainIds::kDate,      MainIds::kTime,       MainIds::kMedicine,
+                               MainIds::kSmbg,      MainIds::kCalories,   MainIds::kA1c,
+                               MainIds::kCarbs,     MainIds::kLocation,   MainIds::kNotes,
+                               MainIds::kSave,      MainIds::kDelete,     MainIds::kFind,
+                               MainIds::kEntryList, MainIds::kNewSuggest, MainIds::kAbout,
+                               MainIds::kConfigure, MainIds::kReports};
         QWidget* at = w.Control(order.first());
         for (int i = 1; i < order.size(); ++i) {
             QWidget* next = at->nextInFocusChain();
@@ -82,15 +83,20 @@ class MainWindowTests : public QObject {
         QCOMPARE(w.focusWidget(), w.Control(MainIds::kMedicine));
 
         const QList<std::pair<int, QString>> buttons{
-            {MainIds::kSave, "Add"},    {MainIds::kDelete, "Delete"},
-            {MainIds::kFind, "Find"},   {MainIds::kNewSuggest, "New/Suggest"},
-            {MainIds::kAbout, "About"}, {MainIds::kConfigure, "Configure"}};
+            {MainIds::kSave, "Add"},          {MainIds::kDelete, "Delete"},
+            {MainIds::kFind, "Find"},         {MainIds::kNewSuggest, "New/Suggest"},
+            {MainIds::kAbout, "About"},       {MainIds::kConfigure, "Configure"},
+            {MainIds::kReports, "Reports..."}};
         for (const auto& [id, text] : buttons) {
             auto* button = w.ControlAs<QPushButton>(id);
             QVERIFY2(button != nullptr, qPrintable(text));
             QCOMPARE(button->text(), text);
             QCOMPARE(button->isDefault(), id == MainIds::kSave);
         }
+        // The buttons that open other windows stand in a row of their own under the entry list.
+        QVERIFY(w.Control(MainIds::kReports)->geometry().top() >
+                w.Control(MainIds::kEntryList)->geometry().bottom());
+        QVERIFY(w.Control(MainIds::kReports)->geometry().bottom() < w.height());
         QVERIFY(w.ControlAs<QPlainTextEdit>(MainIds::kNotes) != nullptr);
         QVERIFY(w.ControlAs<ReportList>(MainIds::kEntryList) != nullptr);
         QCOMPARE(w.ControlAs<DateTimePicker>(MainIds::kDate)->kind(), DateTimePicker::Date);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "dialog_input.h"
+#include "message_box_recorder.h"
+#include "temp_database.h"
+
+#include "main_window_fixture.h"
+#include "reports/reports_dlg.h"
+
+#include <QStringList>
+
+#include <memory>
+#include <string>
+
+class QAbstractSeries;
+class QChart;
+class QXYSeries;
+
+// A Reports window opened on its own on a fresh diary in a temporary folder,
+// with every message box recorded instead of shown and no unit remembered.
+class ReportsFixture {
+  public:
+    // Statements run on the diary before the window opens.
+    explicit ReportsFixture(const std::string& setup = {});
+    ~ReportsFixture();
+
+    // Makes the window on path and runs it up to its event loop; the result of Create().
+    int open(const std::string& path = TempDatabase::kFileName);
+
+    // What a user does, through the real controls.
+    void choosePeriod(CVQReportsDlg::PeriodChoice choice);
+    void chooseUnit(const QString& unit);
+    // Types into a target field and leaves it with Enter.
+    void typeTarget(int field, const QString& text);
+
+    // The value the statistics table shows for the figure named name.
+    QString statistic(const QString& name) const;
+    QStringList rows(int list) const;
+
+    TempDatabase db;
+    MessageBoxRecorder boxes;
+    std::unique_ptr<CVQReportsDlg> window;
+};
+
+// An entry days before today at a time of day ("08:00:00"), for building diaries around today.
+std::string DaysAgo(int days, const char* time = "08:00:00");
+// The insert of an entry with that SMBG; site and medicine ids 1 unless given.
+std::string Reading(int daysAgo, const char* time, double smbg, int locid = 1, double a1c = 0,
+                    const std::string& notes = {});
+
+// The series of chart named name, or whose name begins with it; nullptr when none.
+QAbstractSeries* SeriesNamed(const QChart* chart, const QString& name);
+QList<QPointF> PointsOf(const QChart* chart, const QString& name);
+
+// Forgets the unit remembered by earlier runs of the window.
+void ForgetReportSettings();

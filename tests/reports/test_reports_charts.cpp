@@ -1,0 +1,238 @@
+// The charts and the site map, read from the chart objects and the map's zones.
+#include "reports_fixture.h"
+
+#include "chart_box.h"
+#include "charts.h"
+#include "resources/reports_ids.h"
+#include "site_map.h"
+
+#include <QAreaSeries>
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QDateTime>
+#include <QHorizontalBarSeries>
+#include <QImage>
+#include <QScatterSeries>
+#include <QStackedBarSeries>
+#include <QTest>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace {
+
+std::string Diary() {
+    return "INSERT INTO medtype (id, name) VALUES (1, 'Lantus');"
+           "INSERT INTO medlocation (id, name) VALUES (1, 'Abdomen left');" +
+           Reading(1, "08:00:00", 100) + Reading(5, "13:00:00", 200) + Reading(10, "22:30:00", 60) +
+           Reading(20, "08:00:00", 300) + Reading(60, "08:00:00", 50);
+}
+
+QList<double> Ys(const QList<QPointF>& points) {
+    QList<double> ys;
+    for (const QPointF& point : points) {
+        ys.append(point.y());
+    }
+    std::sort(ys.begin(), ys.end());
+    return ys;
+}
+
+QList<double> Xs(const QList<QPointF>& points) {
+    QList<double> xs;
+    for (const QPointF& point : points) {
+        xs.append(point.x());
+    }
+    std::sort(xs.begin(), xs.end());
+    return xs;
+}
+
+double MillisecondsAt(int daysAgo, const char* time) {
+    const QDateTime at = QDateTime::fromString(QString::fromStdString(DaysAgo(daysAgo, time)), Qt::ISODate);
+    return static_cast<double>(at.toMSecsSinceEpoch());
+}
+
+QString AxisTitle(const QChart* chart, Qt::Orientation orientation) {
+    const auto axes = chart->axes(orientation);
+    return axes.isEmpty() ? QString() : axes.first()->titleText();
+}
+
+} // namespace
+
+class ReportsChartTests : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void glucoseChartHoldsReadingsLowsMeansAndTarget() {
+        ReportsFixture f(Diary());
+        QCOMPARE(f.open(), 0);
+        const QChart* chart = f.window->glucoseChart->Chart();
+        QVERIFY(chart != nullptr);
+        QCOMPARE(AxisTitle(chart, Qt::Vertical), QStringLiteral("Glucose (mg/dL)"));
+        QCOMPARE(AxisTitle(chart, Qt::Horizontal), QStringLiteral("Date"));
+
+        QCOMPARE(Ys(PointsOf(chart, kReadingsSeries)), QList<double>({100, 200, 300}));
+        const QList<QPointF> lows = PointsOf(chart, kLowsSeries);
+        QCOMPARE(lows, QList<QPointF>({{MillisecondsAt(10, "22:30:00"), 60}}));
+        // Lows differ by marker as well as colour.
+        auto* readings = qobject_cast<QScatterSeries*>(SeriesNamed(chart, kReadingsSeries));
+        auto* lowSeries = qobject_cast<QScatterSeries*>(SeriesNamed(chart, kLowsSeries));
+        QVERIFY(readings != nullptr && lowSeries != nullptr);
+        QVERIFY(readings->markerShape() != lowSeries->markerShape());
+        QVERIFY(readings->color() != lowSeries->color());
+        QCOMPARE(lowSeries->name(), QStringLiteral("Lows (below 70)"));
+
+        // One mean a day with readings, at its midday.
+        const QList<QPointF> means = PointsOf(chart, kDailyMeanSeries);
+        QCOMPARE(Ys(means), QList<double>({60, 100, 200, 300}));
+        QVERIFY(Xs(means).contains(MillisecondsAt(1, "12:00:00")));
+
+        auto* band = qobject_cast<QAreaSeries*>(SeriesNamed(chart, kTargetSeries));
+        QVERIFY(band != nullptr);
+        QCOMPARE(band->name(), QStringLiteral("Target range (70 to 180)"));
+        QCOMPARE(Ys(band->upperSeries()->points()), QList<double>({180, 180}));
+        QCOMPARE(Ys(band->lowerSeries()->points()), QList<double>({70, 70}));
+        // The band spans the period shown.
+        QCOMPARE(Xs(band->upperSeries()->points()).first(), MillisecondsAt(29, "00:00:00"));
+
+        // A new target moves the band and the lows.
+        f.typeTarget(ReportsIds::kTargetLow, "110");
+        chart = f.window->glucoseChart->Chart();
+        band = qobject_cast<QAreaSeries*>(SeriesNamed(chart, kTargetSeries));
+        QCOMPARE(Ys(band->lowerSeries()->points()), QList<double>({110, 110}));
+        QCOMPARE(Ys(PointsOf(chart, kLowsSeries)), QList<double>({60, 100}));
+        QCOMPARE(Ys(PointsOf(chart, kReadingsSeries)), QList<double>({200, 300}));
+    }
+
+    void modalDayChartHoldsReadingsMediansAndQuartiles() {
+        ReportsFixture f(Diary());
+        QCOMPARE(f.open(), 0);
+        const QChart* chart = f.window->modalDayChart->Chart();
+        QVERIFY(chart != nullptr);
+        QCOMPARE(AxisTitle(chart, Qt::Horizontal), QStringLiteral("Time of day (hours)"));
+        QCOMPARE(AxisTitle(chart, Qt::Vertical), QStringLiteral("Glucose (mg/dL)"));
+        QCOMPARE(Xs(PointsOf(chart, kReadingsSeries)), QList<double>({8, 8, 13, 22.5}));
+        // Bins 06-09 (100, 300), 12-15 (200) and 21-24 (60), at their middles.
+        QCOMPARE(PointsOf(chart, kMedianSeries), QList<QPointF>({{7.5, 200}, {13.5, 200}, {22.5, 60}}));
+        auto* band = qobject_cast<QAreaSeries*>(SeriesNamed(chart, kQuartileSeries));
+        QVERIFY(band != nullptr);
+        QCOMPARE(band->upperSeries()->points().first(), QPointF(7.5, 250));
+        QCOMPARE(band->lowerSeries()->points().first(), QPointF(7.5, 150));
+    }
+
+    void rangeChartStacksTheFiveShares() {
+        ReportsFixture f(Diary());
+        QCOMPARE(f.open(), 0);
+        const QChart* chart = f.window->rangeChart->Chart();
+        QVERIFY(chart != nullptr);
+        QCOMPARE(chart->series().size(), 1);
+        auto* bars = qobject_cast<QStackedBarSeries*>(chart->series().first());
+        QVERIFY(bars != nullptr);
+        QStringList labels;
+        QList<double> values;
+        for (const QBarSet* set : bars->barSets()) {
+            labels.append(set->label());
+            values.append(set->at(0));
+        }
+        QCOMPARE(labels, QStringList({"Very low: 0.0 %", "Low: 25.0 %", "In range: 25.0 %", "High: 25.0 %",
+                                      "Very high: 25.0 %"}));
+        QCOMPARE(values, QList<double>({0, 25, 25, 25, 25}));
+        QVERIFY(bars->isLabelsVisible());
+        QCOMPARE(AxisTitle(chart, Qt::Vertical), QStringLiteral("Share of readings (%)"));
+    }
+
+    void unitNamesTheAxes() {
+        ReportsFixture f(Diary());
+        QCOMPARE(f.open(), 0);
+        f.chooseUnit("mmol/L");
+        QCOMPARE(AxisTitle(f.window->glucoseChart->Chart(), Qt::Vertical),
+                 QStringLiteral("Glucose (mmol/L)"));
+        QCOMPARE(AxisTitle(f.window->modalDayChart->Chart(), Qt::Vertical),
+                 QStringLiteral("Glucose (mmol/L)"));
+        // Stored numbers stay as they are: 100 is now far above the range.
+        QCOMPARE(Ys(PointsOf(f.window->glucoseChart->Chart(), kReadingsSeries)),
+                 QList<double>({60, 100, 200, 300}));
+    }
+
+    void siteMapColoursEachZoneByDaysSinceLastUse_data() {
+        QTest::addColumn<QString>("site");
+        QTest::addColumn<int>("days"); // -1: never used
+        QTest::addColumn<QString>("text");
+        QTest::newRow("today") << "Abdomen left" << 0 << "today";
+        QTest::newRow("4 days") << "Thigh right" << 4 << "4 days ago";
+        QTest::newRow("10 days") << "Upper arm left" << 10 << "10 days ago";
+        QTest::newRow("30 days, on the back") << "Buttock right" << 30 << "30 days ago";
+        QTest::newRow("used before the period") << "Buttock left" << 120 << "120 days ago";
+        QTest::newRow("never") << "Abdomen right" << -1 << "never used";
+        QTest::newRow("retired name is not the zone") << "Thigh left" << -1 << "never used";
+    }
+
+    void siteMapColoursEachZoneByDaysSinceLastUse() {
+        QFETCH(QString, site);
+        QFETCH(int, days);
+        QFETCH(QString, text);
+        const std::string sites =
+            "INSERT INTO medtype (id, name) VALUES (1, 'Lantus');"
+            "INSERT INTO medlocation (id, name) VALUES (1, 'Abdomen left'), (2, 'Abdomen right'),"
+            " (3, '-Thigh left'), (4, 'Thigh right'), (5, 'Upper arm left'), (6, 'Upper arm right'),"
+            " (7, 'Buttock left'), (8, 'Buttock right'), (9, 'Left flank');";
+        ReportsFixture f(sites + Reading(0, "07:00:00", 120, 1) + Reading(4, "07:00:00", 0, 4) +
+                         Reading(10, "07:00:00", 0, 5) + Reading(30, "07:00:00", 0, 8) +
+                         Reading(120, "07:00:00", 0, 7) + Reading(2, "07:00:00", 0, 9) +
+                         Reading(8, "07:00:00", 0, 3));
+        QCOMPARE(f.open(), 0);
+        SiteMap* map = f.window->siteMap;
+        const std::optional<int> expected = days < 0 ? std::nullopt : std::optional<int>(days);
+        QCOMPARE(map->ZoneText(site), text);
+        QCOMPARE(map->ZoneColour(site), SiteMap::ColourForDays(expected));
+        // The bands of the legend are told apart.
+        const QList<QColor> bands{SiteMap::ColourForDays(0), SiteMap::ColourForDays(4),
+                                  SiteMap::ColourForDays(10), SiteMap::ColourForDays(30),
+                                  SiteMap::ColourForDays(std::nullopt)};
+        for (int i = 0; i < bands.size(); ++i) {
+            QCOMPARE(bands.count(bands[i]), 1);
+        }
+        // And painted so: the middle of the zone has its colour.
+        const QImage picture = map->grab().toImage();
+        const QRectF zone = map->ZoneRect(site, map->rect());
+        QVERIFY(!zone.isEmpty());
+        const qreal ratio = picture.devicePixelRatio();
+        QCOMPARE(picture.pixelColor((zone.center() * ratio).toPoint()).rgb(), map->ZoneColour(site).rgb());
+    }
+
+    void otherSitesAreBarsOfTheirDays() {
+        const std::string sites = "INSERT INTO medtype (id, name) VALUES (1, 'Lantus');"
+                                  "INSERT INTO medlocation (id, name) VALUES (1, 'Abdomen left'), (2, 'Left "
+                                  "flank'), (3, '-Old scar');";
+        ReportsFixture f(sites + Reading(0, "07:00:00", 120, 1) + Reading(6, "07:00:00", 0, 2));
+        QCOMPARE(f.open(), 0);
+        const QChart* chart = f.window->otherSitesChart->Chart();
+        QVERIFY(chart != nullptr);
+        auto* bars = qobject_cast<QHorizontalBarSeries*>(chart->series().first());
+        QVERIFY(bars != nullptr);
+        auto* names = qobject_cast<QBarCategoryAxis*>(chart->axes(Qt::Vertical).first());
+        QVERIFY(names != nullptr);
+        QStringList shown;
+        for (int i = 0; i < names->count(); ++i) {
+            shown.append(QStringLiteral("%1=%2").arg(names->at(i)).arg(bars->barSets().first()->at(i)));
+        }
+        shown.sort();
+        QCOMPARE(shown, QStringList({"-Old scar (never)=0", "Left flank=6"}));
+        QCOMPARE(AxisTitle(chart, Qt::Horizontal), QStringLiteral("Days since last use"));
+        QCOMPARE(f.window->siteMap->ZoneText("Abdomen left"), QStringLiteral("today"));
+    }
+
+    void onlySitesOfTheMapLeaveNoBars() {
+        ReportsFixture f(
+            "INSERT INTO medlocation (id, name) VALUES (1, 'Abdomen left'), (2, 'thigh RIGHT ');");
+        QCOMPARE(f.open(), 0);
+        QCOMPARE(f.window->otherSitesChart->Chart(), nullptr);
+        QCOMPARE(f.window->otherSitesChart->Message(), QStringLiteral("Every site is on the map."));
+    }
+};
+
+std::unique_ptr<QObject> MakeReportsChartTests() {
+    return std::make_unique<ReportsChartTests>();
+}
+
+#include "test_reports_charts.moc"

@@ -1,0 +1,372 @@
+// The Reports window on its own: the period, the unit and the target range
+// through their controls, the table and lists they update, copying, an empty
+// diary, refusals and the names assistive technology reads.
+#include "reports_fixture.h"
+
+#include "chart_box.h"
+#include "controls.h"
+#include "report_list.h"
+#include "resources/reports_ids.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+// Four readings in the last 30 days (one low), two older ones, and an entry
+// 3 days ago that holds only a lab A1c.
+std::string Diary() {
+    return "INSERT INTO medtype (id, name) VALUES (1, 'Lantus');"
+           "INSERT INTO medlocation (id, name) VALUES (1, 'Abdomen left');" +
+           Reading(1, "08:00:00", 100) + Reading(5, "13:00:00", 200) +
+           Reading(10, "22:30:00", 60, 1, 0, "felt shaky") + Reading(20, "08:00:00", 300) +
+           Reading(60, "08:00:00", 50) + Reading(200, "08:00:00", 150, 1, 6.9) +
+           Reading(3, "09:00:00", 0, 1, 7.2);
+}
+
+std::string MmolDiary() {
+    return "INSERT INTO medtype (id, name) VALUES (1, 'Lantus');"
+           "INSERT INTO medlocation (id, name) VALUES (1, 'Abdomen left');" +
+           Reading(1, "08:00:00", 5.5) + Reading(2, "08:00:00", 6.1) + Reading(3, "08:00:00", 3.2);
+}
+
+QString Shown(int daysAgo, const char* time) {
+    return QString::fromStdString(DaysAgo(daysAgo, time)).left(16);
+}
+
+const QString kNoReadings = QStringLiteral("No readings in this period.");
+
+} // namespace
+
+class ReportsWindowTests : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void periodChangesUpdateTheTable_data() {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<QString>("readings");
+        QTest::addColumn<QString>("mean");
+        QTest::addColumn<QString>("median");
+        QTest::addColumn<QString>("deviation");
+        QTest::addColumn<QString>("lowest");
+        QTest::addColumn<QString>("highest");
+        QTest::newRow("last 14 days") << int(CVQReportsDlg::kLast14) << "3"
+                                      << "120 mg/dL"
+                                      << "100 mg/dL"
+                                      << "72 mg/dL"
+                                      << "60 mg/dL"
+                                      << "200 mg/dL";
+        QTest::newRow("last 30 days") << int(CVQReportsDlg::kLast30) << "4"
+                                      << "165 mg/dL"
+                                      << "150 mg/dL"
+                                      << "108 mg/dL"
+                                      << "60 mg/dL"
+                                      << "300 mg/dL";
+        QTest::newRow("last 90 days") << int(CVQReportsDlg::kLast90) << "5"
+                                      << "142 mg/dL"
+                                      << "100 mg/dL"
+                                      << "106 mg/dL"
+                                      << "50 mg/dL"
+                                      << "300 mg/dL";
+        QTest::newRow("all entries") << int(CVQReportsDlg::kAll) << "6"
+                                     << "143 mg/dL"
+                                     << "125 mg/dL"
+                                     << "95 mg/dL"
+                                     << "50 mg/dL"
+                                     << "300 mg/dL";
+    }
+
+    void periodChangesUpdateTheTable() {
+        QFETCH(int, choice);
+        ReportsFixture f(Diary());
+        QCOMPARE(f.open(), 0);
+        // Opens on the last 30 days; a choice away and back recomputes each time.
+        QCOMPARE(f.window->periodCombo->currentText(), QStringLiteral("Last 30 days"));
+        QCOMPARE(f.statistic("Readings"), QStringLiteral("4"));
+        f.choosePeriod(choice == CVQReportsDlg::kAll ? CVQReportsDlg::kLast14 : CVQReportsDlg::kAll);
+        f.choosePeriod(static_cast<CVQReportsDlg::PeriodChoice>(choice));
+        QTEST(f.statistic("Readings"), "readings");
+        QTEST(f.statistic("Mean"), "mean");
+        QTEST(f.statistic("Median"), "median");
+        QTEST(f.statistic("Standard deviation"), "deviation");
+        QTEST(f.statistic("Lowest"), "lowest");
+        QTEST(f.statistic("Highest"), "highest");
+        QVERIFY(f.boxes.calls().empty());
+    }
+
+    void tableNamesEveryFigureInOrder() {
+        ReportsFixture f(Diary());
+        QCOMPARE(f.open(), 0);
+        QCOMPARE(f.rows(ReportsIds::kStatistics),
+                 QStringList({"Readings|4", "Readings per day|0.1", "Mean|165 mg/dL", "Median|150 mg/dL",
+                              "Standard deviation|108 mg/dL", "Coefficient of variation|65.2 %",
+                              "Lowest|60 mg/dL", "Highest|300 mg/dL", "GMI|needs readings on 14 days",
+                              "Very low (< 54 mg/dL)|0.0 % (0)", "Low (54 to < 70 mg/dL)|25.0 % (1)",
+                              "In range (70 to 180 mg/dL)|25.0 % (1)", "High (> 180 to 250 mg/dL)|25.0 % (1)",
+                              "Very high (> 250 mg/dL)|25.0 % (1)"}));
+    }
+
+    void gmiIsShownAsAnEstimateWithReadingsOnFourteenDays() {
+        std::string diary = "INSERT INTO medtype (id, name) VALUES (1, 'Lantus');"
+                            "INSERT INTO medlocation (id, name) VALUES (1, 'Abdomen left');";
+        for (int day = 0; day < 14; ++day) {
+            diary += Reading(day, "08:00:00", 154);
+        }
+        ReportsFixture f(diary);
+        QCOMPARE(f.open(), 0);
+        // 3.31 + 0.02392 x 154 = 6.99
+        QCOMPARE(f.statistic("GMI"), QStringLiteral("7.0 % (an estimate of A1c from the mean)"));
+        QCOMPARE(f.statistic("Standard deviation"), QStringLiteral("0 mg/dL"));
+    }
+
+    void unitIsGuessedThenChosenAndRemembered() {
+        ReportsFixture f(MmolDiary());
+        QCOMPARE(f.open(), 0);
+        QCOMPARE(f.window->unitCombo->currentText(), QStringLiteral("mmol/L"));
+        QCOMPARE(f.window->targetLowEdit->text(), QStringLiteral("3.9"));
+        QCOMPARE(f.window->targetHighEdit->text(), QStringLiteral("10.0"));
+        QCOMPARE(f.statistic("Mean"), QStringLiteral("4.9 mmol/L"));
+        QCOMPARE(f.statistic("Low (3.0 to < 3.9 mmol/L)"), QStringLiteral("33.3 % (1)"));
+        QCOMPARE(f.rows(ReportsIds::kLows),
+                 QStringList({Shown(3, "08:00:00") + "|3.2|low|Lantus|Abdomen left|"}));
+
+        // Nothing stored is converted: the numbers stay, the unit and its thresholds move.
+        f.chooseUnit("mg/dL");
+        QCOMPARE(f.window->targetLowEdit->text(), QStringLiteral("70"));
+        QCOMPARE(f.window->targetHighEdit->text(), QStringLiteral("180"));
+        QCOMPARE(f.statistic("Mean"), QStringLiteral("5 mg/dL"));
+        QCOMPARE(f.statistic("Very low (< 54 mg/dL)"), QStringLiteral("100.0 % (3)"));
+        QCOMPARE(f.rows(ReportsIds::kLows).size(), 3);
+
+        // The next window keeps the choice, whatever the readings look like.
+        f.window->EndDialog(kIdCancel);
+        QCOMPARE(f.open(), 0);
+        QCOMPARE(f.window->unitCombo->currentText(), QStringLiteral("mg/dL"));
+        QCOMPARE(f.statistic("Mean"), QStringLiteral("5 mg/dL"));
+        f.chooseUnit("mmol/L");
+        f.window->EndDialog(kIdCancel);
+        QCOMPARE(f.open(), 0);
+        QCOMPARE(f.window->unitCombo->currentText(), QStringLiteral("mmol/L"));
+    }
+
+    void targetRangeMovesLowsAndRanges() {
+        ReportsFixture f(Diary());
+        QCOMPARE(f.open(), 0);
+        QCOMPARE(f.rows(ReportsIds::kLows),
+                 QStringList({Shown(10, "22:30:00") + "|60|low|Lantus|Abdomen left|felt shaky"}));
+        f.typeTarget(ReportsIds::kTargetLow, "110");
+        QCOMPARE(f.statistic("Low (54 to < 110 mg/dL)"), QStringLiteral("50.0 % (2)"));
+        QCOMPARE(f.statistic("In range (110 to 180 mg/dL)"), QStringLiteral("0.0 % (0)"));
+        QCOMPARE(f.rows(ReportsIds::kLows),
+                 QStringList({Shown(1, "08:00:00") + "|100|low|Lantus|Abdomen left|",
+                              Shown(10, "22:30:00") + "|60|low|Lantus|Abdomen left|felt shaky"}));
+        f.typeTarget(ReportsIds::kTargetHigh, "220");
+        QCOMPARE(f.statistic("In range (110 to 220 mg/dL)"), QStringLiteral("25.0 % (1)"));
+        QCOMPARE(f.statistic("High (> 220 to 250 mg/dL)"), QStringLiteral("0.0 % (0)"));
+    }
+
+    void targetThatIsNoRangeIsPutBack_data() {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("not a number") << ReportsIds::kTargetLow << "low";
+        QTest::newRow("empty") << ReportsIds::kTargetHigh << "";
+        QTest::newRow("lower bound above the upper") << ReportsIds::kTargetLow << "200";
+        QTest::newRow("zero") << ReportsIds::kTargetLow << "0";
+    }
+
+    void targetThatIsNoRangeIsPutBack() {
+        QFETCH(int, field);
+        QFETCH(QString, typed);
+        ReportsFixture f(Diary());
+        QCOMPARE(f.open(), 0);
+        const QStringList table = f.rows(ReportsIds::kStatistics);
+        f.typeTarget(field, typed);
+        QCOMPARE(f.window->targetLowEdit->text(), QStringLiteral("70"));
+        QCOMPARE(f.window->targetHighEdit->text(), QStringLiteral("180"));
+        QCOMPARE(f.rows(ReportsIds::kStatistics), table);
+        QVERIFY(f.boxes.calls().empty());
+    }
+
+    void betweenDatesReadsTheDaysPicked() {
+        ReportsFixture f(Diary());
+        QCOMPARE(f.open(), 0);
+        QVERIFY(!f.window->fromPicker->isEnabled());
+        f.choosePeriod(CVQReportsDlg::kBetweenDates);
+        QVERIFY(f.window->fromPicker->isEnabled());
+        QVERIFY(f.window->toPicker->isEnabled());
+        // The pickers start from the period shown last.
+        QCOMPARE(f.window->fromPicker->date(), QDate::currentDate().addDays(-29));
+        QCOMPARE(f.window->toPicker->date(), QDate::currentDate());
+        f.window->fromPicker->setDate(QDate::currentDate().addDays(-25));
+        f.window->toPicker->setDate(QDate::currentDate().addDays(-15));
+        QCOMPARE(f.statistic("Readings"), QStringLiteral("1"));
+        QCOMPARE(f.statistic("Mean"), QStringLiteral("300 mg/dL"));
+        // Picked the wrong way round, they still name the same days.
+        f.window->fromPicker->setDate(QDate::currentDate().addDays(-5));
+        f.window->toPicker->setDate(QDate::currentDate().addDays(-60));
+        QCOMPARE(f.statistic("Readings"), QStringLiteral("4"));
+    }
+
+    void labA1cAndVeryLowsAreListed() {
+        ReportsFixture f(Diary());
+        QCOMPARE(f.open(), 0);
+        QCOMPARE(f.rows(ReportsIds::kLabA1c), QStringList({Shown(3, "09:00:00").left(10) + "|7.2"}));
+        f.choosePeriod(CVQReportsDlg::kAll);
+        QCOMPARE(f.rows(ReportsIds::kLabA1c), QStringList({Shown(3, "09:00:00").left(10) + "|7.2",
+                                                           Shown(200, "08:00:00").left(10) + "|6.9"}));
+        QCOMPARE(f.rows(ReportsIds::kLows),
+                 QStringList({Shown(10, "22:30:00") + "|60|low|Lantus|Abdomen left|felt shaky",
+                              Shown(60, "08:00:00") + "|50|very low|Lantus|Abdomen left|"}));
+    }
+
+    void copyPutsTheListOnTheClipboardAsTabSeparatedText_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("list");
+        QTest::addColumn<QString>("begins");
+        QTest::newRow("statistics") << ReportsIds::kCopyStatistics << ReportsIds::kStatistics
+                                    << "Figure\tValue\nReadings\t4\nReadings per day\t0.1\nMean\t165 mg/dL\n";
+        QTest::newRow("lows") << ReportsIds::kCopyLows << ReportsIds::kLows
+                              << "Date and time\tSMBG\tRange\tMedicine\tLocation\tNotes\n" +
+                                     Shown(10, "22:30:00") + "\t60\tlow\tLantus\tAbdomen left\tfelt shaky\n";
+        QTest::newRow("lab A1c") << ReportsIds::kCopyLabA1c << ReportsIds::kLabA1c
+                                 << "Date\tA1c\n" + Shown(3, "09:00:00").left(10) + "\t7.2\n";
+    }
+
+    void copyPutsTheListOnTheClipboardAsTabSeparatedText() {
+        QFETCH(int, button);
+        QFETCH(int, list);
+        QFETCH(QString, begins);
+        ReportsFixture f(Diary());
+        QCOMPARE(f.open(), 0);
+        QApplication::clipboard()->clear();
+        ClickControl(*f.window, button);
+        const QString copied = QApplication::clipboard()->text();
+        QVERIFY2(copied.startsWith(begins), qPrintable(copied));
+        QCOMPARE(copied.count(QLatin1Char('\n')), f.rows(list).size() + 1);
+        // Ctrl+C in the list copies the same.
+        QApplication::clipboard()->clear();
+        QWidget* shown = f.window->Control(list);
+        shown->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(shown, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), copied);
+    }
+
+    void noReadingsIsSaidInPlaceOfTheCharts_data() {
+        QTest::addColumn<QString>("setup");
+        QTest::newRow("empty diary") << "";
+        QTest::newRow("readings only before the period")
+            << QString::fromStdString("INSERT INTO medtype (id, name) VALUES (1, 'Lantus');"
+                                      "INSERT INTO medlocation (id, name) VALUES (1, 'Abdomen left');" +
+                                      Reading(200, "08:00:00", 150));
+        QTest::newRow("entries without readings")
+            << QString::fromStdString("INSERT INTO medtype (id, name) VALUES (1, 'Lantus');"
+                                      "INSERT INTO medlocation (id, name) VALUES (1, 'Abdomen left');" +
+                                      Reading(2, "08:00:00", 0) + Reading(1, "08:00:00", 0, 1, 6.5));
+    }
+
+    void noReadingsIsSaidInPlaceOfTheCharts() {
+        QFETCH(QString, setup);
+        ReportsFixture f(setup.toStdString());
+        QCOMPARE(f.open(), 0);
+        for (ChartBox* box : {f.window->glucoseChart, f.window->modalDayChart, f.window->rangeChart}) {
+            QCOMPARE(box->Message(), kNoReadings);
+            QCOMPARE(box->Chart(), nullptr);
+        }
+        QCOMPARE(f.statistic("Readings"), QStringLiteral("0"));
+        QCOMPARE(f.statistic("Mean"), QStringLiteral("-"));
+        QCOMPARE(f.statistic("Standard deviation"), QStringLiteral("-"));
+        QVERIFY(f.rows(ReportsIds::kLows).isEmpty());
+        QVERIFY(f.boxes.calls().empty());
+        // A period that has them brings the charts back.
+        if (setup.contains(QLatin1String("150"))) {
+            f.choosePeriod(CVQReportsDlg::kAll);
+            QVERIFY(f.window->glucoseChart->Chart() != nullptr);
+            QCOMPARE(f.window->glucoseChart->Message(), QString());
+            QCOMPARE(f.statistic("Readings"), QStringLiteral("1"));
+            QCOMPARE(f.statistic("Standard deviation"), QStringLiteral("needs two readings"));
+        }
+    }
+
+    void refusesToOpenWithoutADiary_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no file name") << ""
+                                      << "No database name entered...";
+        QTest::newRow("file is a folder") << "folder"
+                                          << "Unable to open database file...";
+    }
+
+    void refusesToOpenWithoutADiary() {
+        QFETCH(QString, path);
+        QFETCH(QString, message);
+        ReportsFixture f;
+        QVERIFY(QDir().mkdir("folder"));
+        QCOMPARE(f.open(path.toStdString()), -1);
+        QCOMPARE(f.boxes.texts(), QStringList({message}));
+        QVERIFY(!f.window->isVisible());
+    }
+
+    void controlsAreNamedByTheirLabels_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("period") << ReportsIds::kPeriod << "Period:";
+        QTest::newRow("from") << ReportsIds::kFrom << "From:";
+        QTest::newRow("to") << ReportsIds::kTo << "To:";
+        QTest::newRow("unit") << ReportsIds::kUnit << "Unit:";
+        QTest::newRow("target low") << ReportsIds::kTargetLow << "Target range from:";
+        QTest::newRow("target high") << ReportsIds::kTargetHigh << "to:";
+        QTest::newRow("statistics") << ReportsIds::kStatistics << "Statistics";
+        QTest::newRow("lows") << ReportsIds::kLows << "Lows";
+        QTest::newRow("lab A1c") << ReportsIds::kLabA1c << "Lab A1c";
+        QTest::newRow("glucose chart") << ReportsIds::kGlucoseChart << "Glucose over time";
+        QTest::newRow("modal day") << ReportsIds::kModalDayChart << "Time of day (modal day)";
+        QTest::newRow("ranges") << ReportsIds::kRangeChart << "Readings in each range";
+        QTest::newRow("site map") << ReportsIds::kSiteMap << "Injection sites: days since last use";
+        QTest::newRow("other sites") << ReportsIds::kOtherSitesChart << "Other sites";
+        QTest::newRow("copy statistics") << ReportsIds::kCopyStatistics << "Copy statistics";
+        QTest::newRow("copy lows") << ReportsIds::kCopyLows << "Copy lows";
+        QTest::newRow("copy lab A1c") << ReportsIds::kCopyLabA1c << "Copy lab A1c";
+    }
+
+    void controlsAreNamedByTheirLabels() {
+        QFETCH(int, id);
+        QFETCH(QString, name);
+        ReportsFixture f(Diary());
+        QCOMPARE(f.open(), 0);
+        QWidget* control = f.window->Control(id);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(accessible != nullptr);
+        if (qobject_cast<QComboBox*>(control) != nullptr) {
+            // On Linux a drop-down's name is its current item; its label is its Label relation.
+            auto* label = qobject_cast<QLabel*>(f.window->LabelOf(id));
+            QVERIFY(label != nullptr);
+            QCOMPARE(label->text(), name);
+            QCOMPARE(label->buddy(), control);
+        } else {
+            QCOMPARE(accessible->text(QAccessible::Name), name);
+        }
+    }
+
+    void windowIsCaptionedAndClosedByItsButton() {
+        ReportsFixture f(Diary());
+        QCOMPARE(f.open(), 0);
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("Tresvane - Reports"));
+        QVERIFY(f.window->isVisible());
+        ClickControl(*f.window, kIdCancel);
+        QVERIFY(!f.window->IsRunning());
+        QCOMPARE(f.window->Result(), kIdCancel);
+        // The diary is only read.
+        QCOMPARE(TextsOf(f.db.rows("SELECT count(*) FROM entry")), QStringList({"7"}));
+    }
+};
+
+std::unique_ptr<QObject> MakeReportsWindowTests() {
+    return std::make_unique<ReportsWindowTests>();
+}
+
+#include "test_reports_window.moc"
