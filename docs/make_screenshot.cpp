@@ -1,17 +1,29 @@
-// Grabs the real main window, opened on the diary in the current folder, into a PNG.
+// Grabs the real main window, or the Reports window over it, opened on the
+// diary in the current folder, into a PNG.
+#include "reports/reports_dlg.h"
 #include "shell/app.h"
+#include "tracking/main_database.h"
 #include "tracking/track_dlg.h"
 
 #include <QApplication>
 #include <QPixmap>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_screenshot OUTPUT.png\n");
+    const bool reports = argc == 3 && std::strcmp(argv[1], "--reports") == 0;
+    if (argc != 2 && !reports) {
+        std::fprintf(stderr, "usage: make_screenshot [--reports] OUTPUT.png\n");
         return 2;
     }
+    const QString output = QString::fromLocal8Bit(argv[argc - 1]);
+    // The unit the Reports window shows is guessed from the diary, not taken from whoever runs this.
+    const QTemporaryDir settings;
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tresvane"));
     RegisterProgramResources();
@@ -21,7 +33,19 @@ int main(int argc, char** argv) {
         return 1;
     }
     QCoreApplication::processEvents();
-    const bool saved = window.grab().save(QString::fromLocal8Bit(argv[1]));
+    bool saved = false;
+    if (reports) {
+        CVQReportsDlg report(&window);
+        report.databasePath = databaseFileName;
+        if (report.Create() != 0) {
+            return 1;
+        }
+        QCoreApplication::processEvents();
+        saved = report.grab().save(output);
+        report.EndDialog(2);
+    } else {
+        saved = window.grab().save(output);
+    }
     window.EndDialog(2);
     theApp.mainWindow = nullptr;
     return saved ? 0 : 1;

@@ -1,10 +1,10 @@
 // The charts and the site map, read from the chart objects and the map's zones.
 #include "reports_fixture.h"
 
-#include "chart_box.h"
-#include "charts.h"
+#include "reports/chart_box.h"
+#include "reports/charts.h"
+#include "reports/site_map.h"
 #include "resources/reports_ids.h"
-#include "site_map.h"
 
 #include <QAreaSeries>
 #include <QBarCategoryAxis>

@@ -3,9 +3,9 @@
 // diary, refusals and the names assistive technology reads.
 #include "reports_fixture.h"
 
-#include "chart_box.h"
 #include "controls.h"
 #include "report_list.h"
+#include "reports/chart_box.h"
 #include "resources/reports_ids.h"
 
 #include <QAccessible>
