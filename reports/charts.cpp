@@ -59,6 +59,9 @@ QAreaSeries* Band(const QString& name, const QList<QPointF>& upper, const QList<
     auto* bottom = new QLineSeries;
     bottom->append(lower);
     auto* band = new QAreaSeries(top, bottom);
+    // The band does not own the lines that bound it.
+    top->setParent(band);
+    bottom->setParent(band);
     band->setName(name);
     band->setColor(fill);
     band->setBorderColor(fill.darker(160));

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSettings>
 
+#include <algorithm>
 #include <memory>
 #include <tuple>
 
@@ -93,7 +94,6 @@ bool CVQReportsDlg::OnInitDialog() {
         ShowUnit(GlucoseUnit::kMgPerDl);
     }
     ShowDefaultTarget();
-    ShowDates(ChosenPeriod());
 
     statisticsList->InsertColumn(0, QStringLiteral("Figure"), 150, Qt::AlignLeft);
     statisticsList->InsertColumn(1, QStringLiteral("Value"), 150, Qt::AlignLeft);
@@ -175,13 +175,16 @@ Period CVQReportsDlg::ChosenPeriod() const {
 }
 
 void CVQReportsDlg::ShowDates(const Period& period) {
-    UpdateData(true);
-    fromMoment = MomentOf(period.first);
-    toMoment = MomentOf(period.last);
-    UpdateData(false);
     const bool between = periodCombo->currentIndex() == kBetweenDates;
     fromPicker->setEnabled(between);
     toPicker->setEnabled(between);
+    // Dates picked stay as picked, even the wrong way round.
+    if (!between) {
+        UpdateData(true);
+        fromMoment = MomentOf(period.first);
+        toMoment = MomentOf(period.last);
+        UpdateData(false);
+    }
 }
 
 std::optional<GlucoseUnit> CVQReportsDlg::RememberedUnit() const {
@@ -209,8 +212,6 @@ void CVQReportsDlg::ShowDefaultTarget() {
 }
 
 void CVQReportsDlg::OnPeriodChange() {
-    // Between dates starts from the period shown last.
-    ShowDates(ChosenPeriod());
     Recompute();
 }
 
@@ -261,19 +262,22 @@ void CVQReportsDlg::OnTargetChange() {
 
 void CVQReportsDlg::Recompute() {
     const Period period = ChosenPeriod();
-    std::optional<PeriodData> data = ReadPeriod(connection, recordSet, databasePath, period);
-    readFailed = !data;
-    if (!data) {
-        data.emplace();
+    std::optional<PeriodData> read = ReadPeriod(connection, recordSet, databasePath, period);
+    readFailed = !read;
+    if (!read) {
+        read.emplace();
     }
     if (!unitChosen) {
-        const GlucoseUnit guessed = GuessUnit(data->entries);
+        const GlucoseUnit guessed = GuessUnit(read->entries);
         if (guessed != unit) {
             ShowUnit(guessed);
             ShowDefaultTarget();
         }
     }
-    insight = ComputeInsight(*data, period, unit, BoundsFor(unit, target), Today());
+    insight = ComputeInsight(*read, period, unit, BoundsFor(unit, target), Today());
+    // The pickers show the days the figures cover, from the diary's first entry on;
+    // Between dates starts from them.
+    ShowDates({AddDays(period.last, 1 - std::max(insight.daysInPeriod, 1)), period.last});
     FillStatistics();
     FillLows();
     FillLabA1c();

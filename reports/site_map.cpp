@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextOption>
 
 #include <array>
 
@@ -230,8 +231,8 @@ void SiteMap::Paint(QPainter& painter, const QRectF& area) const {
             painter.drawLine(QPointF(zone.labelLeft ? shape.left() : shape.right(), shape.center().y()),
                              QPointF(edge, shape.center().y()));
             painter.setPen(text);
-            const Qt::Alignment align = (zone.labelLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-            painter.drawText(label, align, name + QLatin1Char('\n') + ZoneText(name));
+            const QTextOption align((zone.labelLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+            painter.drawText(label, name + QLatin1Char('\n') + ZoneText(name), align);
         }
     }
 

@@ -6,6 +6,7 @@
 #include "dialog_units.h"
 #include "report_list.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -336,6 +337,10 @@ void CDialog::BuildControls() {
         const QString name = QString(control.text).remove(QLatin1Char('&'));
         if (auto* label = qobject_cast<QLabel*>(made[i])) {
             label->setBuddy(named);
+            // Item views do not take their name from a label that is their buddy.
+            if (qobject_cast<QAbstractItemView*>(named) != nullptr) {
+                named->setAccessibleName(name);
+            }
         } else {
             named->setAccessibleName(name);
         }

@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QHorizontalBarSeries>
 #include <QImage>
+#include <QLineSeries>
 #include <QScatterSeries>
 #include <QStackedBarSeries>
 #include <QTest>

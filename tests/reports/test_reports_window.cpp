@@ -196,11 +196,13 @@ class ReportsWindowTests : public QObject {
         ReportsFixture f(Diary());
         QCOMPARE(f.open(), 0);
         QVERIFY(!f.window->fromPicker->isEnabled());
+        QCOMPARE(f.window->fromPicker->date(), QDate::currentDate().addDays(-29));
+        QCOMPARE(f.window->toPicker->date(), QDate::currentDate());
         f.choosePeriod(CVQReportsDlg::kBetweenDates);
         QVERIFY(f.window->fromPicker->isEnabled());
         QVERIFY(f.window->toPicker->isEnabled());
-        // The pickers start from the period shown last.
-        QCOMPARE(f.window->fromPicker->date(), QDate::currentDate().addDays(-29));
+        // The pickers start from the period shown last: all entries, from the first on.
+        QCOMPARE(f.window->fromPicker->date(), QDate::currentDate().addDays(-200));
         QCOMPARE(f.window->toPicker->date(), QDate::currentDate());
         f.window->fromPicker->setDate(QDate::currentDate().addDays(-25));
         f.window->toPicker->setDate(QDate::currentDate().addDays(-15));
