@@ -132,8 +132,8 @@ void ReadAndCompute(benchmark::State& state) {
         spent = Seconds([&] {
             const std::optional<PeriodData> data = ReadPeriod(connection, records, name, period);
             if (data) {
-                const PeriodInsight insight =
-                    ComputeInsight(*data, period, GlucoseUnit::kMgPerDl, BoundsFor(GlucoseUnit::kMgPerDl), today);
+                const PeriodInsight insight = ComputeInsight(*data, period, GlucoseUnit::kMgPerDl,
+                                                             BoundsFor(GlucoseUnit::kMgPerDl), today);
                 readings = insight.glucose.count;
             }
         });
@@ -163,7 +163,9 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("OpenReports/last_30_days", OpenReports)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("ShowAllYears", ShowAllYears)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ShowAllYears", ShowAllYears)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ReadAndCompute/last_30_days", ReadAndCompute)
         ->Arg(30)
         ->UseManualTime()

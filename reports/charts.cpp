@@ -8,7 +8,9 @@
 #include <QChart>
 #include <QDateTime>
 #include <QDateTimeAxis>
+#include <QGraphicsLayout>
 #include <QHorizontalBarSeries>
+#include <QLegend>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QStackedBarSeries>
@@ -26,6 +28,7 @@ const QColor kBandColour(44, 160, 44, 60);
 QChart* NewChart() {
     auto* chart = new QChart;
     chart->setMargins(QMargins(2, 2, 2, 2));
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setBackgroundRoundness(0);
     chart->legend()->setAlignment(Qt::AlignBottom);
     QFont small = chart->legend()->font();
@@ -100,11 +103,10 @@ QChart* GlucoseChart(const PeriodInsight& insight) {
     chart->addAxis(y, Qt::AlignLeft);
 
     const RangeBounds& b = insight.bounds;
+    // Short names: the legend must fit beside the others; the bounds are in the table.
     Attach(chart,
-           Band(QStringLiteral("%1 (%2 to %3)")
-                    .arg(QLatin1String(kTargetSeries), GlucoseNumber(b.low, insight.unit),
-                         GlucoseNumber(b.high, insight.unit)),
-                {{start, b.high}, {end, b.high}}, {{start, b.low}, {end, b.low}}, kBandColour),
+           Band(QLatin1String(kTargetSeries), {{start, b.high}, {end, b.high}},
+                {{start, b.low}, {end, b.low}}, kBandColour),
            x, y);
 
     auto* readings = new QScatterSeries;
@@ -114,8 +116,7 @@ QChart* GlucoseChart(const PeriodInsight& insight) {
     readings->setColor(kReadingColour);
     readings->setBorderColor(kReadingColour.darker(130));
     auto* lows = new QScatterSeries;
-    lows->setName(
-        QStringLiteral("%1 (below %2)").arg(QLatin1String(kLowsSeries), GlucoseNumber(b.low, insight.unit)));
+    lows->setName(QLatin1String(kLowsSeries));
     lows->setMarkerShape(QScatterSeries::MarkerShapeTriangle);
     lows->setMarkerSize(10);
     lows->setColor(kLowColour);
@@ -199,7 +200,7 @@ QChart* ModalDayChart(const PeriodInsight& insight) {
 
 QChart* RangeChart(const PeriodInsight& insight) {
     QChart* chart = NewChart();
-    // The bounds are in the statistics table; the legend stays narrow.
+    // The bounds and every share are in the statistics table beside the chart; the legend stays narrow.
     static const QString kRangeNames[kRangeCount] = {QStringLiteral("Very low"), QStringLiteral("Low"),
                                                      QStringLiteral("In range"), QStringLiteral("High"),
                                                      QStringLiteral("Very high")};
@@ -208,11 +209,13 @@ QChart* RangeChart(const PeriodInsight& insight) {
     auto* series = new QStackedBarSeries;
     for (int range = 0; range < kRangeCount; ++range) {
         const RangeShare& share = insight.ranges[static_cast<std::size_t>(range)];
-        // Named with the share, so the legend reads as a table.
-        auto* set = new QBarSet(kRangeNames[range] + QStringLiteral(": ") + PercentText(share.percent));
+        auto* set = new QBarSet(kRangeNames[range]);
         set->append(std::round(share.percent * 10) / 10);
         set->setColor(colours[range]);
-        set->setLabelColor(range == kHigh ? Qt::black : Qt::white);
+        // A part too thin to hold its share leaves it to the statistics table beside the chart.
+        set->setLabelColor(share.percent < 6 ? QColor(Qt::transparent)
+                           : range == kHigh  ? Qt::black
+                                             : Qt::white);
         series->append(set);
     }
     series->setLabelsVisible(true);
@@ -222,6 +225,8 @@ QChart* RangeChart(const PeriodInsight& insight) {
     chart->addSeries(series);
     auto* x = new QBarCategoryAxis;
     x->append(QStringLiteral("Readings"));
+    // One bar: the axis title says what it holds.
+    x->setLabelsVisible(false);
     auto* y = new QValueAxis;
     y->setTitleText(QStringLiteral("Share of readings (%)"));
     y->setRange(0, 100);
@@ -230,7 +235,9 @@ QChart* RangeChart(const PeriodInsight& insight) {
     chart->addAxis(y, Qt::AlignLeft);
     series->attachAxis(x);
     series->attachAxis(y);
+    // Each part's name in the legend, in the order of the stack; its share on the part where it fits.
     chart->legend()->setAlignment(Qt::AlignRight);
+    chart->legend()->setReverseMarkers(true);
     return chart;
 }
 
@@ -251,7 +258,7 @@ QChart* OtherSitesChart(const std::vector<SiteUse>& sites) {
     auto* y = new QBarCategoryAxis;
     y->append(names);
     auto* x = new QValueAxis;
-    x->setTitleText(QStringLiteral("Days since last use"));
+    x->setTitleText(QStringLiteral("Days"));
     x->setLabelFormat(QStringLiteral("%d"));
     chart->addAxis(y, Qt::AlignLeft);
     chart->addAxis(x, Qt::AlignBottom);

@@ -73,9 +73,8 @@ std::vector<std::pair<QString, QString>> StatisticsRows(const PeriodInsight& ins
          g.variationPercent ? PercentText(*g.variationPercent) : needsTwo},
         {QStringLiteral("Lowest"), glucose(g.lowest)},
         {QStringLiteral("Highest"), glucose(g.highest)},
-        {QStringLiteral("GMI"),
-         g.gmiPercent ? PercentText(*g.gmiPercent) + QStringLiteral(" (an estimate of A1c from the mean)")
-                      : QStringLiteral("needs readings on 14 days")},
+        {QStringLiteral("GMI"), g.gmiPercent ? PercentText(*g.gmiPercent) + QStringLiteral(" (an estimate)")
+                                             : QStringLiteral("needs readings on 14 days")},
     };
     for (int range = 0; range < kRangeCount; ++range) {
         const RangeShare& share = insight.ranges[static_cast<std::size_t>(range)];

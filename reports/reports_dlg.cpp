@@ -95,15 +95,15 @@ bool CVQReportsDlg::OnInitDialog() {
     }
     ShowDefaultTarget();
 
-    statisticsList->InsertColumn(0, QStringLiteral("Figure"), 150, Qt::AlignLeft);
-    statisticsList->InsertColumn(1, QStringLiteral("Value"), 150, Qt::AlignLeft);
-    lowsList->InsertColumn(0, QStringLiteral("Date and time"), 80, Qt::AlignLeft);
-    lowsList->InsertColumn(1, QStringLiteral("SMBG"), 35, Qt::AlignRight);
+    statisticsList->InsertColumn(0, QStringLiteral("Figure"), 162, Qt::AlignLeft);
+    statisticsList->InsertColumn(1, QStringLiteral("Value"), 130, Qt::AlignLeft);
+    lowsList->InsertColumn(0, QStringLiteral("Date and time"), 90, Qt::AlignLeft);
+    lowsList->InsertColumn(1, QStringLiteral("SMBG"), 30, Qt::AlignRight);
     lowsList->InsertColumn(2, QStringLiteral("Range"), 45, Qt::AlignLeft);
     lowsList->InsertColumn(3, QStringLiteral("Medicine"), 60, Qt::AlignLeft);
     lowsList->InsertColumn(4, QStringLiteral("Location"), 60, Qt::AlignLeft);
     lowsList->InsertColumn(5, QStringLiteral("Notes"), 100, Qt::AlignLeft);
-    labA1cList->InsertColumn(0, QStringLiteral("Date"), 80, Qt::AlignLeft);
+    labA1cList->InsertColumn(0, QStringLiteral("Date"), 90, Qt::AlignLeft);
     labA1cList->InsertColumn(1, QStringLiteral("A1c"), 50, Qt::AlignRight);
 
     // Three buttons read "Copy"; a screen reader needs to know which list each copies.

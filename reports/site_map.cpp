@@ -20,14 +20,15 @@ struct Zone {
 
 // Seen from the front, the person's left is on the viewer's right; from the back, on the left.
 constexpr std::array<Zone, 8> kZones{{
-    {"Upper arm right", View::Front, {22, 50}, {10, 22}, true},
-    {"Abdomen right", View::Front, {42, 80}, {14, 16}, true},
-    {"Thigh right", View::Front, {40, 128}, {14, 28}, true},
-    {"Upper arm left", View::Front, {78, 50}, {10, 22}, false},
-    {"Abdomen left", View::Front, {58, 80}, {14, 16}, false},
-    {"Thigh left", View::Front, {60, 128}, {14, 28}, false},
-    {"Buttock left", View::Back, {41, 104}, {16, 16}, true},
-    {"Buttock right", View::Back, {59, 104}, {16, 16}, false},
+    {"Upper arm right", View::Front, {22, 48}, {10, 22}, true},
+    {"Abdomen right", View::Front, {42, 76}, {14, 16}, true},
+    {"Thigh right", View::Front, {40, 136}, {14, 28}, true},
+    {"Upper arm left", View::Front, {78, 48}, {10, 22}, false},
+    {"Abdomen left", View::Front, {58, 76}, {14, 16}, false},
+    {"Thigh left", View::Front, {60, 136}, {14, 28}, false},
+    // Between the front's labels of the abdomen and the thigh, which share the space between the figures.
+    {"Buttock left", View::Back, {41, 106}, {16, 16}, true},
+    {"Buttock right", View::Back, {59, 106}, {16, 16}, false},
 }};
 
 struct Band {
@@ -56,22 +57,34 @@ QPainterPath BodyOutline() {
     return body.simplified();
 }
 
-// Where the two figures stand in an area: the legend takes the bottom lines.
-constexpr int kLegendLines = 4;
+// Where the two figures stand in an area: a column of labels on the left, the
+// front, a column between (the front's labels of the person's left side and the
+// back's of the left buttock, at heights that do not meet), the back and a
+// column on the right; the legend takes the bottom lines.
+constexpr int kLegendLines = 3;
 struct Placement {
     double line = 0;
+    double labelWidth = 0;
     double scale = 1;
     double figureWidth = 100;
     QRectF area;
 
-    explicit Placement(const QRectF& in, const QFont& font) : line(QFontMetricsF(font).height()), area(in) {
+    explicit Placement(const QRectF& in, const QFont& font) : area(in) {
+        const QFontMetricsF metrics(font);
+        line = metrics.height();
+        labelWidth = metrics.horizontalAdvance(QStringLiteral("120 days ago"));
+        for (const ::Zone& zone : kZones) {
+            labelWidth = std::max(labelWidth, metrics.horizontalAdvance(QLatin1String(zone.site)));
+        }
+        labelWidth += 4;
         const double height = area.height() - line * (kLegendLines + 1.5);
-        scale = std::max(0.1, std::min(height / 200.0, area.width() * 0.2 / 100.0));
+        const double width = (area.width() - 3 * (labelWidth + 4)) / 2;
+        scale = std::max(0.1, std::min(height / 200.0, width / 100.0));
         figureWidth = 100 * scale;
     }
-    // The front figure in the middle of the left two thirds, the back one in the last third.
     double Centre(View view) const {
-        return area.left() + area.width() * (view == View::Front ? 0.36 : 0.82);
+        const double inset = labelWidth + 4 + figureWidth / 2;
+        return view == View::Front ? area.left() + inset : area.right() - inset;
     }
     QTransform Figure(View view) const {
         QTransform place;
@@ -195,7 +208,6 @@ void SiteMap::Paint(QPainter& painter, const QRectF& area) const {
     painter.setRenderHint(QPainter::Antialiasing);
     const QFont font = MapFont();
     painter.setFont(font);
-    const QFontMetricsF metrics(font);
     const Placement place(area, font);
     const double line = place.line;
     const double figureWidth = place.figureWidth;
@@ -221,9 +233,7 @@ void SiteMap::Paint(QPainter& painter, const QRectF& area) const {
             painter.setBrush(ZoneColour(name));
             painter.drawEllipse(shape);
             // The name and the days beside the figure, joined to the zone by a line.
-            const double labelWidth = std::max(metrics.horizontalAdvance(name),
-                                               metrics.horizontalAdvance(QStringLiteral("14 days ago"))) +
-                                      4;
+            const double labelWidth = place.labelWidth;
             const double edge = zone.labelLeft ? centre - figureWidth / 2 - 2 : centre + figureWidth / 2 + 2;
             const QRectF label(zone.labelLeft ? edge - labelWidth : edge, shape.center().y() - line,
                                labelWidth, line * 2);
@@ -236,20 +246,21 @@ void SiteMap::Paint(QPainter& painter, const QRectF& area) const {
         }
     }
 
-    // Legend: a swatch and its days for each colour, and the grey of unused sites.
+    // Legend: a swatch and its days for each colour, and the grey of unused sites, three a line.
     std::vector<std::pair<QColor, QString>> entries;
     for (const Band& band : kBands) {
         entries.emplace_back(band.colour, QLatin1String(band.legend));
     }
     entries.emplace_back(kNeverColour, QStringLiteral("never used"));
     const double legendTop = area.bottom() - line * kLegendLines;
-    const double column = area.width() / 2;
+    constexpr int kColumns = 3;
+    const double column = area.width() / kColumns;
     painter.setPen(text);
     painter.drawText(QRectF(area.left(), legendTop - line * 0.2, area.width(), line),
                      Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Days since last use:"));
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const double x = area.left() + column * static_cast<double>(i % 2);
-        const double y = legendTop + line * (1 + static_cast<double>(i / 2)) - line * 0.2;
+        const double x = area.left() + column * static_cast<double>(i % kColumns);
+        const double y = legendTop + line * (1 + static_cast<double>(i / kColumns)) - line * 0.2;
         const QRectF swatch(x + 2, y + line * 0.2, line * 0.9, line * 0.6);
         painter.setPen(outline);
         painter.setBrush(entries[i].first);

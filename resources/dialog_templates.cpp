@@ -135,7 +135,7 @@ DialogTemplate ReportsTemplate() {
     DialogTemplate reports;
     reports.id = kReportsTemplate;
     reports.caption = QStringLiteral("Tresvane - Reports");
-    reports.size = {620, 360};
+    reports.size = {700, 420};
     reports.style = kMinimizeBox;
     using namespace ReportsIds;
     const unsigned copies = kCopiesWhole;
@@ -148,12 +148,12 @@ DialogTemplate ReportsTemplate() {
         {kNoId, Label, QStringLiteral("to:"), {472, 9, 12, 8}, kTargetHigh},
         {kNoId, Label, QStringLiteral("Statistics"), {7, 27, 120, 8}, kStatistics},
         {kNoId, Label, QStringLiteral("Lows"), {7, 193, 120, 8}, kLows},
-        {kNoId, Label, QStringLiteral("Lab A1c"), {7, 284, 120, 8}, kLabA1c},
-        {kNoId, Label, QStringLiteral("Glucose over time"), {214, 27, 190, 8}, kGlucoseChart},
-        {kNoId, Label, QStringLiteral("Time of day (modal day)"), {416, 27, 190, 8}, kModalDayChart},
-        {kNoId, Label, QStringLiteral("Readings in each range"), {214, 193, 90, 8}, kRangeChart},
-        {kNoId, Label, QStringLiteral("Injection sites: days since last use"), {309, 193, 190, 8}, kSiteMap},
-        {kNoId, Label, QStringLiteral("Other sites"), {513, 193, 90, 8}, kOtherSitesChart},
+        {kNoId, Label, QStringLiteral("Lab A1c"), {7, 319, 120, 8}, kLabA1c},
+        {kNoId, Label, QStringLiteral("Glucose over time"), {214, 27, 200, 8}, kGlucoseChart},
+        {kNoId, Label, QStringLiteral("Time of day (modal day)"), {456, 27, 200, 8}, kModalDayChart},
+        {kNoId, Label, QStringLiteral("Readings in each range"), {214, 228, 140, 8}, kRangeChart},
+        {kNoId, Label, QStringLiteral("Injection sites: days since last use"), {359, 228, 230, 8}, kSiteMap},
+        {kNoId, Label, QStringLiteral("Other sites"), {594, 228, 99, 8}, kOtherSitesChart},
         // The controls in tab order.
         {kPeriod, DropDownList, {}, {35, 7, 80, 70}, kNoId, kUnsorted},
         {kFrom, DatePicker, {}, {143, 7, 60, 14}},
@@ -163,16 +163,16 @@ DialogTemplate ReportsTemplate() {
         {kTargetHigh, Edit, {}, {485, 7, 30, 14}, kNoId, kRightAlign},
         {kStatistics, ReportList, {}, {7, 37, 200, 150}, kNoId, copies},
         {kCopyStatistics, PushButton, QStringLiteral("Copy"), {167, 25, 40, 11}},
-        {kLows, ReportList, {}, {7, 203, 200, 75}, kNoId, copies},
+        {kLows, ReportList, {}, {7, 203, 200, 110}, kNoId, copies},
         {kCopyLows, PushButton, QStringLiteral("Copy"), {167, 191, 40, 11}},
-        {kLabA1c, ReportList, {}, {7, 294, 200, 59}, kNoId, copies},
-        {kCopyLabA1c, PushButton, QStringLiteral("Copy"), {167, 282, 40, 11}},
-        {kGlucoseChart, Custom, {}, {214, 37, 197, 150}},
-        {kModalDayChart, Custom, {}, {416, 37, 197, 150}},
-        {kRangeChart, Custom, {}, {214, 203, 90, 150}},
-        {kSiteMap, Custom, {}, {309, 203, 199, 150}},
-        {kOtherSitesChart, Custom, {}, {513, 203, 100, 150}},
-        {kIdCancel, PushButton, QStringLiteral("Close"), {563, 7, 50, 14}},
+        {kLabA1c, ReportList, {}, {7, 329, 200, 84}, kNoId, copies},
+        {kCopyLabA1c, PushButton, QStringLiteral("Copy"), {167, 317, 40, 11}},
+        {kGlucoseChart, Custom, {}, {214, 37, 237, 185}},
+        {kModalDayChart, Custom, {}, {456, 37, 237, 185}},
+        {kRangeChart, Custom, {}, {214, 238, 140, 175}},
+        {kSiteMap, Custom, {}, {359, 238, 230, 175}},
+        {kOtherSitesChart, Custom, {}, {594, 238, 99, 175}},
+        {kIdCancel, PushButton, QStringLiteral("Close"), {643, 7, 50, 14}},
     };
     return reports;
 }

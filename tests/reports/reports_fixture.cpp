@@ -98,7 +98,7 @@ QAbstractSeries* SeriesNamed(const QChart* chart, const QString& name) {
         return nullptr;
     }
     for (QAbstractSeries* series : chart->series()) {
-        if (series->name() == name || series->name().startsWith(name + QLatin1Char(' '))) {
+        if (series->name() == name) {
             return series;
         }
     }

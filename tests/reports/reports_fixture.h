@@ -48,7 +48,7 @@ std::string DaysAgo(int days, const char* time = "08:00:00");
 std::string Reading(int daysAgo, const char* time, double smbg, int locid = 1, double a1c = 0,
                     const std::string& notes = {});
 
-// The series of chart named name, or whose name begins with it; nullptr when none.
+// The series of chart named name; nullptr when none.
 QAbstractSeries* SeriesNamed(const QChart* chart, const QString& name);
 QList<QPointF> PointsOf(const QChart* chart, const QString& name);
 

@@ -120,7 +120,7 @@ class ReportsWindowTests : public QObject {
         ReportsFixture f(diary);
         QCOMPARE(f.open(), 0);
         // 3.31 + 0.02392 x 154 = 6.99
-        QCOMPARE(f.statistic("GMI"), QStringLiteral("7.0 % (an estimate of A1c from the mean)"));
+        QCOMPARE(f.statistic("GMI"), QStringLiteral("7.0 % (an estimate)"));
         QCOMPARE(f.statistic("Standard deviation"), QStringLiteral("0 mg/dL"));
     }
 
