@@ -162,3 +162,14 @@ void Warm(const std::string& path) {
     }
     benchmark::DoNotOptimize(total);
 }
+
+bool EnterDiaryFolder(const std::string& path, std::string& name) {
+    std::error_code error;
+    std::filesystem::current_path(std::filesystem::path(path).parent_path(), error);
+    if (error) {
+        return false;
+    }
+    name = std::filesystem::path(path).filename().string();
+    Warm(path);
+    return true;
+}

@@ -28,3 +28,7 @@ std::string DiaryVariant(int entries, const std::string& suffix, const std::vect
 // Reads the file once so that no variant pays for the disk while the others
 // are served from the page cache.
 void Warm(const std::string& path);
+
+// Makes the diary's folder the current one, as the program runs in it, and
+// warms the file; its bare name goes to name. False when the folder cannot be entered.
+bool EnterDiaryFolder(const std::string& path, std::string& name);

@@ -81,15 +81,11 @@ bool Prepare(benchmark::State& state, int entries, std::string& name) {
         state.SkipWithError("the SQLite engine could not be loaded");
         return false;
     }
-    std::error_code error;
-    std::filesystem::current_path(std::filesystem::path(path).parent_path(), error);
-    if (error) {
+    if (!EnterDiaryFolder(path, name)) {
         state.SkipWithError("the diary's folder could not be entered");
         return false;
     }
-    name = std::filesystem::path(path).filename().string();
     databaseFileName = name;
-    Warm(path);
     return true;
 }
 

@@ -22,7 +22,6 @@
 #include <QTemporaryDir>
 
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -47,14 +46,10 @@ bool Enter(benchmark::State& state, std::string& name) {
         state.SkipWithError("the diary could not be made");
         return false;
     }
-    std::error_code error;
-    std::filesystem::current_path(std::filesystem::path(path).parent_path(), error);
-    if (error) {
+    if (!EnterDiaryFolder(path, name)) {
         state.SkipWithError("the diary's folder could not be entered");
         return false;
     }
-    name = std::filesystem::path(path).filename().string();
-    Warm(path);
     return true;
 }
 

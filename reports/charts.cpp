@@ -74,6 +74,16 @@ QAreaSeries* Band(const QString& name, const QList<QPointF>& upper, const QList<
     return band;
 }
 
+// A dark line: the middle of the readings, over days or hours.
+QLineSeries* Line(const QString& name, double width) {
+    auto* line = new QLineSeries;
+    line->setName(name);
+    QPen pen(kMeanColour);
+    pen.setWidthF(width);
+    line->setPen(pen);
+    return line;
+}
+
 double DayStart(const CalendarDay& day) {
     return static_cast<double>(
         QDateTime(QDate(day.year, day.month, day.day), QTime(0, 0)).toMSecsSinceEpoch());
@@ -133,11 +143,7 @@ QChart* GlucoseChart(const PeriodInsight& insight) {
     Attach(chart, readings, x, y);
     Attach(chart, lows, x, y);
 
-    auto* mean = new QLineSeries;
-    mean->setName(QLatin1String(kDailyMeanSeries));
-    QPen pen(kMeanColour);
-    pen.setWidthF(1.5);
-    mean->setPen(pen);
+    QLineSeries* mean = Line(QLatin1String(kDailyMeanSeries), 1.5);
     QList<QPointF> means;
     for (const DailyMean& day : insight.dailyMeans) {
         // At midday, among the day's readings.
@@ -187,11 +193,7 @@ QChart* ModalDayChart(const PeriodInsight& insight) {
     readings->replace(points);
     Attach(chart, readings, x, y);
 
-    auto* median = new QLineSeries;
-    median->setName(QLatin1String(kMedianSeries));
-    QPen pen(kMeanColour);
-    pen.setWidthF(2);
-    median->setPen(pen);
+    QLineSeries* median = Line(QLatin1String(kMedianSeries), 2);
     median->setPointsVisible(true);
     median->replace(medians);
     Attach(chart, median, x, y);

@@ -30,22 +30,22 @@ std::string Diary() {
            Reading(20, "08:00:00", 300) + Reading(60, "08:00:00", 50);
 }
 
-QList<double> Ys(const QList<QPointF>& points) {
-    QList<double> ys;
+// One coordinate of every point, in order, so that the series' own order does not matter.
+QList<double> Sorted(const QList<QPointF>& points, qreal (QPointF::*coordinate)() const) {
+    QList<double> values;
     for (const QPointF& point : points) {
-        ys.append(point.y());
+        values.append((point.*coordinate)());
     }
-    std::sort(ys.begin(), ys.end());
-    return ys;
+    std::sort(values.begin(), values.end());
+    return values;
+}
+
+QList<double> Ys(const QList<QPointF>& points) {
+    return Sorted(points, &QPointF::y);
 }
 
 QList<double> Xs(const QList<QPointF>& points) {
-    QList<double> xs;
-    for (const QPointF& point : points) {
-        xs.append(point.x());
-    }
-    std::sort(xs.begin(), xs.end());
-    return xs;
+    return Sorted(points, &QPointF::x);
 }
 
 double MillisecondsAt(int daysAgo, const char* time) {
