@@ -208,6 +208,25 @@ std::optional<std::string_view> CSmartDBRecordSet::GetText(int column) const {
     return std::string_view(at, length);
 }
 
+bool CSmartDBRecordSet::GetRow(std::span<std::string_view> values) const {
+    if (!hasResult || cursor < 0 || cursor >= rowCount ||
+        values.size() > static_cast<std::size_t>(columnCount)) {
+        return false;
+    }
+    const char* at = buffer.Data() + RowStart(cursor);
+    for (std::string_view& value : values) {
+        const std::size_t length = ReadLength(at);
+        value = std::string_view(at, length);
+        at += length;
+    }
+    // A whole row ends where the next begins, so walking on finds it at once.
+    if (values.size() == static_cast<std::size_t>(columnCount)) {
+        knownRow = cursor + 1;
+        knownRowStart = static_cast<std::size_t>(at - buffer.Data());
+    }
+    return true;
+}
+
 std::size_t CSmartDBRecordSet::HeldBytes() const {
     return buffer.Capacity() + rowMarks.capacity() * sizeof(std::size_t);
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,10 @@ class CSmartDBRecordSet {
     void MoveNext();
     // The view stays valid until the next Close or Query.
     std::optional<std::string_view> GetText(int column) const;
+    // The first values.size() columns of the current row in one pass, for
+    // callers that read every row whole; false, with nothing written, without
+    // a current row or for more values than columns. Views as for GetText.
+    bool GetRow(std::span<std::string_view> values) const;
 
     // Bytes held for the result, and the bytes of its texts alone.
     std::size_t HeldBytes() const;

@@ -158,6 +158,49 @@ class RecordSetTests : public QObject {
         }
     }
 
+    // A row read whole gives what GetText gives column by column, walked in
+    // order across the kept row starts and with the cursor put back.
+    void rowReadWholeMatchesColumns() {
+        db->exec(
+            "INSERT INTO entry (ts, medid, plvl, plvlprv, rtime, rlvl, locid, notes) VALUES "
+            "('2025-01-02 03:04:05', 1, 120, NULL, 6.5, 0, 2, ''), ('x', 2, -1, 1e300, 'text', 3, NULL, 'n');"
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40) "
+            "INSERT INTO entry (ts, plvl, notes) SELECT 'day ' || i, i * 1.5, substr('abcdefghij', 1, i % "
+            "11) "
+            "FROM n");
+        CSmartDBRecordSet records;
+        QCOMPARE(Run(records, "SELECT * FROM entry ORDER BY id"), 0);
+        const std::vector<Texts> expected = ReadAll(records);
+        QCOMPARE(expected.size(), std::size_t(42));
+        std::string_view row[9];
+        const auto matches = [&](int at) {
+            for (std::size_t i = 0; i < 9; ++i) {
+                if (row[i] != *expected[static_cast<std::size_t>(at)][i]) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        records.cursor = 0;
+        for (int at = 0; !records.IsEnd(); records.MoveNext(), ++at) {
+            QVERIFY(records.GetRow(row));
+            QVERIFY2(matches(at), qPrintable(QString::number(at)));
+        }
+        QVERIFY(!records.GetRow(row));
+        for (int at : {33, 17, 16, 15, 0, 41}) {
+            records.cursor = at;
+            QVERIFY(records.GetRow(row));
+            QVERIFY2(matches(at), qPrintable(QString::number(at)));
+            QCOMPARE(std::string(*records.GetText(8)), *expected[static_cast<std::size_t>(at)][8]);
+        }
+        std::string_view firstThree[3];
+        QVERIFY(records.GetRow(firstThree));
+        QCOMPARE(firstThree[2], row[2]);
+        std::string_view tooMany[10];
+        QVERIFY(!records.GetRow(tooMany));
+        QCOMPARE(tooMany[0], std::string_view());
+    }
+
     void secondQueryReplacesTheFirstCompletely() {
         db->exec("INSERT INTO medtype (name) VALUES ('Basal'), ('Bolus')");
         CSmartDBRecordSet records;
