@@ -82,7 +82,7 @@ struct PeriodData {
     std::vector<EntryRow> entries;            // in the period, oldest first
     std::optional<CalendarDay> firstEntryDay; // of the whole diary
     std::vector<SiteRow> sites;               // every row of medlocation
-    std::vector<std::string> suggestedSites;  // the three New/Suggest would name
+    std::vector<std::string> suggestedSites;  // as New/Suggest names them: three at most
 };
 
 // Reads the period through the record set; nothing when the diary cannot be read.
@@ -176,15 +176,20 @@ struct PeriodInsight {
     std::array<TimeOfDayBin, 8> timeOfDay{};
     std::vector<LowReading> lows;
     std::vector<LabA1c> labA1c;
-    std::optional<double> meanDailyCarbs; // over the days with at least one entry
+    // Over the days with at least one entry; nothing when no entry of the period has one.
+    std::optional<double> meanDailyCarbs;
     std::optional<double> meanDailyCalories;
+    // Every location row in stored order, then the entries whose site row is
+    // gone, under an empty name; share of all entries of the period.
     std::vector<SiteUse> sites;
     std::vector<std::string> suggestedSites;
+    // Most used first, then by name; a medicine row that is gone counts under an empty name.
     std::vector<MedicineUse> medicines;
     std::vector<Reading> readings; // oldest first
     std::vector<DailyMean> dailyMeans;
 };
 
-// today decides the days since last use.
+// today decides the days since last use. Entries outside the period are left
+// out, so one read of a longer period serves any period within it.
 PeriodInsight ComputeInsight(const PeriodData& data, const Period& period, GlucoseUnit unit,
                              const RangeBounds& bounds, CalendarDay today);
