@@ -55,6 +55,11 @@ class ReadPeriodTests : public QObject {
         QCOMPARE(Timestamps(*data),
                  (QStringList{"2025-01-10 00:00:00", "2025-01-15 12:00:00", "2025-01-20 23:59:59"}));
         QCOMPARE(data->firstEntryDay, std::optional(CalendarDay{2025, 1, 9}));
+        // A time stamp that names no day does not hide the first one that does.
+        AddEntry(db, "");
+        AddEntry(db, " 2024-01-01 08:00:00");
+        QCOMPARE(Read(db, QDate(2025, 1, 10), QDate(2025, 1, 20))->firstEntryDay,
+                 std::optional(CalendarDay{2025, 1, 9}));
         const auto one = Read(db, QDate(2025, 1, 21), QDate(2025, 1, 21));
         QVERIFY(one);
         QCOMPARE(Timestamps(*one), QStringList{"2025-01-21 00:00:00"});
