@@ -78,3 +78,19 @@ class CSmartDBRecordSet {
     mutable int knownRow = -1;
     mutable std::size_t knownRowStart = 0;
 };
+
+// Steps a query straight from the engine and hands each row to onRow as the
+// texts Query would hold (the views last until onRow returns), keeping nothing:
+// for callers that read a large result once, in order. Result codes as Query's,
+// except kStillHolding; on kReadFailed the rows already handed over are not the
+// whole result.
+using RowVisitor = void (*)(void* context, std::span<const std::string_view> row);
+int WalkRows(DatabaseConnection& connection, std::string_view statement, RowVisitor onRow, void* context);
+
+template <typename OnRow>
+int WalkRows(DatabaseConnection& connection, std::string_view statement, OnRow onRow) {
+    return WalkRows(
+        connection, statement,
+        [](void* context, std::span<const std::string_view> row) { (*static_cast<OnRow*>(context))(row); },
+        &onRow);
+}

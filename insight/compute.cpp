@@ -311,7 +311,7 @@ PeriodInsight ComputeInsight(const PeriodData& data, const Period& period, Gluco
         anyCarbs = anyCarbs || entry.carbs > 0;
         anyCalories = anyCalories || entry.calories > 0;
         if (entry.a1c > 0) {
-            insight.labA1c.push_back(LabA1c{entry.timestamp, entry.a1c});
+            insight.labA1c.push_back(LabA1c{std::string(entry.timestamp), entry.a1c});
         }
         const double value = entry.smbg;
         if (!(value > 0)) {
@@ -327,8 +327,9 @@ PeriodInsight ComputeInsight(const PeriodData& data, const Period& period, Gluco
         insight.readings.push_back(
             Reading{entry.moment, fields.hour * 3600 + fields.minute * 60 + fields.second, value});
         if (value < bounds.low) {
-            insight.lows.push_back(LowReading{entry.timestamp, entry.moment, value, value < bounds.veryLow,
-                                              entry.medicine, entry.site, entry.notes});
+            insight.lows.push_back(LowReading{std::string(entry.timestamp), entry.moment, value,
+                                              value < bounds.veryLow, std::string(entry.medicine),
+                                              std::string(entry.site), std::string(entry.notes)});
         }
     }
 

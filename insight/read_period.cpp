@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <iterator>
 #include <limits>
@@ -118,31 +119,56 @@ class MomentReader {
     bool evenDay = false;
 };
 
-bool ReadEntries(DatabaseConnection& connection, CSmartDBRecordSet& records, const Period& period,
-                 std::vector<EntryRow>& entries) {
-    if (records.Query(connection, PeriodEntriesStatement(DayText(period.first), DayText(period.last))) !=
-        CSmartDBRecordSet::kQueryOk) {
-        return false;
+// A diary has a handful of medicine and site names: each kept once, the one
+// met last tried first.
+class NameKeeper {
+  public:
+    explicit NameKeeper(TextStore& store) : texts(store) {}
+
+    std::string_view operator()(std::string_view name) {
+        if (name == last) {
+            return last;
+        }
+        const auto found = std::find(kept.begin(), kept.end(), name);
+        if (found != kept.end()) {
+            last = *found;
+        } else {
+            last = kept.emplace_back(texts.Keep(name));
+        }
+        return last;
     }
-    entries.reserve(static_cast<std::size_t>(records.rowCount));
+
+  private:
+    TextStore& texts;
+    std::vector<std::string_view> kept;
+    std::string_view last;
+};
+
+bool ReadEntries(DatabaseConnection& connection, const Period& period, PeriodData& data) {
     MomentReader moments;
-    std::string_view row[kColumns];
-    for (; !records.IsEnd() && records.GetRow(row); records.MoveNext()) {
-        entries.push_back(EntryRow{
-            .id = ReadInteger(row[kId]),
-            .timestamp = std::string(row[kTimestamp]),
-            .moment = moments(ReadStampFields(row[kTimestamp]), row[kTimestamp]),
-            .medicine = std::string(row[kMedicine]),
-            .site = std::string(row[kSite]),
-            .smbg = ReadNumber(row[kSmbg]),
-            .calories = ReadNumber(row[kCalories]),
-            .carbs = ReadNumber(row[kCarbs]),
-            .a1c = ReadNumber(row[kA1c]),
-            .notes = std::string(row[kNotes]),
-        });
-    }
-    records.Close();
-    return true;
+    NameKeeper medicines(data.texts);
+    NameKeeper sites(data.texts);
+    // Straight from the engine: a held result would be one more copy of every row.
+    const int read = WalkRows(connection, PeriodEntriesStatement(DayText(period.first), DayText(period.last)),
+                              [&](std::span<const std::string_view> row) {
+                                  if (row.size() < kColumns) {
+                                      return;
+                                  }
+                                  const std::string_view timestamp = data.texts.Keep(row[kTimestamp]);
+                                  data.entries.push_back(EntryRow{
+                                      .id = ReadInteger(row[kId]),
+                                      .timestamp = timestamp,
+                                      .moment = moments(ReadStampFields(timestamp), timestamp),
+                                      .medicine = medicines(row[kMedicine]),
+                                      .site = sites(row[kSite]),
+                                      .smbg = ReadNumber(row[kSmbg]),
+                                      .calories = ReadNumber(row[kCalories]),
+                                      .carbs = ReadNumber(row[kCarbs]),
+                                      .a1c = ReadNumber(row[kA1c]),
+                                      .notes = data.texts.Keep(row[kNotes]),
+                                  });
+                              });
+    return read == CSmartDBRecordSet::kQueryOk;
 }
 
 // Hands each row's first two columns to onRow; false when the statement gives no result.
@@ -177,6 +203,30 @@ std::vector<std::string> SuggestedSites(std::vector<std::string> unused, std::ve
 
 } // namespace
 
+std::string_view TextStore::Keep(std::string_view text) {
+    static constexpr std::size_t kBlock = std::size_t(1) << 18;
+    if (text.empty()) {
+        return std::string_view();
+    }
+    if (text.size() > room) {
+        // A long text takes a block of its own; the current one stays open for short ones.
+        const bool alone = text.size() > kBlock / 4;
+        const std::size_t size = alone ? text.size() : kBlock;
+        char* block = blocks.emplace_back(std::make_unique_for_overwrite<char[]>(size)).get();
+        if (alone) {
+            std::memcpy(block, text.data(), text.size());
+            return std::string_view(block, text.size());
+        }
+        free = block;
+        room = size;
+    }
+    std::memcpy(free, text.data(), text.size());
+    const std::string_view kept(free, text.size());
+    free += text.size();
+    room -= text.size();
+    return kept;
+}
+
 std::optional<PeriodData> ReadPeriod(DatabaseConnection& connection, CSmartDBRecordSet& records,
                                      const std::string& path, const Period& period) {
     if (!connection.Open(path)) {
@@ -186,7 +236,7 @@ std::optional<PeriodData> ReadPeriod(DatabaseConnection& connection, CSmartDBRec
     std::vector<std::string> unused;
     std::vector<std::string> used;
     const bool read =
-        ReadEntries(connection, records, period, data.entries) &&
+        ReadEntries(connection, period, data) &&
         ReadPairs(connection, records, kFirstEntryStatement,
                   [&data](std::string_view first, auto) {
                       if (!first.empty()) {

@@ -319,6 +319,57 @@ class RecordSetTests : public QObject {
         QVERIFY(!records.Close());
     }
 
+    // Rows walked straight from the engine read as the held result reads them,
+    // several floats in one row included.
+    void walkedRowsReadAsTheHeldResult_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("mixed classes") << "SELECT n, v, v * 2, 'b' || v, v FROM mixed ORDER BY n";
+        QTest::newRow("floats side by side") << "SELECT 1.25, 2.5e-7, -3.0, 4 FROM mixed";
+        QTest::newRow("no rows") << "SELECT v FROM mixed WHERE n < 0";
+    }
+    void walkedRowsReadAsTheHeldResult() {
+        QFETCH(QString, sql);
+        db->exec("CREATE TABLE mixed (n INTEGER PRIMARY KEY, v)");
+        db->exec("INSERT INTO mixed (v) VALUES (NULL), (7), (6.5), ('text'), (x'41420043'), (-0.25), ('')");
+        CSmartDBRecordSet records;
+        QCOMPARE(Run(records, sql.toStdString()), 0);
+        const std::vector<Texts> held = ReadAll(records);
+        QVERIFY(records.Close());
+
+        std::vector<Texts> walked;
+        QCOMPARE(WalkRows(*connection, sql.toStdString(),
+                          [&walked](std::span<const std::string_view> row) {
+                              Texts texts;
+                              for (const std::string_view value : row) {
+                                  texts.emplace_back(std::string(value));
+                              }
+                              walked.push_back(texts);
+                          }),
+                 int(CSmartDBRecordSet::kQueryOk));
+        QCOMPARE(walked, held);
+    }
+
+    void walkCodes() {
+        int rows = 0;
+        const auto count = [&rows](std::span<const std::string_view>) { ++rows; };
+        DatabaseConnection noEngine("tresvane_no_such_engine");
+        QCOMPARE(WalkRows(noEngine, "SELECT 1", count), int(CSmartDBRecordSet::kNoLibrary));
+        QCOMPARE(WalkRows(*connection, "SELECT 1", count), int(CSmartDBRecordSet::kNotOpen));
+        QVERIFY(connection->Open(db->filePath()));
+        QCOMPARE(WalkRows(*connection, "SELEC 1", count), int(CSmartDBRecordSet::kNoColumns));
+        QCOMPARE(WalkRows(*connection, "DELETE FROM prefs", count), int(CSmartDBRecordSet::kNoColumns));
+        QCOMPARE(db->rows("SELECT count(*) FROM prefs"), std::vector<TempDatabase::Row>{{"1"}});
+        QCOMPARE(rows, 0);
+        // The engine stops after one row: that row was handed over, and the walk says it failed.
+        QCOMPARE(WalkRows(*connection, "SELECT 1 UNION ALL SELECT abs(-9223372036854775807 - 1)", count),
+                 int(CSmartDBRecordSet::kReadFailed));
+        QCOMPARE(rows, 1);
+        // The failed walk left nothing behind that stops the next.
+        QCOMPARE(WalkRows(*connection, "SELECT 2 UNION ALL SELECT 3", count),
+                 int(CSmartDBRecordSet::kQueryOk));
+        QCOMPARE(rows, 3);
+    }
+
     void initInstanceResetsTheCounters() {
         CSmartDBRecordSet records;
         QCOMPARE(Run(records, "SELECT 1 AS a, 2 AS b"), 0);

@@ -7,9 +7,14 @@
 #include <algorithm>
 #include <cmath>
 
+std::string_view Kept(std::string_view text) {
+    static TextStore texts;
+    return texts.Keep(text);
+}
+
 EntryRow Entry(const std::string& timestamp, double smbg) {
     EntryRow row;
-    row.timestamp = timestamp;
+    row.timestamp = Kept(timestamp);
     row.moment = ParseEntryTimestamp(timestamp).value_or(0);
     row.smbg = smbg;
     return row;

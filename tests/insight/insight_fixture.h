@@ -13,6 +13,8 @@
 
 // Entries made by hand for the statistics, with their moments read as the
 // diary reads them (the test's fixed time zone).
+// Keeps a fixture's text for the rest of the run, for the views of hand-made rows.
+std::string_view Kept(std::string_view text);
 EntryRow Entry(const std::string& timestamp, double smbg = 0);
 // One reading per value on day, an hour apart from firstHour:00:00.
 std::vector<EntryRow> Readings(QDate day, int firstHour, const QList<double>& values);

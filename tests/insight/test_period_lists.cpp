@@ -17,9 +17,9 @@ const QDate kMarchLast(2025, 3, 31);
 EntryRow Full(const std::string& timestamp, double smbg, const std::string& medicine, const std::string& site,
               const std::string& notes = {}) {
     EntryRow row = Entry(timestamp, smbg);
-    row.medicine = medicine;
-    row.site = site;
-    row.notes = notes;
+    row.medicine = Kept(medicine);
+    row.site = Kept(site);
+    row.notes = Kept(notes);
     return row;
 }
 
@@ -54,7 +54,7 @@ class PeriodListTests : public QObject {
         for (std::size_t i = 0; i < entries.size(); ++i) {
             entries[i].medicine = "Humalog";
             entries[i].site = "Thigh left";
-            entries[i].notes = "note " + std::to_string(i);
+            entries[i].notes = Kept("note " + std::to_string(i));
         }
         const Period period = PeriodOf(kMarchFirst, kMarchLast);
         RangeBounds bounds = BoundsFor(GlucoseUnit::kMgPerDl, std::pair(targetLow, 180.0));

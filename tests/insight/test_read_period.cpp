@@ -30,7 +30,7 @@ void AddEntry(const TempDatabase& db, const std::string& ts, int medid = 1, int 
 QStringList Timestamps(const PeriodData& data) {
     QStringList found;
     for (const EntryRow& row : data.entries) {
-        found.append(QString::fromStdString(row.timestamp));
+        found.append(QString::fromUtf8(row.timestamp.data(), qsizetype(row.timestamp.size())));
     }
     return found;
 }
