@@ -3,9 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -161,6 +163,21 @@ void Warm(const std::string& path) {
         total += static_cast<std::size_t>(in.gcount());
     }
     benchmark::DoNotOptimize(total);
+}
+
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+bool Timed(const std::function<bool()>& step, Spent& spent) {
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadCpuSeconds();
+    const bool done = step();
+    spent.cpu += ThreadCpuSeconds() - cpuStart;
+    spent.wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return done;
 }
 
 bool EnterDiaryFolder(const std::string& path, std::string& name) {

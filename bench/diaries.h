@@ -4,6 +4,7 @@
 // from the program's schema and bench/diary.sql and kept, so reruns start at
 // once and every benchmark reads the same files.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,15 @@ std::string DiaryVariant(int entries, const std::string& suffix, const std::vect
 // Reads the file once so that no variant pays for the disk while the others
 // are served from the page cache.
 void Warm(const std::string& path);
+
+// Wall and thread CPU time added up over the calls of Timed.
+struct Spent {
+    double wall = 0.0;
+    double cpu = 0.0;
+};
+double ThreadCpuSeconds();
+// Runs step, adds its times to spent and returns what it returned.
+bool Timed(const std::function<bool()>& step, Spent& spent);
 
 // Makes the diary's folder the current one, as the program runs in it, and
 // warms the file; its bare name goes to name. False when the folder cannot be entered.

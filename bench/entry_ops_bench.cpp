@@ -125,26 +125,6 @@ Scratch* ScratchDiary(int entries) {
     return (made[entries] = std::move(diary)).get();
 }
 
-double ThreadCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-struct Spent {
-    double wall = 0.0;
-    double cpu = 0.0;
-};
-
-bool Timed(const std::function<bool()>& step, Spent& spent) {
-    const auto start = std::chrono::steady_clock::now();
-    const double cpuStart = ThreadCpuSeconds();
-    const bool done = step();
-    spent.cpu += ThreadCpuSeconds() - cpuStart;
-    spent.wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return done;
-}
-
 // One entry operation: its timed part, and the untimed part that puts the diary
 // back as it was (nothing to put back when empty).
 struct Operation {

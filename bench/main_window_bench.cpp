@@ -182,26 +182,6 @@ bool RawStatements(DatabaseConnection& connection, const std::string& name,
     return true;
 }
 
-double ThreadCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-struct Spent {
-    double wall = 0.0;
-    double cpu = 0.0;
-};
-
-template <class Step> bool Timed(Step&& step, Spent& spent) {
-    const auto start = std::chrono::steady_clock::now();
-    const double cpuStart = ThreadCpuSeconds();
-    const bool done = step();
-    spent.cpu += ThreadCpuSeconds() - cpuStart;
-    spent.wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return done;
-}
-
 // Every iteration runs the window step and the engine reading the same
 // statements by turns, so that both meet the same load on a shared machine;
 // the benchmark's time is the window step's, the engine's goes to counters.

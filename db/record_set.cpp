@@ -54,7 +54,51 @@ std::size_t ReadLength(const char*& at) {
     return length;
 }
 
+// A statement that does not compile leaves no compiled statement; its column
+// count then reads as 0.
+sqlite3_stmt* Prepared(DatabaseConnection& connection, std::string_view statement) {
+    sqlite3_stmt* compiled = nullptr;
+    sqliteApi.prepare(connection.handle, statement.data(), static_cast<int>(statement.size()), &compiled,
+                      nullptr);
+    return compiled;
+}
+
 } // namespace
+
+int WalkRows(DatabaseConnection& connection, std::string_view statement, RowVisitor onRow, void* context) {
+    if (!connection.libraryLoaded) {
+        return CSmartDBRecordSet::kNoLibrary;
+    }
+    if (!connection.isOpen) {
+        return CSmartDBRecordSet::kNotOpen;
+    }
+    sqlite3_stmt* compiled = Prepared(connection, statement);
+    const int columns = compiled == nullptr ? 0 : sqliteApi.column_count(compiled);
+    if (columns == 0) {
+        if (compiled != nullptr) {
+            sqliteApi.finalize(compiled);
+        }
+        return CSmartDBRecordSet::kNoColumns;
+    }
+    // One scratch a column: a row may hold several floats, each converted into its own.
+    std::vector<std::string> scratch(static_cast<std::size_t>(columns));
+    std::vector<std::string_view> row(static_cast<std::size_t>(columns));
+    int stepCode = 0;
+    try {
+        while ((stepCode = sqliteApi.step(compiled)) == kRow) {
+            for (int i = 0; i < columns; ++i) {
+                const auto at = static_cast<std::size_t>(i);
+                row[at] = Converted(compiled, i, sqliteApi.column_type(compiled, i), scratch[at]);
+            }
+            onRow(context, row);
+        }
+    } catch (...) {
+        sqliteApi.finalize(compiled);
+        throw;
+    }
+    sqliteApi.finalize(compiled);
+    return stepCode == kDone ? CSmartDBRecordSet::kQueryOk : CSmartDBRecordSet::kReadFailed;
+}
 
 CSmartDBRecordSet::~CSmartDBRecordSet() {
     Close();
@@ -81,11 +125,7 @@ int CSmartDBRecordSet::Query(DatabaseConnection& connection, std::string_view st
 
     // Lists left behind by InitInstance must not mix with the new result.
     Discard();
-    sqlite3_stmt* compiled = nullptr;
-    // A statement that does not compile leaves no compiled statement; its
-    // column count then reads as 0 below.
-    sqliteApi.prepare(connection.handle, statement.data(), static_cast<int>(statement.size()), &compiled,
-                      nullptr);
+    sqlite3_stmt* compiled = Prepared(connection, statement);
     const int columns = compiled == nullptr ? 0 : sqliteApi.column_count(compiled);
     for (int i = 0; i < columns; ++i) {
         const char* name = sqliteApi.column_name(compiled, i);
@@ -206,6 +246,25 @@ std::optional<std::string_view> CSmartDBRecordSet::GetText(int column) const {
     }
     const std::size_t length = ReadLength(at);
     return std::string_view(at, length);
+}
+
+bool CSmartDBRecordSet::GetRow(std::span<std::string_view> values) const {
+    if (!hasResult || cursor < 0 || cursor >= rowCount ||
+        values.size() > static_cast<std::size_t>(columnCount)) {
+        return false;
+    }
+    const char* at = buffer.Data() + RowStart(cursor);
+    for (std::string_view& value : values) {
+        const std::size_t length = ReadLength(at);
+        value = std::string_view(at, length);
+        at += length;
+    }
+    // A whole row ends where the next begins, so walking on finds it at once.
+    if (values.size() == static_cast<std::size_t>(columnCount)) {
+        knownRow = cursor + 1;
+        knownRowStart = static_cast<std::size_t>(at - buffer.Data());
+    }
+    return true;
 }
 
 std::size_t CSmartDBRecordSet::HeldBytes() const {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,10 @@ class CSmartDBRecordSet {
     void MoveNext();
     // The view stays valid until the next Close or Query.
     std::optional<std::string_view> GetText(int column) const;
+    // The first values.size() columns of the current row in one pass, for
+    // callers that read every row whole; false, with nothing written, without
+    // a current row or for more values than columns. Views as for GetText.
+    bool GetRow(std::span<std::string_view> values) const;
 
     // Bytes held for the result, and the bytes of its texts alone.
     std::size_t HeldBytes() const;
@@ -73,3 +78,19 @@ class CSmartDBRecordSet {
     mutable int knownRow = -1;
     mutable std::size_t knownRowStart = 0;
 };
+
+// Steps a query straight from the engine and hands each row to onRow as the
+// texts Query would hold (the views last until onRow returns), keeping nothing:
+// for callers that read a large result once, in order. Result codes as Query's,
+// except kStillHolding; on kReadFailed the rows already handed over are not the
+// whole result.
+using RowVisitor = void (*)(void* context, std::span<const std::string_view> row);
+int WalkRows(DatabaseConnection& connection, std::string_view statement, RowVisitor onRow, void* context);
+
+template <typename OnRow>
+int WalkRows(DatabaseConnection& connection, std::string_view statement, OnRow onRow) {
+    return WalkRows(
+        connection, statement,
+        [](void* context, std::span<const std::string_view> row) { (*static_cast<OnRow*>(context))(row); },
+        &onRow);
+}

@@ -12,7 +12,8 @@ std::string PeriodEntriesStatement(std::string_view firstDay, std::string_view l
            " ORDER BY entry.ts, entry.id";
 }
 
-const char* const kFirstEntryStatement = "SELECT min(ts) FROM entry";
+// A time stamp that does not begin with a digit (an empty one, say) names no day.
+const char* const kFirstEntryStatement = "SELECT min(ts) FROM entry WHERE ts >= '0'";
 
 // The latest use through the entry_locid_ts index, one search per location.
 const char* const kLocationLastUseStatement =

@@ -12,7 +12,7 @@
 // The bounds are text, so the entry_ts index serves them.
 std::string PeriodEntriesStatement(std::string_view firstDay, std::string_view lastDay);
 
-// The time stamp of the diary's first entry; NULL when there is none.
+// The time stamp of the diary's first entry, of those beginning with a digit; NULL when there is none.
 extern const char* const kFirstEntryStatement;
 
 // Every location row in stored order: name, and the time stamp of its latest entry (NULL when unused).

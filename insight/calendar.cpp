@@ -23,6 +23,19 @@ int DaysInMonth(int year, int month) {
 } // namespace
 
 StampFields ReadStampFields(std::string_view timestamp) {
+    // Read for every entry, twice: the usual, complete form first.
+    if (timestamp.size() >= 19) {
+        const char* text = timestamp.data();
+        const auto digit = [text](int at) { return static_cast<unsigned>(text[at] - '0'); };
+        bool complete = true;
+        for (const int at : {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18}) {
+            complete = complete && digit(at) < 10;
+        }
+        if (complete) {
+            const auto two = [&digit](int at) { return static_cast<int>(digit(at) * 10 + digit(at + 1)); };
+            return StampFields{CalendarDay{two(0) * 100 + two(2), two(5), two(8)}, two(11), two(14), two(17)};
+        }
+    }
     // "YYYY-MM-DD HH:MM:SS": a 4-character year, then five 2-character fields,
     // each after one separator of any kind.
     static constexpr std::size_t kStart[] = {0, 5, 8, 11, 14, 17};

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <iterator>
 #include <string_view>
 #include <unordered_map>
 
@@ -140,18 +140,69 @@ int DaysInPeriod(const Period& period, std::optional<CalendarDay> firstEntryDay)
     return std::max(0, DaysBetween(std::max(period.first, *firstEntryDay), period.last) + 1);
 }
 
-using Tally = std::unordered_map<std::string_view, int>;
+// Entries per name. A diary has a handful of medicines and sites: a short list
+// tried from the name found last costs less per entry than hashing; a long one
+// is indexed.
+class NameTally {
+  public:
+    struct Count {
+        std::string_view name;
+        int entries = 0;
+        bool taken = false;
+    };
 
-void FillSites(PeriodInsight& insight, const PeriodData& data, Tally& bySite, CalendarDay today) {
+    void Add(std::string_view name) {
+        if (last < counts.size() && counts[last].name == name) {
+            ++counts[last].entries;
+            return;
+        }
+        last = Find(name);
+        if (last == counts.size()) {
+            counts.push_back(Count{name, 0, false});
+            if (!index.empty() || counts.size() > kShortList) {
+                for (std::size_t i = index.size(); i < counts.size(); ++i) {
+                    index.emplace(counts[i].name, i);
+                }
+            }
+        }
+        ++counts[last].entries;
+    }
+
+    // The entries of name, once: a name stored twice takes them at its first row.
+    int Take(std::string_view name) {
+        const std::size_t found = Find(name);
+        if (found == counts.size() || counts[found].taken) {
+            return 0;
+        }
+        counts[found].taken = true;
+        return counts[found].entries;
+    }
+
+    std::vector<Count> counts;
+
+  private:
+    static constexpr std::size_t kShortList = 16;
+
+    std::size_t Find(std::string_view name) const {
+        if (!index.empty()) {
+            const auto found = index.find(name);
+            return found == index.end() ? counts.size() : found->second;
+        }
+        return static_cast<std::size_t>(
+            std::find_if(counts.begin(), counts.end(), [name](const Count& c) { return c.name == name; }) -
+            counts.begin());
+    }
+
+    std::unordered_map<std::string_view, std::size_t> index;
+    std::size_t last = 0;
+};
+
+void FillSites(PeriodInsight& insight, const PeriodData& data, NameTally& bySite, CalendarDay today) {
     for (const SiteRow& row : data.sites) {
         SiteUse& use = insight.sites.emplace_back();
         use.name = row.name;
         use.retired = row.retired;
-        // A name stored twice takes its entries once.
-        if (const auto found = bySite.find(row.name); found != bySite.end()) {
-            use.entries = found->second;
-            bySite.erase(found);
-        }
+        use.entries = bySite.Take(row.name);
         use.lastUse = row.lastUse;
         if (row.lastUse) {
             if (const auto day = DayOfTimestamp(*row.lastUse)) {
@@ -160,22 +211,26 @@ void FillSites(PeriodInsight& insight, const PeriodData& data, Tally& bySite, Ca
         }
     }
     // Entries whose site row is gone (an empty name), in name order.
-    const std::map<std::string_view, int> rest(bySite.begin(), bySite.end());
-    for (const auto& [name, entries] : rest) {
+    std::vector<NameTally::Count> rest;
+    std::copy_if(bySite.counts.begin(), bySite.counts.end(), std::back_inserter(rest),
+                 [](const NameTally::Count& count) { return !count.taken; });
+    std::sort(rest.begin(), rest.end(),
+              [](const NameTally::Count& a, const NameTally::Count& b) { return a.name < b.name; });
+    for (const NameTally::Count& count : rest) {
         SiteUse& use = insight.sites.emplace_back();
-        use.name = name;
-        use.retired = IsRetiredName(name);
-        use.entries = entries;
+        use.name = count.name;
+        use.retired = IsRetiredName(count.name);
+        use.entries = count.entries;
     }
     for (SiteUse& use : insight.sites) {
         use.percent = Percent(use.entries, insight.entryCount);
     }
 }
 
-std::vector<MedicineUse> Medicines(const Tally& byMedicine) {
+std::vector<MedicineUse> Medicines(const NameTally& byMedicine) {
     std::vector<MedicineUse> medicines;
-    for (const auto& [name, entries] : byMedicine) {
-        medicines.push_back(MedicineUse{std::string(name), entries});
+    for (const NameTally::Count& count : byMedicine.counts) {
+        medicines.push_back(MedicineUse{std::string(count.name), count.entries});
     }
     std::sort(medicines.begin(), medicines.end(), [](const MedicineUse& a, const MedicineUse& b) {
         return a.entries != b.entries ? a.entries > b.entries : a.name < b.name;
@@ -233,8 +288,8 @@ PeriodInsight ComputeInsight(const PeriodData& data, const Period& period, Gluco
     insight.readings.reserve(data.entries.size());
     std::array<std::vector<double>, 8> byTimeOfDay;
     DayTallies days;
-    Tally bySite;
-    Tally byMedicine;
+    NameTally bySite;
+    NameTally byMedicine;
     double sum = 0;
     double carbs = 0;
     double calories = 0;
@@ -249,14 +304,14 @@ PeriodInsight ComputeInsight(const PeriodData& data, const Period& period, Gluco
         }
         ++insight.entryCount;
         DayTally& tally = days.For(day);
-        ++bySite[entry.site];
-        ++byMedicine[entry.medicine];
+        bySite.Add(entry.site);
+        byMedicine.Add(entry.medicine);
         carbs += entry.carbs > 0 ? entry.carbs : 0;
         calories += entry.calories > 0 ? entry.calories : 0;
         anyCarbs = anyCarbs || entry.carbs > 0;
         anyCalories = anyCalories || entry.calories > 0;
         if (entry.a1c > 0) {
-            insight.labA1c.push_back(LabA1c{entry.timestamp, entry.a1c});
+            insight.labA1c.push_back(LabA1c{std::string(entry.timestamp), entry.a1c});
         }
         const double value = entry.smbg;
         if (!(value > 0)) {
@@ -272,8 +327,9 @@ PeriodInsight ComputeInsight(const PeriodData& data, const Period& period, Gluco
         insight.readings.push_back(
             Reading{entry.moment, fields.hour * 3600 + fields.minute * 60 + fields.second, value});
         if (value < bounds.low) {
-            insight.lows.push_back(LowReading{entry.timestamp, entry.moment, value, value < bounds.veryLow,
-                                              entry.medicine, entry.site, entry.notes});
+            insight.lows.push_back(LowReading{std::string(entry.timestamp), entry.moment, value,
+                                              value < bounds.veryLow, std::string(entry.medicine),
+                                              std::string(entry.site), std::string(entry.notes)});
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,18 +58,38 @@ struct RangeBounds {
 RangeBounds BoundsFor(GlucoseUnit unit, std::optional<std::pair<double, double>> target = std::nullopt);
 
 // One entry as the statistics read it. 0 in a number means "not measured" (a new
-// entry stores 0 for an empty field); a NULL reads as 0 too.
+// entry stores 0 for an empty field); a NULL reads as 0 too. The texts are views:
+// ReadPeriod keeps them in its PeriodData's texts.
 struct EntryRow {
     std::int64_t id = 0;
-    std::string timestamp;   // as stored
-    std::int64_t moment = 0; // seconds since 1970 UTC, from the time stamp read as local time
-    std::string medicine;    // empty when the medicine's row no longer exists
-    std::string site;        // likewise
+    std::string_view timestamp; // as stored
+    std::int64_t moment = 0;    // seconds since 1970 UTC, from the time stamp read as local time
+    std::string_view medicine;  // empty when the medicine's row no longer exists
+    std::string_view site;      // likewise
     double smbg = 0;
     double calories = 0;
     double carbs = 0;
     double a1c = 0;
-    std::string notes;
+    std::string_view notes;
+};
+
+// Texts kept for the views of the rows, in blocks that never move, so the views
+// outlive a move of the store.
+class TextStore {
+  public:
+    TextStore() = default;
+    TextStore(TextStore&&) = default;
+    TextStore& operator=(TextStore&&) = default;
+    // Views into one store would outlive a copy's texts.
+    TextStore(const TextStore&) = delete;
+    TextStore& operator=(const TextStore&) = delete;
+
+    std::string_view Keep(std::string_view text);
+
+  private:
+    std::vector<std::unique_ptr<char[]>> blocks;
+    char* free = nullptr;
+    std::size_t room = 0;
 };
 
 struct SiteRow {
@@ -80,9 +101,10 @@ struct SiteRow {
 // What the statistics read from the diary for one period.
 struct PeriodData {
     std::vector<EntryRow> entries;            // in the period, oldest first
+    TextStore texts;                          // what the entries' views read
     std::optional<CalendarDay> firstEntryDay; // of the whole diary
     std::vector<SiteRow> sites;               // every row of medlocation
-    std::vector<std::string> suggestedSites;  // the three New/Suggest would name
+    std::vector<std::string> suggestedSites;  // as New/Suggest names them: three at most
 };
 
 // Reads the period through the record set; nothing when the diary cannot be read.
@@ -176,15 +198,20 @@ struct PeriodInsight {
     std::array<TimeOfDayBin, 8> timeOfDay{};
     std::vector<LowReading> lows;
     std::vector<LabA1c> labA1c;
-    std::optional<double> meanDailyCarbs; // over the days with at least one entry
+    // Over the days with at least one entry; nothing when no entry of the period has one.
+    std::optional<double> meanDailyCarbs;
     std::optional<double> meanDailyCalories;
+    // Every location row in stored order, then the entries whose site row is
+    // gone, under an empty name; share of all entries of the period.
     std::vector<SiteUse> sites;
     std::vector<std::string> suggestedSites;
+    // Most used first, then by name; a medicine row that is gone counts under an empty name.
     std::vector<MedicineUse> medicines;
     std::vector<Reading> readings; // oldest first
     std::vector<DailyMean> dailyMeans;
 };
 
-// today decides the days since last use.
+// today decides the days since last use. Entries outside the period are left
+// out, so one read of a longer period serves any period within it.
 PeriodInsight ComputeInsight(const PeriodData& data, const Period& period, GlucoseUnit unit,
                              const RangeBounds& bounds, CalendarDay today);

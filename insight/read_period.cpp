@@ -12,15 +12,17 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <iterator>
 #include <limits>
 
 namespace {
 
-enum Column { kId, kTimestamp, kMedicine, kSite, kSmbg, kCalories, kCarbs, kA1c, kNotes };
+enum Column { kId, kTimestamp, kMedicine, kSite, kSmbg, kCalories, kCarbs, kA1c, kNotes, kColumns };
 
-double ReadNumber(std::string_view text) {
+double ReadNumberSlowly(std::string_view text) {
     double value = 0;
     // A text such as "inf" in a number column is no measurement.
     if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc() ||
@@ -28,6 +30,42 @@ double ReadNumber(std::string_view text) {
         return 0;
     }
     return value;
+}
+
+// The engine's texts of numbers are nearly always a few digits with at most one
+// point ("120", "6.500000"). Up to 15 digits make an exact integer and 10^k is
+// exact, so their quotient is the correctly rounded value, as from_chars gives it.
+double ReadNumber(std::string_view text) {
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    const bool negative = at != end && *at == '-';
+    at += negative ? 1 : 0;
+    std::uint64_t digits = 0;
+    int count = 0;
+    int decimals = -1;
+    for (; at != end; ++at) {
+        if (*at >= '0' && *at <= '9') {
+            digits = digits * 10 + static_cast<std::uint64_t>(*at - '0');
+            decimals += decimals >= 0 ? 1 : 0;
+            if (++count > 15) {
+                return ReadNumberSlowly(text);
+            }
+        } else if (*at == '.' && decimals < 0) {
+            decimals = 0;
+        } else {
+            return ReadNumberSlowly(text);
+        }
+    }
+    if (count == 0) {
+        return ReadNumberSlowly(text);
+    }
+    double value = static_cast<double>(digits);
+    if (decimals > 0) {
+        value /= kPowersOfTen[decimals];
+    }
+    return negative ? -value : value;
 }
 
 // mktime costs about a microsecond, more than the engine spends on a row, so
@@ -48,64 +86,89 @@ class MomentReader {
     }
 
   private:
+    static constexpr Moment kNone = std::numeric_limits<Moment>::min();
+
     void Learn(CalendarDay fields, std::int64_t day) {
-        const std::optional<Moment> start =
-            day == nextDay ? nextStart : (IsValidDay(fields) ? Midnight(fields) : std::nullopt);
-        const CalendarDay next = DayFromNumber(day + 1);
+        const Moment start = day == nextDay ? nextStart : (IsValidDay(fields) ? Midnight(fields) : kNone);
         nextDay = day + 1;
-        nextStart = start ? Midnight(next) : std::nullopt;
+        nextStart = start == kNone ? kNone : Midnight(DayFromNumber(day + 1));
         knownDay = day;
-        evenDay = start && nextStart && *nextStart - *start == 86400;
-        dayStart = start.value_or(0);
+        evenDay = start != kNone && nextStart != kNone && nextStart - start == 86400;
+        dayStart = start;
     }
 
-    static std::optional<Moment> Midnight(CalendarDay day) {
+    // kNone when the day has no midnight (skipped by a change of offset).
+    static Moment Midnight(CalendarDay day) {
         std::tm local{};
         local.tm_year = day.year - 1900;
         local.tm_mon = day.month - 1;
         local.tm_mday = day.day;
-        local.tm_isdst = -1;
-        // The same reading ParseEntryTimestamp makes; only whole hours are told apart here.
+        local.tm_isdst = -1; // as ParseEntryTimestamp reads a time stamp
         const std::time_t moment = std::mktime(&local);
-        if (local.tm_hour != 0 || local.tm_min != 0 || local.tm_sec != 0) {
-            return std::nullopt; // midnight skipped by a change of offset
+        if (moment == static_cast<std::time_t>(-1) || local.tm_hour != 0 || local.tm_min != 0 ||
+            local.tm_sec != 0) {
+            return kNone;
         }
         return static_cast<Moment>(moment);
     }
 
     std::int64_t knownDay = std::numeric_limits<std::int64_t>::min();
     std::int64_t nextDay = std::numeric_limits<std::int64_t>::min();
-    std::optional<Moment> nextStart;
+    Moment nextStart = kNone;
     Moment dayStart = 0;
     bool evenDay = false;
 };
 
-bool ReadEntries(DatabaseConnection& connection, CSmartDBRecordSet& records, const Period& period,
-                 std::vector<EntryRow>& entries) {
-    if (records.Query(connection, PeriodEntriesStatement(DayText(period.first), DayText(period.last))) !=
-        CSmartDBRecordSet::kQueryOk) {
-        return false;
+// A diary has a handful of medicine and site names: each kept once, the one
+// met last tried first.
+class NameKeeper {
+  public:
+    explicit NameKeeper(TextStore& store) : texts(store) {}
+
+    std::string_view operator()(std::string_view name) {
+        if (name == last) {
+            return last;
+        }
+        const auto found = std::find(kept.begin(), kept.end(), name);
+        if (found != kept.end()) {
+            last = *found;
+        } else {
+            last = kept.emplace_back(texts.Keep(name));
+        }
+        return last;
     }
-    entries.reserve(static_cast<std::size_t>(records.rowCount));
+
+  private:
+    TextStore& texts;
+    std::vector<std::string_view> kept;
+    std::string_view last;
+};
+
+bool ReadEntries(DatabaseConnection& connection, const Period& period, PeriodData& data) {
     MomentReader moments;
-    for (; !records.IsEnd(); records.MoveNext()) {
-        const auto text = [&records](Column column) {
-            return records.GetText(column).value_or(std::string_view());
-        };
-        EntryRow& row = entries.emplace_back();
-        row.id = ReadInteger(text(kId));
-        row.timestamp = text(kTimestamp);
-        row.moment = moments(ReadStampFields(row.timestamp), row.timestamp);
-        row.medicine = text(kMedicine);
-        row.site = text(kSite);
-        row.smbg = ReadNumber(text(kSmbg));
-        row.calories = ReadNumber(text(kCalories));
-        row.carbs = ReadNumber(text(kCarbs));
-        row.a1c = ReadNumber(text(kA1c));
-        row.notes = text(kNotes);
-    }
-    records.Close();
-    return true;
+    NameKeeper medicines(data.texts);
+    NameKeeper sites(data.texts);
+    // Straight from the engine: a held result would be one more copy of every row.
+    const int read = WalkRows(connection, PeriodEntriesStatement(DayText(period.first), DayText(period.last)),
+                              [&](std::span<const std::string_view> row) {
+                                  if (row.size() < kColumns) {
+                                      return;
+                                  }
+                                  const std::string_view timestamp = data.texts.Keep(row[kTimestamp]);
+                                  data.entries.push_back(EntryRow{
+                                      .id = ReadInteger(row[kId]),
+                                      .timestamp = timestamp,
+                                      .moment = moments(ReadStampFields(timestamp), timestamp),
+                                      .medicine = medicines(row[kMedicine]),
+                                      .site = sites(row[kSite]),
+                                      .smbg = ReadNumber(row[kSmbg]),
+                                      .calories = ReadNumber(row[kCalories]),
+                                      .carbs = ReadNumber(row[kCarbs]),
+                                      .a1c = ReadNumber(row[kA1c]),
+                                      .notes = data.texts.Keep(row[kNotes]),
+                                  });
+                              });
+    return read == CSmartDBRecordSet::kQueryOk;
 }
 
 // Hands each row's first two columns to onRow; false when the statement gives no result.
@@ -140,6 +203,30 @@ std::vector<std::string> SuggestedSites(std::vector<std::string> unused, std::ve
 
 } // namespace
 
+std::string_view TextStore::Keep(std::string_view text) {
+    static constexpr std::size_t kBlock = std::size_t(1) << 18;
+    if (text.empty()) {
+        return std::string_view();
+    }
+    if (text.size() > room) {
+        // A long text takes a block of its own; the current one stays open for short ones.
+        const bool alone = text.size() > kBlock / 4;
+        const std::size_t size = alone ? text.size() : kBlock;
+        char* block = blocks.emplace_back(std::make_unique_for_overwrite<char[]>(size)).get();
+        if (alone) {
+            std::memcpy(block, text.data(), text.size());
+            return std::string_view(block, text.size());
+        }
+        free = block;
+        room = size;
+    }
+    std::memcpy(free, text.data(), text.size());
+    const std::string_view kept(free, text.size());
+    free += text.size();
+    room -= text.size();
+    return kept;
+}
+
 std::optional<PeriodData> ReadPeriod(DatabaseConnection& connection, CSmartDBRecordSet& records,
                                      const std::string& path, const Period& period) {
     if (!connection.Open(path)) {
@@ -149,7 +236,7 @@ std::optional<PeriodData> ReadPeriod(DatabaseConnection& connection, CSmartDBRec
     std::vector<std::string> unused;
     std::vector<std::string> used;
     const bool read =
-        ReadEntries(connection, records, period, data.entries) &&
+        ReadEntries(connection, period, data) &&
         ReadPairs(connection, records, kFirstEntryStatement,
                   [&data](std::string_view first, auto) {
                       if (!first.empty()) {

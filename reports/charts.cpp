@@ -249,7 +249,9 @@ QChart* OtherSitesChart(const std::vector<SiteUse>& sites) {
     set->setColor(kReadingColour);
     QStringList names;
     for (const SiteUse& site : sites) {
-        const QString name = QString::fromStdString(site.name);
+        // Entries whose site row is gone count under an empty name.
+        const QString name =
+            site.name.empty() ? QStringLiteral("(deleted site)") : QString::fromStdString(site.name);
         names.append(site.daysSinceLastUse ? name : name + QStringLiteral(" (never)"));
         set->append(site.daysSinceLastUse.value_or(0));
     }

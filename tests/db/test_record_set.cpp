@@ -158,6 +158,49 @@ class RecordSetTests : public QObject {
         }
     }
 
+    // A row read whole gives what GetText gives column by column, walked in
+    // order across the kept row starts and with the cursor put back.
+    void rowReadWholeMatchesColumns() {
+        db->exec(
+            "INSERT INTO entry (ts, medid, plvl, plvlprv, rtime, rlvl, locid, notes) VALUES "
+            "('2025-01-02 03:04:05', 1, 120, NULL, 6.5, 0, 2, ''), ('x', 2, -1, 1e300, 'text', 3, NULL, 'n');"
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40) "
+            "INSERT INTO entry (ts, plvl, notes) SELECT 'day ' || i, i * 1.5, substr('abcdefghij', 1, i % "
+            "11) "
+            "FROM n");
+        CSmartDBRecordSet records;
+        QCOMPARE(Run(records, "SELECT * FROM entry ORDER BY id"), 0);
+        const std::vector<Texts> expected = ReadAll(records);
+        QCOMPARE(expected.size(), std::size_t(42));
+        std::string_view row[9];
+        const auto matches = [&](int at) {
+            for (std::size_t i = 0; i < 9; ++i) {
+                if (row[i] != *expected[static_cast<std::size_t>(at)][i]) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        records.cursor = 0;
+        for (int at = 0; !records.IsEnd(); records.MoveNext(), ++at) {
+            QVERIFY(records.GetRow(row));
+            QVERIFY2(matches(at), qPrintable(QString::number(at)));
+        }
+        QVERIFY(!records.GetRow(row));
+        for (int at : {33, 17, 16, 15, 0, 41}) {
+            records.cursor = at;
+            QVERIFY(records.GetRow(row));
+            QVERIFY2(matches(at), qPrintable(QString::number(at)));
+            QCOMPARE(std::string(*records.GetText(8)), *expected[static_cast<std::size_t>(at)][8]);
+        }
+        std::string_view firstThree[3];
+        QVERIFY(records.GetRow(firstThree));
+        QCOMPARE(firstThree[2], row[2]);
+        std::string_view tooMany[10];
+        QVERIFY(!records.GetRow(tooMany));
+        QCOMPARE(tooMany[0], std::string_view());
+    }
+
     void secondQueryReplacesTheFirstCompletely() {
         db->exec("INSERT INTO medtype (name) VALUES ('Basal'), ('Bolus')");
         CSmartDBRecordSet records;
@@ -274,6 +317,57 @@ class RecordSetTests : public QObject {
                  qPrintable(QString::number(code)));
         QVERIFY(records.IsEnd());
         QVERIFY(!records.Close());
+    }
+
+    // Rows walked straight from the engine read as the held result reads them,
+    // several floats in one row included.
+    void walkedRowsReadAsTheHeldResult_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("mixed classes") << "SELECT n, v, v * 2, 'b' || v, v FROM mixed ORDER BY n";
+        QTest::newRow("floats side by side") << "SELECT 1.25, 2.5e-7, -3.0, 4 FROM mixed";
+        QTest::newRow("no rows") << "SELECT v FROM mixed WHERE n < 0";
+    }
+    void walkedRowsReadAsTheHeldResult() {
+        QFETCH(QString, sql);
+        db->exec("CREATE TABLE mixed (n INTEGER PRIMARY KEY, v)");
+        db->exec("INSERT INTO mixed (v) VALUES (NULL), (7), (6.5), ('text'), (x'41420043'), (-0.25), ('')");
+        CSmartDBRecordSet records;
+        QCOMPARE(Run(records, sql.toStdString()), 0);
+        const std::vector<Texts> held = ReadAll(records);
+        QVERIFY(records.Close());
+
+        std::vector<Texts> walked;
+        QCOMPARE(WalkRows(*connection, sql.toStdString(),
+                          [&walked](std::span<const std::string_view> row) {
+                              Texts texts;
+                              for (const std::string_view value : row) {
+                                  texts.emplace_back(std::string(value));
+                              }
+                              walked.push_back(texts);
+                          }),
+                 int(CSmartDBRecordSet::kQueryOk));
+        QCOMPARE(walked, held);
+    }
+
+    void walkCodes() {
+        int rows = 0;
+        const auto count = [&rows](std::span<const std::string_view>) { ++rows; };
+        DatabaseConnection noEngine("tresvane_no_such_engine");
+        QCOMPARE(WalkRows(noEngine, "SELECT 1", count), int(CSmartDBRecordSet::kNoLibrary));
+        QCOMPARE(WalkRows(*connection, "SELECT 1", count), int(CSmartDBRecordSet::kNotOpen));
+        QVERIFY(connection->Open(db->filePath()));
+        QCOMPARE(WalkRows(*connection, "SELEC 1", count), int(CSmartDBRecordSet::kNoColumns));
+        QCOMPARE(WalkRows(*connection, "DELETE FROM prefs", count), int(CSmartDBRecordSet::kNoColumns));
+        QCOMPARE(db->rows("SELECT count(*) FROM prefs"), std::vector<TempDatabase::Row>{{"1"}});
+        QCOMPARE(rows, 0);
+        // The engine stops after one row: that row was handed over, and the walk says it failed.
+        QCOMPARE(WalkRows(*connection, "SELECT 1 UNION ALL SELECT abs(-9223372036854775807 - 1)", count),
+                 int(CSmartDBRecordSet::kReadFailed));
+        QCOMPARE(rows, 1);
+        // The failed walk left nothing behind that stops the next.
+        QCOMPARE(WalkRows(*connection, "SELECT 2 UNION ALL SELECT 3", count),
+                 int(CSmartDBRecordSet::kQueryOk));
+        QCOMPARE(rows, 3);
     }
 
     void initInstanceResetsTheCounters() {
