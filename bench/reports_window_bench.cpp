@@ -6,6 +6,7 @@
 
 #include "diaries.h"
 
+#include "controls.h"
 #include "database_connection.h"
 #include "insight.h"
 #include "message_box.h"
@@ -16,7 +17,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDate>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -37,7 +37,7 @@ std::string TenYears() {
     const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
     return DiaryVariant(kDays * kPerDay, "five_a_day_to_" + today,
                         {"UPDATE entry SET ts = strftime('%Y-%m-%d %H:%M:%S', '" + today +
-                         " 20:00:00', '-' || ((SELECT max(id) FROM entry) - id) * 288 || ' minutes')"});
+                         " 20:00:00', '-' || (((SELECT max(id) FROM entry) - id) * 288) || ' minutes')"});
 }
 
 bool Enter(benchmark::State& state, std::string& name) {

@@ -10,9 +10,11 @@
 #include <QDateTimeAxis>
 #include <QGraphicsLayout>
 #include <QHorizontalBarSeries>
+#include <QImage>
 #include <QLegend>
 #include <QLineSeries>
-#include <QScatterSeries>
+#include <QPainter>
+#include <QPolygonF>
 #include <QStackedBarSeries>
 #include <QValueAxis>
 
@@ -31,6 +33,8 @@ QChart* NewChart() {
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setBackgroundRoundness(0);
     chart->legend()->setAlignment(Qt::AlignBottom);
+    // Points show their marker in the legend, lines their line.
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     QFont small = chart->legend()->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     chart->legend()->setFont(small);
@@ -72,6 +76,36 @@ QAreaSeries* Band(const QString& name, const QList<QPointF>& upper, const QList<
     QBrush brush(fill.darker(130), Qt::BDiagPattern);
     band->setBrush(brush);
     return band;
+}
+
+enum class Marker { Circle, Triangle };
+
+// Points without a line, each drawn as one small picture stamped where it
+// belongs. A scatter series would make a graphics item for every point, which
+// takes seconds over ten years of readings.
+QLineSeries* Points(const QString& name, Marker shape, double size, const QColor& fill,
+                    const QColor& border) {
+    auto* series = new QLineSeries;
+    series->setName(name);
+    series->setPen(QPen(fill, 0, Qt::NoPen));
+    const int side = static_cast<int>(std::ceil(size));
+    QImage picture(side, side, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(border, 1));
+    painter.setBrush(fill);
+    const QRectF box(0.5, 0.5, side - 1.0, side - 1.0);
+    if (shape == Marker::Triangle) {
+        painter.drawPolygon(
+            QPolygonF({QPointF(box.center().x(), box.top()), box.bottomRight(), box.bottomLeft()}));
+    } else {
+        painter.drawEllipse(box);
+    }
+    painter.end();
+    series->setLightMarker(picture);
+    series->setMarkerSize(size);
+    return series;
 }
 
 // A dark line: the middle of the readings, over days or hours.
@@ -119,18 +153,10 @@ QChart* GlucoseChart(const PeriodInsight& insight) {
                 {{start, b.low}, {end, b.low}}, kBandColour),
            x, y);
 
-    auto* readings = new QScatterSeries;
-    readings->setName(QLatin1String(kReadingsSeries));
-    readings->setMarkerShape(QScatterSeries::MarkerShapeCircle);
-    readings->setMarkerSize(6);
-    readings->setColor(kReadingColour);
-    readings->setBorderColor(kReadingColour.darker(130));
-    auto* lows = new QScatterSeries;
-    lows->setName(QLatin1String(kLowsSeries));
-    lows->setMarkerShape(QScatterSeries::MarkerShapeTriangle);
-    lows->setMarkerSize(10);
-    lows->setColor(kLowColour);
-    lows->setBorderColor(kLowColour.darker(150));
+    QLineSeries* readings =
+        Points(QLatin1String(kReadingsSeries), Marker::Circle, 6, kReadingColour, kReadingColour.darker(130));
+    QLineSeries* lows =
+        Points(QLatin1String(kLowsSeries), Marker::Triangle, 10, kLowColour, kLowColour.darker(150));
     QList<QPointF> normal;
     QList<QPointF> low;
     normal.reserve(static_cast<qsizetype>(insight.readings.size()));
@@ -180,11 +206,8 @@ QChart* ModalDayChart(const PeriodInsight& insight) {
     }
     Attach(chart, Band(QLatin1String(kQuartileSeries), upper, lower, QColor(255, 127, 14, 70)), x, y);
 
-    auto* readings = new QScatterSeries;
-    readings->setName(QLatin1String(kReadingsSeries));
-    readings->setMarkerSize(4);
-    readings->setColor(QColor(120, 120, 120));
-    readings->setBorderColor(QColor(120, 120, 120));
+    QLineSeries* readings = Points(QLatin1String(kReadingsSeries), Marker::Circle, 4, QColor(120, 120, 120),
+                                   QColor(120, 120, 120));
     QList<QPointF> points;
     points.reserve(static_cast<qsizetype>(insight.readings.size()));
     for (const Reading& reading : insight.readings) {

@@ -14,10 +14,10 @@
 #include <QHorizontalBarSeries>
 #include <QImage>
 #include <QLineSeries>
-#include <QScatterSeries>
 #include <QStackedBarSeries>
 #include <QTest>
 #include <QValueAxis>
+#include <QXYSeries>
 
 #include <algorithm>
 
@@ -75,12 +75,21 @@ class ReportsChartTests : public QObject {
         QCOMPARE(Ys(PointsOf(chart, kReadingsSeries)), QList<double>({100, 200, 300}));
         const QList<QPointF> lows = PointsOf(chart, kLowsSeries);
         QCOMPARE(lows, QList<QPointF>({{MillisecondsAt(10, "22:30:00"), 60}}));
-        // Lows differ by marker as well as colour.
-        auto* readings = qobject_cast<QScatterSeries*>(SeriesNamed(chart, kReadingsSeries));
-        auto* lowSeries = qobject_cast<QScatterSeries*>(SeriesNamed(chart, kLowsSeries));
+        // Lows differ by marker as well as colour, and no line joins the points.
+        auto* readings = qobject_cast<QXYSeries*>(SeriesNamed(chart, kReadingsSeries));
+        auto* lowSeries = qobject_cast<QXYSeries*>(SeriesNamed(chart, kLowsSeries));
         QVERIFY(readings != nullptr && lowSeries != nullptr);
-        QVERIFY(readings->markerShape() != lowSeries->markerShape());
-        QVERIFY(readings->color() != lowSeries->color());
+        const QImage dot = readings->lightMarker();
+        const QImage triangle = lowSeries->lightMarker();
+        QVERIFY(!dot.isNull() && !triangle.isNull());
+        QVERIFY(dot.pixelColor(dot.rect().center()) != triangle.pixelColor(triangle.rect().center()));
+        // A triangle stands on its base: empty at the top corners, filled near the bottom ones,
+        // which a dot never reaches.
+        QCOMPARE(triangle.pixelColor(0, 0).alpha(), 0);
+        QVERIFY(dot.pixelColor(1, dot.height() - 2).alpha() <
+                triangle.pixelColor(1, triangle.height() - 2).alpha());
+        QCOMPARE(readings->pen().style(), Qt::NoPen);
+        QCOMPARE(lowSeries->pen().style(), Qt::NoPen);
 
         // One mean a day with readings, at its midday.
         const QList<QPointF> means = PointsOf(chart, kDailyMeanSeries);
@@ -202,7 +211,9 @@ class ReportsChartTests : public QObject {
         const std::string sites = "INSERT INTO medtype (id, name) VALUES (1, 'Lantus');"
                                   "INSERT INTO medlocation (id, name) VALUES (1, 'Abdomen left'), (2, 'Left "
                                   "flank'), (3, '-Old scar');";
-        ReportsFixture f(sites + Reading(0, "07:00:00", 120, 1) + Reading(6, "07:00:00", 0, 2));
+        // The last entry's site row is gone.
+        ReportsFixture f(sites + Reading(0, "07:00:00", 120, 1) + Reading(6, "07:00:00", 0, 2) +
+                         Reading(3, "07:00:00", 0, 99));
         QCOMPARE(f.open(), 0);
         const QChart* chart = f.window->otherSitesChart->Chart();
         QVERIFY(chart != nullptr);
@@ -215,7 +226,7 @@ class ReportsChartTests : public QObject {
             shown.append(QStringLiteral("%1=%2").arg(names->at(i)).arg(bars->barSets().first()->at(i)));
         }
         shown.sort();
-        QCOMPARE(shown, QStringList({"-Old scar (never)=0", "Left flank=6"}));
+        QCOMPARE(shown, QStringList({"(deleted site)=3", "-Old scar (never)=0", "Left flank=6"}));
         QCOMPARE(AxisTitle(chart, Qt::Horizontal), QStringLiteral("Days"));
         QCOMPARE(f.window->siteMap->ZoneText("Abdomen left"), QStringLiteral("today"));
     }
