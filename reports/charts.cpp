@@ -263,6 +263,8 @@ QChart* RangeChart(const PeriodInsight& insight) {
     // Each part's name in the legend, in the order of the stack; its share on the part where it fits.
     chart->legend()->setAlignment(Qt::AlignRight);
     chart->legend()->setReverseMarkers(true);
+    // Bars show their colour in a square; the parts of the stack have no marker of their own.
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeRectangle);
     return chart;
 }
 
@@ -272,9 +274,7 @@ QChart* OtherSitesChart(const std::vector<SiteUse>& sites) {
     set->setColor(kReadingColour);
     QStringList names;
     for (const SiteUse& site : sites) {
-        // Entries whose site row is gone count under an empty name.
-        const QString name =
-            site.name.empty() ? QStringLiteral("(deleted site)") : QString::fromStdString(site.name);
+        const QString name = QString::fromStdString(site.name);
         names.append(site.daysSinceLastUse ? name : name + QStringLiteral(" (never)"));
         set->append(site.daysSinceLastUse.value_or(0));
     }

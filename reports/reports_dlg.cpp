@@ -300,7 +300,8 @@ void CVQReportsDlg::DrawCharts() {
     siteMap->SetSites(insight.sites);
     std::vector<SiteUse> others;
     for (const SiteUse& site : insight.sites) {
-        if (!SiteMap::OnMap(site.name)) {
+        // Entries whose site row is gone count under an empty name: no site to rest.
+        if (!site.name.empty() && !SiteMap::OnMap(site.name)) {
             others.push_back(site);
         }
     }

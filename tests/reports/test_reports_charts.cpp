@@ -211,7 +211,7 @@ class ReportsChartTests : public QObject {
         const std::string sites = "INSERT INTO medtype (id, name) VALUES (1, 'Lantus');"
                                   "INSERT INTO medlocation (id, name) VALUES (1, 'Abdomen left'), (2, 'Left "
                                   "flank'), (3, '-Old scar');";
-        // The last entry's site row is gone.
+        // The last entry's site row is gone: no site to rest, so no bar.
         ReportsFixture f(sites + Reading(0, "07:00:00", 120, 1) + Reading(6, "07:00:00", 0, 2) +
                          Reading(3, "07:00:00", 0, 99));
         QCOMPARE(f.open(), 0);
@@ -226,7 +226,7 @@ class ReportsChartTests : public QObject {
             shown.append(QStringLiteral("%1=%2").arg(names->at(i)).arg(bars->barSets().first()->at(i)));
         }
         shown.sort();
-        QCOMPARE(shown, QStringList({"(deleted site)=3", "-Old scar (never)=0", "Left flank=6"}));
+        QCOMPARE(shown, QStringList({"-Old scar (never)=0", "Left flank=6"}));
         QCOMPARE(AxisTitle(chart, Qt::Horizontal), QStringLiteral("Days"));
         QCOMPARE(f.window->siteMap->ZoneText("Abdomen left"), QStringLiteral("today"));
     }
