@@ -5,6 +5,7 @@
 #include "input_driver.h"
 
 #include "controls.h"
+#include "resources/main_ids.h"
 #include "shell/app.h"
 
 #include <QDateTime>
@@ -206,5 +207,4 @@ std::unique_ptr<QObject> MakeDateTests() {
     return std::make_unique<DateTests>();
 }
 
-#include "resources/main_ids.h"
 #include "test_dates.moc"

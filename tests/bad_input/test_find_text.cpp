@@ -5,6 +5,8 @@
 #include "input_driver.h"
 
 #include "dialog_driver.h"
+#include "resources/find_ids.h"
+#include "resources/main_ids.h"
 #include "shell/app.h"
 
 #include <QLineEdit>
@@ -157,6 +159,4 @@ std::unique_ptr<QObject> MakeFindTextTests() {
     return std::make_unique<FindTextTests>();
 }
 
-#include "resources/find_ids.h"
-#include "resources/main_ids.h"
 #include "test_find_text.moc"

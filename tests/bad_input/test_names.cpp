@@ -7,6 +7,8 @@
 
 #include "controls.h"
 #include "dialog_driver.h"
+#include "resources/config_ids.h"
+#include "resources/main_ids.h"
 #include "shell/app.h"
 
 #include <QLineEdit>
@@ -300,6 +302,4 @@ std::unique_ptr<QObject> MakeNameTests() {
     return std::make_unique<NameTests>();
 }
 
-#include "resources/config_ids.h"
-#include "resources/main_ids.h"
 #include "test_names.moc"

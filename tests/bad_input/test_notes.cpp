@@ -6,6 +6,8 @@
 
 #include "controls.h"
 #include "dialog_driver.h"
+#include "resources/find_ids.h"
+#include "resources/main_ids.h"
 #include "shell/app.h"
 
 #include <QDateTime>
@@ -259,6 +261,4 @@ std::unique_ptr<QObject> MakeNotesTests() {
     return std::make_unique<NotesTests>();
 }
 
-#include "resources/find_ids.h"
-#include "resources/main_ids.h"
 #include "test_notes.moc"

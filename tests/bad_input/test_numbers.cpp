@@ -6,6 +6,7 @@
 #include "input_driver.h"
 #include "number_texts.h"
 
+#include "resources/main_ids.h"
 #include "shell/app.h"
 
 #include <QLineEdit>
@@ -120,5 +121,4 @@ std::unique_ptr<QObject> MakeNumberTests() {
     return std::make_unique<NumberTests>();
 }
 
-#include "resources/main_ids.h"
 #include "test_numbers.moc"

@@ -6,6 +6,7 @@
 
 #include "controls.h"
 #include "dialog_driver.h"
+#include "resources/config_ids.h"
 #include "shell/app.h"
 
 #include <QAbstractButton>
@@ -87,5 +88,4 @@ std::unique_ptr<QObject> MakePreferenceValueTests() {
     return std::make_unique<PreferenceValueTests>();
 }
 
-#include "resources/config_ids.h"
 #include "test_preferences.moc"

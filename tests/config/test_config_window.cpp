@@ -6,6 +6,7 @@
 #include "dialog_units.h"
 #include "name_lists.h"
 #include "preference_switches.h"
+#include "resources/config_ids.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -327,5 +328,4 @@ std::unique_ptr<QObject> MakeConfigWindowTests() {
     return std::make_unique<ConfigWindowTests>();
 }
 
-#include "resources/config_ids.h"
 #include "test_config_window.moc"

@@ -6,6 +6,8 @@
 #include "real_message_box.h"
 
 #include "controls.h"
+#include "resources/config_ids.h"
+#include "resources/main_ids.h"
 #include "shell/app.h"
 
 #include <QAbstractButton>
@@ -311,6 +313,4 @@ std::unique_ptr<QObject> MakeConfigureTests() {
     return std::make_unique<ConfigureTests>();
 }
 
-#include "resources/config_ids.h"
-#include "resources/main_ids.h"
 #include "test_configure.moc"

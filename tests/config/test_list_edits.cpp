@@ -1,6 +1,7 @@
 // Editing the medicine and location lists: add, pick, update, clear, delete,
 // the editing state of each list, and what the user is told.
 #include "config_fixture.h"
+#include "resources/config_ids.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -493,5 +494,4 @@ std::unique_ptr<QObject> MakeListEditTests() {
     return std::make_unique<ListEditTests>();
 }
 
-#include "resources/config_ids.h"
 #include "test_list_edits.moc"

@@ -1,5 +1,6 @@
 // The three preference switches: shown from the stored row, stored at each click.
 #include "config_fixture.h"
+#include "resources/config_ids.h"
 
 #include <QAbstractButton>
 #include <QTest>
@@ -221,5 +222,4 @@ std::unique_ptr<QObject> MakePreferenceTests() {
     return std::make_unique<PreferenceTests>();
 }
 
-#include "resources/config_ids.h"
 #include "test_preferences.moc"

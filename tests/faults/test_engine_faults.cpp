@@ -4,6 +4,7 @@
 #include "process_state.h"
 
 #include "controls.h"
+#include "resources/main_ids.h"
 #include "shell/app.h"
 
 #include <QTest>
@@ -63,5 +64,4 @@ std::unique_ptr<QObject> MakeEngineFaultTests() {
     return std::make_unique<EngineFaultTests>();
 }
 
-#include "resources/main_ids.h"
 #include "test_engine_faults.moc"

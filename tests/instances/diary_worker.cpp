@@ -19,6 +19,7 @@
 
 #include "controls.h"
 #include "report_list.h"
+#include "resources/main_ids.h"
 #include "shell/app.h"
 
 #include <QApplication>
@@ -217,4 +218,3 @@ int main(int argc, char** argv) {
 }
 
 #include "diary_worker.moc"
-#include "resources/main_ids.h"

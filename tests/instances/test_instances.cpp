@@ -7,6 +7,7 @@
 #include "controls.h"
 #include "database_connection.h"
 #include "report_list.h"
+#include "resources/main_ids.h"
 #include "shell/app.h"
 
 #include <QDeadlineTimer>
@@ -605,5 +606,4 @@ int main(int argc, char** argv) {
                           {[]() -> std::unique_ptr<QObject> { return std::make_unique<InstanceTests>(); }});
 }
 
-#include "resources/main_ids.h"
 #include "test_instances.moc"

@@ -5,6 +5,7 @@
 
 #include "controls.h"
 #include "report_list.h"
+#include "resources/main_ids.h"
 #include "shell/app.h"
 
 #include <QLineEdit>
@@ -76,5 +77,4 @@ std::unique_ptr<QObject> MakeChoiceTests() {
     return std::make_unique<ChoiceTests>();
 }
 
-#include "resources/main_ids.h"
 #include "test_choices.moc"

@@ -3,6 +3,7 @@
 #include "form_driver.h"
 
 #include "controls.h"
+#include "resources/main_ids.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -80,5 +81,4 @@ std::unique_ptr<QObject> MakeDeleteTests() {
     return std::make_unique<DeleteTests>();
 }
 
-#include "resources/main_ids.h"
 #include "test_delete.moc"

@@ -4,6 +4,7 @@
 #include "number_texts.h"
 
 #include "controls.h"
+#include "resources/main_ids.h"
 #include "tracking/number_text.h"
 
 #include <QLineEdit>
@@ -110,5 +111,4 @@ std::unique_ptr<QObject> MakeFieldCheckTests() {
     return std::make_unique<FieldCheckTests>();
 }
 
-#include "resources/main_ids.h"
 #include "test_field_checks.moc"

@@ -5,6 +5,8 @@
 #include "dialog_driver.h"
 #include "dialog_units.h"
 #include "report_list.h"
+#include "resources/find_ids.h"
+#include "resources/main_ids.h"
 #include "shell/app.h"
 #include "tracking/find_dlg.h"
 
@@ -375,6 +377,4 @@ std::unique_ptr<QObject> MakeFindTests() {
     return std::make_unique<FindTests>();
 }
 
-#include "resources/find_ids.h"
-#include "resources/main_ids.h"
 #include "test_find.moc"

@@ -5,6 +5,7 @@
 
 #include "controls.h"
 #include "report_list.h"
+#include "resources/main_ids.h"
 #include "shell/app.h"
 
 #include <QAccessible>
@@ -272,5 +273,4 @@ std::unique_ptr<QObject> MakeMainWindowTests() {
     return std::make_unique<MainWindowTests>();
 }
 
-#include "resources/main_ids.h"
 #include "test_main_window.moc"

@@ -3,6 +3,7 @@
 #include "form_driver.h"
 
 #include "controls.h"
+#include "resources/main_ids.h"
 #include "shell/app.h"
 
 #include <QDateTime>
@@ -165,5 +166,4 @@ std::unique_ptr<QObject> MakeRecallTests() {
     return std::make_unique<RecallTests>();
 }
 
-#include "resources/main_ids.h"
 #include "test_recall.moc"

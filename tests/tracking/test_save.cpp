@@ -5,6 +5,7 @@
 #include "number_texts.h"
 
 #include "controls.h"
+#include "resources/main_ids.h"
 
 #include <QDateTime>
 #include <QLineEdit>
@@ -257,5 +258,4 @@ std::unique_ptr<QObject> MakeSaveTests() {
     return std::make_unique<SaveTests>();
 }
 
-#include "resources/main_ids.h"
 #include "test_save.moc"

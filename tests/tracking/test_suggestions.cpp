@@ -6,6 +6,7 @@
 
 #include "controls.h"
 #include "report_list.h"
+#include "resources/main_ids.h"
 #include "shell/app.h"
 
 #include <QAbstractButton>
@@ -262,5 +263,4 @@ std::unique_ptr<QObject> MakeSuggestionTests() {
     return std::make_unique<SuggestionTests>();
 }
 
-#include "resources/main_ids.h"
 #include "test_suggestions.moc"
