@@ -2,11 +2,14 @@
 
 #include "controls.h"
 #include "data_exchange.h"
+#include "file_check.h"
 #include "message_box.h"
 #include "name_lists.h"
 #include "resources/config_ids.h"
 #include "resources/dialog_templates.h"
+#include "resources/string_table.h"
 #include "stored_int.h"
+#include "wait_cursor.h"
 
 #include <QPushButton>
 
@@ -16,7 +19,8 @@ QString FromUtf8(std::string_view text) {
 }
 } // namespace
 
-CVQConfigDlg::CVQConfigDlg(QWidget* owner) : CDialog(kConfigTemplate, owner) {}
+CVQConfigDlg::CVQConfigDlg(QWidget* owner)
+    : CDialog(kConfigTemplate, owner), connection(kSqliteLibraryName, kActionBusyWaitMs) {}
 
 CVQConfigDlg::~CVQConfigDlg() = default;
 
@@ -77,14 +81,16 @@ bool CVQConfigDlg::OpenDatabase() {
     return connection.Open(databasePath);
 }
 
-bool CVQConfigDlg::RunStatement(const std::string& statement) {
+bool CVQConfigDlg::RunStatement(const std::string& statement, bool listChange) {
+    const CWaitCursor wait;
     if (!OpenDatabase()) {
         return false;
     }
     if (connection.Execute(statement)) {
         return true;
     }
-    MessageBox(this, FromUtf8(ExecutionFailureText(statement)));
+    const std::string lead = listChange ? std::string(kDiaryNotWritten) + "\n" : std::string();
+    MessageBox(this, FromUtf8(lead + ExecutionFailureText(statement)));
     return false;
 }
 
@@ -107,6 +113,7 @@ void CVQConfigDlg::RefreshLists() {
 }
 
 bool CVQConfigDlg::FillList(SortedListBox* list, const char* table) {
+    const CWaitCursor wait;
     list->ResetContent();
     return ReadNames(connection, recordSet, databasePath, table,
                      [list](std::string_view name) { list->AddString(FromUtf8(name)); });
@@ -121,6 +128,7 @@ bool CVQConfigDlg::FillLocationList() {
 }
 
 std::string CVQConfigDlg::LookupIdByName(const std::string& name, const char* table) {
+    const CWaitCursor wait;
     return LookupNameId(connection, recordSet, databasePath, table, name).value_or("-1");
 }
 
@@ -152,7 +160,7 @@ void CVQConfigDlg::StoreName(const char* table, const std::string& name, int id)
     // Stored as typed: no trimming, and an empty or repeated name is allowed.
     const std::string statement =
         id < 0 ? InsertNameStatement(table, name) : RenameStatement(table, id, name);
-    if (RunStatement(statement)) {
+    if (RunStatement(statement, true)) {
         RefreshLists();
         MessageBox(this, QStringLiteral("Done!"));
     }
@@ -213,14 +221,14 @@ void CVQConfigDlg::OnLocationDelete() {
 }
 
 void CVQConfigDlg::DeleteMedicineById(int id) {
-    if (RunStatement(DeleteMedicineStatement(id))) {
+    if (RunStatement(DeleteMedicineStatement(id), true)) {
         MessageBox(this, QStringLiteral("Deleted!"));
         RefreshLists();
     }
 }
 
 void CVQConfigDlg::DeleteLocationById(int id) {
-    if (RunStatement(DeleteLocationStatement(id))) {
+    if (RunStatement(DeleteLocationStatement(id), true)) {
         MessageBox(this, QStringLiteral("Deleted!"));
         RefreshLists();
     }

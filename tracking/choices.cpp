@@ -3,11 +3,13 @@
 #include "controls.h"
 #include "main_database.h"
 #include "name_lists.h"
+#include "wait_cursor.h"
 
 #include <QDateTime>
 #include <QPushButton>
 
 void CVQTrackDlg::LoadChoices() {
+    const CWaitCursor wait;
     UpdateData(true);
     editEntryId = -1;
     smbgText.clear();

@@ -3,6 +3,7 @@
 #include "entry_statements.h"
 #include "main_database.h"
 #include "report_list.h"
+#include "wait_cursor.h"
 
 #include <algorithm>
 #include <array>
@@ -21,6 +22,7 @@ void CVQTrackDlg::LoadEntryList() {
 }
 
 void CVQTrackDlg::FillEntryList(const std::string& statement) {
+    const CWaitCursor wait;
     ReportModel* rows = entryList->Model();
     // The view is told once, after the whole list is in.
     rows->BeginBatch();

@@ -4,6 +4,8 @@
 #include "main_database.h"
 #include "message_box.h"
 #include "name_lists.h"
+#include "resources/string_table.h"
+#include "wait_cursor.h"
 
 #include <algorithm>
 
@@ -33,6 +35,7 @@ std::string CVQTrackDlg::LookupLocationId(const std::string& name) {
 }
 
 void CVQTrackDlg::SaveEntry() {
+    const CWaitCursor wait;
     UpdateData(true);
     const bool inserting = editEntryId < 0;
     EntryValues values;
@@ -54,8 +57,15 @@ void CVQTrackDlg::SaveEntry() {
 
     const std::optional<std::string> statement = SaveEntryStatement(values, editEntryId);
     if (mainConnection.Open(databaseFileName)) {
-        if (!statement || !mainConnection.Execute(*statement)) {
+        if (!statement) {
             MessageBox(nullptr, QStringLiteral("Error - Are all Fields Filled?"), kCaption);
+        } else if (!mainConnection.Execute(*statement)) {
+            // The values were sound: the file refused them (a lock held too
+            // long, a read-only or damaged file, a full disk).
+            MessageBox(nullptr,
+                       QString::fromLatin1(kDiaryNotWritten) +
+                           QStringLiteral(" Nothing was saved; your entry is still in the form."),
+                       kCaption);
         } else if (!inserting && ChangedRows(mainConnection, mainRecordSet) == 0) {
             // Deleted meanwhile (another window, another copy of the program):
             // the correction went nowhere, so the form keeps it.
