@@ -235,7 +235,7 @@ std::string UpdateStatement(const Scratch& diary, const char* smbg) {
 }
 
 std::string RecallStatement(const Scratch& diary) {
-    return RecallEntryStatement(diary.stored.timestamp);
+    return RecallEntryStatement(diary.id);
 }
 
 void Register(const char* name, Operation operation) {

@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "data_exchange.h"
+#include "entry_statements.h"
 #include "file_check.h"
 #include "message_box.h"
 #include "name_lists.h"
@@ -132,35 +133,101 @@ std::string CVQConfigDlg::LookupIdByName(const std::string& name, const char* ta
     return LookupNameId(connection, recordSet, databasePath, table, name).value_or("-1");
 }
 
-// A double-click that leaves no item selected picks nothing.
-void CVQConfigDlg::OnMedicineListDoubleClick() {
-    if (medicineList->selectedItems().isEmpty()) {
+// A double-click that leaves no item selected picks nothing, and so does a
+// name the lookup cannot find: an id the file does not hold would make Update
+// and Delete act on no row.
+void CVQConfigDlg::Pick(SortedListBox* list, const std::string& listText, const char* table,
+                        std::string& name, int& id, QPushButton* addButton) {
+    if (list->selectedItems().isEmpty()) {
         return;
     }
     UpdateData(true);
-    medicineName = medicineListText;
-    medicineId = ReadStoredInt(LookupIdByName(medicineName, kMedicineTable));
-    medicineAddButton->setText(QStringLiteral("Update"));
+    name = listText;
+    const std::string found = LookupIdByName(name, table);
+    id = found.empty() ? -1 : ReadStoredInt(found);
+    addButton->setText(id < 0 ? QStringLiteral("Add") : QStringLiteral("Update"));
     UpdateData(false);
+}
+
+void CVQConfigDlg::OnMedicineListDoubleClick() {
+    Pick(medicineList, medicineListText, kMedicineTable, medicineName, medicineId, medicineAddButton);
 }
 
 void CVQConfigDlg::OnLocationListDoubleClick() {
-    if (locationList->selectedItems().isEmpty()) {
-        return;
-    }
-    UpdateData(true);
-    locationName = locationListText;
-    locationId = ReadStoredInt(LookupIdByName(locationName, kLocationTable));
+    Pick(locationList, locationListText, kLocationTable, locationName, locationId, locationAddButton);
     pickedLocationName = locationId < 0 ? std::string() : locationName;
-    locationAddButton->setText(QStringLiteral("Update"));
-    UpdateData(false);
+}
+
+std::optional<std::int64_t> CVQConfigDlg::Count(const std::string& statement) {
+    if (!OpenDatabase()) {
+        return std::nullopt;
+    }
+    const std::optional<std::int64_t> count = ReadCount(connection, recordSet, databasePath, statement);
+    if (!count) {
+        MessageBox(this, FromUtf8(ExecutionFailureText(statement)));
+    }
+    return count;
+}
+
+// An empty name shows as a blank item, and of two rows with one name the
+// entry form can only ever reach the first. A list that cannot be read cannot
+// be written either: the statement then tells its own failure.
+bool CVQConfigDlg::NameRefused(const char* table, const std::string& name, int id) {
+    if (IsBlankName(name)) {
+        MessageBox(this, QStringLiteral("Please type a name: an empty name would show as a blank line."));
+        return true;
+    }
+    const std::optional<std::int64_t> named =
+        ReadCount(connection, recordSet, databasePath, OtherRowsNamedStatement(table, name, id));
+    if (named && *named > 0) {
+        MessageBox(this, QStringLiteral("\"%1\" is already in the list. Please choose another name: "
+                                        "entries could never pick a second one.")
+                             .arg(FromUtf8(name)));
+        return true;
+    }
+    return false;
+}
+
+// Every view joins the entries on both lists, so the entries of a deleted row
+// would vanish from the diary while still stored.
+bool CVQConfigDlg::DeleteRefused(const char* table, int id) {
+    const std::optional<std::int64_t> inUse = Count(EntriesUsingStatement(table, id));
+    if (!inUse) {
+        return true;
+    }
+    if (*inUse == 0) {
+        return false;
+    }
+    const bool medicine = std::string_view(table) == kMedicineTable;
+    const QString count =
+        *inUse == 1 ? QStringLiteral("1 entry uses") : QStringLiteral("%1 entries use").arg(*inUse);
+    const QString instead =
+        medicine ? QStringLiteral("Rename it instead.")
+                 : QStringLiteral("Rename it instead; a name beginning with \"-\" takes it off the entry "
+                                  "form and keeps its entries.");
+    MessageBox(this,
+               QStringLiteral("%1 this %2, so it cannot be deleted without hiding them. %3")
+                   .arg(count, medicine ? QStringLiteral("medicine") : QStringLiteral("site"), instead));
+    return true;
+}
+
+bool CVQConfigDlg::NothingChanged() {
+    if (ChangedRows(connection, recordSet) != 0) {
+        return false;
+    }
+    RefreshLists();
+    MessageBox(this, QStringLiteral("Nothing was changed: the name picked is no longer in the list."));
+    return true;
 }
 
 void CVQConfigDlg::StoreName(const char* table, const std::string& name, int id) {
-    // Stored as typed: no trimming, and an empty or repeated name is allowed.
+    // Stored as typed, spaces and letter case kept.
+    if (NameRefused(table, name, id)) {
+        return;
+    }
     const std::string statement =
         id < 0 ? InsertNameStatement(table, name) : RenameStatement(table, id, name);
-    if (RunStatement(statement, true)) {
+    if (RunStatement(statement, true) && (id < 0 || !NothingChanged())) {
         RefreshLists();
         MessageBox(this, QStringLiteral("Done!"));
     }
@@ -200,6 +267,9 @@ void CVQConfigDlg::OnMedicineDelete() {
         MessageBox(this, QStringLiteral("Error: No saved entry found to delete."));
         return;
     }
+    if (DeleteRefused(kMedicineTable, medicineId)) {
+        return;
+    }
     const int answer = MessageBox(this, QStringLiteral("Are you sure you wish to delete %1?").arg(medicineId),
                                   QStringLiteral("Delete Entry?"), MessageButtons::OkCancel);
     if (answer == kIdOk) {
@@ -212,6 +282,9 @@ void CVQConfigDlg::OnLocationDelete() {
         MessageBox(this, QStringLiteral("Error: No entry found to delete."));
         return;
     }
+    if (DeleteRefused(kLocationTable, locationId)) {
+        return;
+    }
     const int answer = MessageBox(
         this, QStringLiteral("Are you sure you wish to delete %1?").arg(FromUtf8(pickedLocationName)),
         QStringLiteral("Delete Entry?"), MessageButtons::OkCancel);
@@ -221,14 +294,14 @@ void CVQConfigDlg::OnLocationDelete() {
 }
 
 void CVQConfigDlg::DeleteMedicineById(int id) {
-    if (RunStatement(DeleteMedicineStatement(id), true)) {
+    if (RunStatement(DeleteMedicineStatement(id), true) && !NothingChanged()) {
         MessageBox(this, QStringLiteral("Deleted!"));
         RefreshLists();
     }
 }
 
 void CVQConfigDlg::DeleteLocationById(int id) {
-    if (RunStatement(DeleteLocationStatement(id), true)) {
+    if (RunStatement(DeleteLocationStatement(id), true) && !NothingChanged()) {
         MessageBox(this, QStringLiteral("Deleted!"));
         RefreshLists();
     }

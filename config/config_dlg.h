@@ -4,6 +4,8 @@
 #include "dialog.h"
 #include "record_set.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -77,7 +79,18 @@ class CVQConfigDlg : public CDialog {
     // statement message alone.
     bool RunStatement(const std::string& statement, bool listChange);
     bool FillList(SortedListBox* list, const char* table);
+    // The count a statement gives; nothing, after the statement's failure box, when it cannot be read.
+    std::optional<std::int64_t> Count(const std::string& statement);
+    // Refuses, with a box, a name that could never be picked for an entry.
+    bool NameRefused(const char* table, const std::string& name, int id);
+    // Refuses, with a box, a delete that would hide the entries using the row.
+    bool DeleteRefused(const char* table, int id);
+    // After an update or delete: true, with a box, when it met no row.
+    bool NothingChanged();
     // Add/Update of either list, on fields already read.
     void StoreName(const char* table, const std::string& name, int id);
+    // Picks the row of the list's selected name for editing.
+    void Pick(SortedListBox* list, const std::string& listText, const char* table, std::string& name, int& id,
+              QPushButton* addButton);
     void StoreSwitch(const char* column, const int& member);
 };

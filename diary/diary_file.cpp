@@ -116,14 +116,21 @@ NewDiaryOutcome CreateNewFile(const std::string& path) {
     return {};
 }
 
-NewDiaryFailure FillDiary(DatabaseConnection& connection, const std::string& path, bool withLocations) {
+NewDiaryFailure FillDiary(DatabaseConnection& connection, const std::string& path, bool withDefaults) {
     if (!connection.Open(EnginePath(path))) {
         return NewDiaryFailure::kCannotOpen;
     }
     if (!connection.Execute(kSchemaSql)) {
         return NewDiaryFailure::kTablesRefused;
     }
-    if (withLocations && !connection.Execute(kDefaultLocationsSql)) {
+    if (!withDefaults) {
+        return NewDiaryFailure::kNone;
+    }
+    // Without a medicine the first entry cannot be added.
+    if (!connection.Execute(kDefaultMedicinesSql)) {
+        return NewDiaryFailure::kMedicinesRefused;
+    }
+    if (!connection.Execute(kDefaultLocationsSql)) {
         return NewDiaryFailure::kLocationsRefused;
     }
     return NewDiaryFailure::kNone;
@@ -134,12 +141,12 @@ std::string EnginePath(const std::string& path) {
     return path.starts_with('/') ? path : "./" + path;
 }
 
-NewDiaryOutcome MakeNewDiary(DatabaseConnection& connection, const std::string& path, bool withLocations) {
+NewDiaryOutcome MakeNewDiary(DatabaseConnection& connection, const std::string& path, bool withDefaults) {
     const NewDiaryOutcome created = CreateNewFile(path);
     if (created.failure != NewDiaryFailure::kNone) {
         return created;
     }
-    const NewDiaryFailure failure = FillDiary(connection, path, withLocations);
+    const NewDiaryFailure failure = FillDiary(connection, path, withDefaults);
     // Closed first so that the engine rolls back and drops its journal.
     connection.Close();
     if (failure != NewDiaryFailure::kNone) {

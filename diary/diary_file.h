@@ -20,6 +20,7 @@ enum class NewDiaryFailure {
     kCannotOpen,       // the engine cannot open the new file
     kTablesRefused,    // the engine refused the schema
     kLocationsRefused, // the engine refused the default locations
+    kMedicinesRefused, // the engine refused the default medicines
 };
 
 struct NewDiaryOutcome {
@@ -27,10 +28,10 @@ struct NewDiaryOutcome {
     int error = 0; // errno of kCannotCreate
 };
 
-// A new diary at path: the tables, the preferences row and, withLocations, the
-// common injection sites. Only where nothing is yet, not even a dangling link;
+// A new diary at path: the tables, the preferences row and, withDefaults, the
+// common insulins and injection sites. Only where nothing is yet, not even a dangling link;
 // a file it made and could not fill is removed again. Leaves connection closed.
-NewDiaryOutcome MakeNewDiary(DatabaseConnection& connection, const std::string& path, bool withLocations);
+NewDiaryOutcome MakeNewDiary(DatabaseConnection& connection, const std::string& path, bool withDefaults);
 
 // Everything the open file lacks, empty when the diary can use it.
 std::vector<std::string> DiaryProblems(DatabaseConnection& connection);

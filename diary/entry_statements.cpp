@@ -6,11 +6,11 @@
 #include <algorithm>
 
 // The entry list, the recall and the search read the same columns, in the same
-// order, from the same join. Literals, so the fixed list statement is whole
-// before any code runs.
+// order, from the same join; the id last, since time stamps need not be unique. Literals, so the fixed list
+// statement is whole before any code runs.
 #define TRESVANE_ENTRY_COLUMNS                                                                               \
     "entry.ts, medtype.name as type, medlocation.name as loc, entry.plvl, entry.plvlprv, entry.rtime, "      \
-    "entry.rlvl, entry.notes"
+    "entry.rlvl, entry.notes, entry.id"
 #define TRESVANE_ENTRY_JOIN "entry.medid=medtype.id AND entry.locid=medlocation.id"
 
 const char* const kEntryListStatement =
@@ -22,14 +22,15 @@ const char* const kLastMedicineStatement =
     " FROM entry, medtype WHERE entry.medid=medtype.id ORDER by entry.ts "
     "DESC LIMIT 1";
 
-// Each site ranks by its latest use, so the one rested longest comes first.
-// The latest use is looked up per location (index entry_locid_ts) rather than
-// by grouping every entry, so the suggestion costs the same in a long diary.
+// Each used site ranks by its latest use, so the one rested longest comes first;
+// unused ones have no latest use and come before them. The latest use is looked
+// up per location (index entry_locid_ts) rather than by grouping every entry,
+// so the suggestion costs the same in a long diary.
 const char* const kSuggestLocationsStatement =
-    "select name from (select medlocation.name as name, "
+    "select name, max(latest) is null as unused from (select medlocation.name as name, "
     "(select max(entry.ts) from entry where entry.locid=medlocation.id) as latest from medlocation) "
-    "where latest is not null group by name "
-    "order by (strftime('%s', max(latest)) - strftime('%s', 'now')) asc limit 3";
+    "where exists (select 1 from entry) group by name "
+    "order by (strftime('%s', max(latest)) - strftime('%s', 'now')) asc";
 
 namespace {
 // An id as a lookup returns it: an optional minus and digits.
@@ -71,10 +72,10 @@ std::optional<std::string> SaveEntryStatement(const EntryValues& values, int edi
            ", locid=" + values.locationId + ", notes=" + notes + " WHERE id=" + std::to_string(editEntryId);
 }
 
-std::string RecallEntryStatement(std::string_view timestamp) {
+std::string RecallEntryStatement(std::int64_t id) {
     return std::string("SELECT ") + kEntryColumns +
-           ", entry.id FROM entry, medtype, medlocation WHERE entry.ts=" + SqlTextLiteral(timestamp) +
-           " AND " + kEntryJoin + " LIMIT 1";
+           " FROM entry, medtype, medlocation WHERE entry.id=" + std::to_string(id) + " AND " + kEntryJoin +
+           " LIMIT 1";
 }
 
 std::string DeleteEntryStatement(int id) {

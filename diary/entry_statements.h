@@ -27,20 +27,22 @@ struct EntryValues {
 // when a value cannot be passed as its column asks.
 std::optional<std::string> SaveEntryStatement(const EntryValues& values, int editEntryId);
 
-// The entry stored with this time stamp, with its medicine and location names and its id.
-std::string RecallEntryStatement(std::string_view timestamp);
+// The entry of this id, in the entry list's columns.
+std::string RecallEntryStatement(std::int64_t id);
 
 std::string DeleteEntryStatement(int id);
 
 // The entry list's columns for the entries whose notes or time stamp contain text.
 std::string SearchEntriesStatement(std::string_view text);
 
-// The entry list: time stamp, medicine name, location name, the four numbers
-// and the notes of every entry, oldest first.
+// The entry list: time stamp, medicine name, location name, the four numbers,
+// the notes and the id of every entry, oldest first.
 extern const char* const kEntryListStatement;
 // The medicine of the latest entry: time stamp, medicine id, medicine name.
 extern const char* const kLastMedicineStatement;
-// Up to three location names, the one rested longest first.
+// Every location name once, and 1 where no entry uses it: unused ones first, then
+// the used ones by latest use, the one rested longest first. Nothing when the
+// diary holds no entry.
 extern const char* const kSuggestLocationsStatement;
 
 // Rows the last statement on the open connection changed, or -1 when the engine cannot say.

@@ -33,6 +33,33 @@ std::string DeleteLocationStatement(int id) {
     return "DELETE FROM medlocation where id=" + std::to_string(id);
 }
 
+std::string EntriesUsingStatement(std::string_view table, int id) {
+    const char* column = table == kMedicineTable ? "medid" : "locid";
+    return std::string("SELECT count(*) FROM entry WHERE ") + column + "=" + std::to_string(id);
+}
+
+std::string OtherRowsNamedStatement(std::string_view table, std::string_view name, int id) {
+    return "SELECT count(*) FROM " + std::string(table) + " WHERE name=" + SqlTextLiteral(name) +
+           " AND id<>" + std::to_string(id);
+}
+
+bool IsBlankName(std::string_view name) {
+    return name.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+std::optional<std::int64_t> ReadCount(DatabaseConnection& connection, CSmartDBRecordSet& records,
+                                      const std::string& path, const std::string& statement) {
+    if (!connection.Open(path) || records.Query(connection, statement) != CSmartDBRecordSet::kQueryOk) {
+        return std::nullopt;
+    }
+    std::optional<std::int64_t> count;
+    if (!records.IsEnd()) {
+        count = ReadInteger(records.GetText(0).value_or("0"));
+    }
+    records.Close();
+    return count;
+}
+
 bool ReadNames(DatabaseConnection& connection, CSmartDBRecordSet& records, const std::string& path,
                std::string_view table, const std::function<void(std::string_view)>& onName) {
     if (!connection.Open(path)) {

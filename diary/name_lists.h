@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,6 +25,14 @@ std::string RenameStatement(std::string_view table, int id, std::string_view nam
 std::string FindNameStatement(std::string_view table, std::string_view name);
 std::string DeleteMedicineStatement(int id);
 std::string DeleteLocationStatement(int id);
+// How many entries refer to row id of table: entries keep their medicine and
+// site by id, and every view joins on both, so a row in use must not go.
+std::string EntriesUsingStatement(std::string_view table, int id);
+// How many rows of table other than row id (-1: any row) are named exactly
+// name. Letter case counts: a name differing only in case is another name.
+std::string OtherRowsNamedStatement(std::string_view table, std::string_view name, int id);
+// A name that would show as a blank item.
+bool IsBlankName(std::string_view name);
 
 // Each read opens the file at path first and is false or nothing when it
 // cannot; each window answers that in its own way.
@@ -31,6 +40,11 @@ std::string DeleteLocationStatement(int id);
 // Hands every name of table to onName, in stored order; the views last only for the call.
 bool ReadNames(DatabaseConnection& connection, CSmartDBRecordSet& records, const std::string& path,
                std::string_view table, const std::function<void(std::string_view)>& onName);
+
+// The one number a counting statement gives; nothing when the file cannot be
+// opened or the engine refuses the statement.
+std::optional<std::int64_t> ReadCount(DatabaseConnection& connection, CSmartDBRecordSet& records,
+                                      const std::string& path, const std::string& statement);
 
 // The stored id of the first row of table named exactly name, as text; empty
 // when no row has that name.

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDateTime>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -22,8 +23,6 @@ void RegisterProgramResources() {
 }
 
 bool CVQTrackApp::InitInstance() {
-    // Qt registers its own controls; there is no common-control or
-    // embedded-control set-up to do before the first window.
     RegisterProgramResources();
 
     CSplash splash(LoadBitmapResource(kSplashBitmap));
@@ -65,4 +64,8 @@ bool CVQTrackApp::InitInstance() {
         mainWindow = nullptr;
     }
     return false;
+}
+
+int RunProgram(int argc, char** argv) {
+    return RunApplication(theApp, std::min(argc, 1), argv);
 }

@@ -23,3 +23,8 @@ extern CVQTrackApp theApp;
 
 // Registers the program's templates, icons and window icon with the toolkit.
 void RegisterProgramResources();
+
+// The program as main runs it. It reads no arguments, and Qt is given none of
+// them either (only the program's name), so that options Qt would act on itself,
+// such as -reverse or -style, change nothing.
+int RunProgram(int argc, char** argv);

@@ -2,5 +2,5 @@
 
 // Arguments are not read: the diary always opens its file in the current folder.
 int main(int argc, char** argv) {
-    return RunApplication(theApp, argc, argv);
+    return RunProgram(argc, argv);
 }

@@ -23,8 +23,8 @@ constexpr qint64 kExposeWaitMs = 2000;
 // Paints the picture as it is; nothing else lives in the window.
 class SplashWindow : public QWidget {
   public:
-    explicit SplashWindow(const QPixmap& picture)
-        : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), picture(picture) {
+    explicit SplashWindow(const QPixmap& shown)
+        : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), picture(shown) {
         // The picture covers every pixel, so there is no background to clear first.
         setAttribute(Qt::WA_OpaquePaintEvent);
         setAttribute(Qt::WA_NoSystemBackground);
@@ -65,9 +65,9 @@ QRegion ColorKeyRegion(const QPixmap& picture, const QColor& key) {
     return QRegion(picture.createMaskFromColor(key, Qt::MaskInColor));
 }
 
-CSplash::CSplash(QPixmap picture)
-    : colorKey(128, 128, 128), pictureWidth(picture.width()), pictureHeight(picture.height()),
-      picture(std::move(picture)), className(QStringLiteral("SPLASH")) {}
+CSplash::CSplash(QPixmap banner)
+    : colorKey(128, 128, 128), pictureWidth(banner.width()), pictureHeight(banner.height()),
+      picture(std::move(banner)), className(QStringLiteral("SPLASH")) {}
 
 CSplash::~CSplash() {
     delete splashWindow;

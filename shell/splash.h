@@ -13,8 +13,8 @@ class QWidget;
 // toward zero, so a picture larger than the area sticks out by half the excess on each side.
 QPoint SplashPosition(const QRect& available, int pictureWidth, int pictureHeight);
 
-// Whether the platform plugin can cut a window to a shape: X11 and Windows can; offscreen,
-// Wayland and the like ignore or refuse masks.
+// Whether the platform plugin can cut a window to a shape: X11 can; offscreen, Wayland and
+// the like ignore or refuse masks.
 bool PlatformSupportsMasks(const QString& platformName);
 
 // The part of the picture that is shown: every pixel except those exactly of the key colour.
@@ -25,7 +25,7 @@ QRegion ColorKeyRegion(const QPixmap& picture, const QColor& key);
 // the event loop, and closes it; the picture must therefore be on screen when Show returns.
 class CSplash {
   public:
-    explicit CSplash(QPixmap picture);
+    explicit CSplash(QPixmap banner);
     // Does not close the window as such (the owner calls Close), but deletes one left
     // behind so that no top-level widget outlives its splash.
     virtual ~CSplash();

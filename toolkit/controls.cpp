@@ -38,7 +38,7 @@ QStringList ListItems(const QListWidget& list) {
 }
 } // namespace
 
-SortedComboBox::SortedComboBox(QWidget* parent, bool sorted) : QComboBox(parent), sorted(sorted) {
+SortedComboBox::SortedComboBox(QWidget* parent, bool keepSorted) : QComboBox(parent), sorted(keepSorted) {
     setEditable(false);
     setInsertPolicy(QComboBox::NoInsert);
     setCurrentIndex(-1);
@@ -75,7 +75,7 @@ QString SortedComboBox::SelectedText() const {
     return currentIndex() < 0 ? QString() : currentText();
 }
 
-SortedListBox::SortedListBox(QWidget* parent, bool sorted) : QListWidget(parent), sorted(sorted) {
+SortedListBox::SortedListBox(QWidget* parent, bool keepSorted) : QListWidget(parent), sorted(keepSorted) {
     setSelectionMode(QAbstractItemView::SingleSelection);
 }
 

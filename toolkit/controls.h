@@ -12,7 +12,7 @@
 class SortedComboBox : public QComboBox {
     Q_OBJECT
   public:
-    explicit SortedComboBox(QWidget* parent = nullptr, bool sorted = true);
+    explicit SortedComboBox(QWidget* parent = nullptr, bool keepSorted = true);
     // Inserts in sorted place (after equal items) and returns the index.
     int AddString(const QString& text);
     void ResetContent();
@@ -30,7 +30,7 @@ class SortedComboBox : public QComboBox {
 class SortedListBox : public QListWidget {
     Q_OBJECT
   public:
-    explicit SortedListBox(QWidget* parent = nullptr, bool sorted = true);
+    explicit SortedListBox(QWidget* parent = nullptr, bool keepSorted = true);
     int AddString(const QString& text);
     void ResetContent();
     QString SelectedText() const;

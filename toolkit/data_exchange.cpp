@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace {
 QString ToQt(const std::string& text) {
@@ -33,7 +34,10 @@ void DataExchange::Text(int id, std::string& value) {
             value = FromQt(line->text());
         } else if (const QString text = ToQt(value); text != line->text()) {
             // Rewriting the same text would lose the cursor and the selection.
+            // A new text is shown from its start: a narrow field would show
+            // only the end of "9.800000".
             line->setText(text);
+            line->home(false);
         }
     } else if (auto* notes = qobject_cast<MultiLineEdit*>(control)) {
         if (saving) {
@@ -69,6 +73,8 @@ void DataExchange::Check(int id, int& value) {
         if (saving) {
             value = box->isChecked() ? 1 : 0;
         } else {
+            // Handlers follow the user's switching; the program's own copying out is none.
+            const QSignalBlocker quiet(box);
             box->setChecked(value != 0);
         }
     }

@@ -11,7 +11,7 @@ class CDialog;
 // the first item that begins with the text, case ignored (none for empty text).
 class DataExchange {
   public:
-    DataExchange(CDialog& dialog, bool saveAndValidate) : dialog(dialog), saving(saveAndValidate) {}
+    DataExchange(CDialog& owner, bool saveAndValidate) : dialog(owner), saving(saveAndValidate) {}
 
     bool Saving() const { return saving; }
     void Text(int id, std::string& value);

@@ -220,7 +220,15 @@ void CDialog::ShowSystemMenu(const QPoint& globalPos) {
 }
 
 void CDialog::OnClicked(int id, std::function<void()> handler) {
-    if (auto* button = ControlAs<QAbstractButton>(id)) {
+    auto* button = ControlAs<QAbstractButton>(id);
+    if (button == nullptr) {
+        return;
+    }
+    // A check box is also switched without a click, by assistive technology's
+    // toggle action; a click toggles it too, so toggled alone reaches the handler once.
+    if (button->isCheckable()) {
+        connect(button, &QAbstractButton::toggled, this, [handler = std::move(handler)] { handler(); });
+    } else {
         connect(button, &QAbstractButton::clicked, this, [handler = std::move(handler)] { handler(); });
     }
 }
@@ -306,18 +314,22 @@ void CDialog::BuildControls() {
             }
         }
     }
-    // Labels name their controls to screen readers, as the platform's dialogs do.
+    // Labels name their controls to screen readers.
     for (std::size_t i = 0; i < made.size(); ++i) {
         const ControlTemplate& control = dialogTemplate.controls[i];
         QWidget* named = control.buddy == kNoId ? nullptr : Control(control.buddy);
         if (named == nullptr) {
             continue;
         }
+        const QString name = QString(control.text).remove(QLatin1Char('&'));
         if (auto* label = qobject_cast<QLabel*>(made[i])) {
             label->setBuddy(named);
         } else {
-            named->setAccessibleName(QString(control.text).remove(QLatin1Char('&')));
+            named->setAccessibleName(name);
         }
         labels.insert(control.buddy, made[i]);
+        if (QWidget* second = control.alsoNames == kNoId ? nullptr : Control(control.alsoNames)) {
+            second->setAccessibleName(name);
+        }
     }
 }

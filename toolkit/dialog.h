@@ -50,7 +50,8 @@ class CDialog : public QDialog {
 
     // Runs command as the system menu would.
     void SendSysCommand(int command) { OnSysCommand(command); }
-    // Clicks of the push button id run handler.
+    // Clicks of push button id run handler; for a check box, every change of
+    // its state that is not the program's own copying out.
     void OnClicked(int id, std::function<void()> handler);
 
     const DialogTemplate& Template() const { return dialogTemplate; }

@@ -46,6 +46,9 @@ struct ControlTemplate {
     int buddy = kNoId;
     unsigned style = kNoStyle;
     int resource = 0; // icon resource of an Icon control
+    // Frames with a buddy: one more control they name, for a group that holds
+    // a field as well as a list.
+    int alsoNames = kNoId;
 };
 
 enum DialogStyle : unsigned {

@@ -8,8 +8,8 @@
 namespace {
 class FocusLossFilter : public QObject {
   public:
-    FocusLossFilter(QWidget* widget, std::function<void()> handler)
-        : QObject(widget), handler(std::move(handler)) {}
+    FocusLossFilter(QWidget* widget, std::function<void()> onFocusLost)
+        : QObject(widget), handler(std::move(onFocusLost)) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {

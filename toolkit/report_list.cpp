@@ -22,6 +22,7 @@ void ReportModel::DeleteAllItems() {
     }
     bytes.clear();
     rowStart.clear();
+    rowData.clear();
     if (!batching) {
         endResetModel();
     }
@@ -29,14 +30,16 @@ void ReportModel::DeleteAllItems() {
 
 void ReportModel::Reserve(std::size_t rows, std::size_t textBytes) {
     rowStart.reserve(rowStart.size() + rows);
+    rowData.reserve(rowData.size() + rows);
     bytes.reserve(bytes.size() + textBytes + rows * columns.size() * sizeof(std::uint32_t));
 }
 
-void ReportModel::InsertItemAtTop(std::span<const std::string_view> cells) {
+void ReportModel::InsertItemAtTop(std::span<const std::string_view> cells, std::int64_t data) {
     if (!batching) {
         beginInsertRows({}, 0, 0);
     }
     rowStart.push_back(bytes.size());
+    rowData.push_back(data);
     for (std::size_t column = 0; column < columns.size(); ++column) {
         const std::string_view cell = column < cells.size() ? cells[column] : std::string_view();
         const auto length = static_cast<std::uint32_t>(std::min<std::size_t>(cell.size(), UINT32_MAX));
@@ -88,6 +91,13 @@ QString ReportModel::ItemText(int row, int column) const {
     }
     const std::string_view cell = Cell(row, column);
     return QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size()));
+}
+
+std::int64_t ReportModel::ItemData(int row) const {
+    if (row < 0 || row >= ItemCount()) {
+        return 0;
+    }
+    return rowData[rowData.size() - 1 - static_cast<std::size_t>(row)];
 }
 
 int ReportModel::rowCount(const QModelIndex& parent) const {

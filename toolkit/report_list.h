@@ -26,8 +26,9 @@ class ReportModel : public QAbstractTableModel {
     const std::vector<Column>& Columns() const { return columns; }
 
     void DeleteAllItems();
-    // Adds a row above all others; missing cells are empty.
-    void InsertItemAtTop(std::span<const std::string_view> cells);
+    // Adds a row above all others; missing cells are empty. data stays with the
+    // row unseen, for telling apart rows whose texts are alike.
+    void InsertItemAtTop(std::span<const std::string_view> cells, std::int64_t data = 0);
     // Room for rows more rows holding about textBytes of text, so a long fill
     // does not copy what it has stored each time the storage grows.
     void Reserve(std::size_t rows, std::size_t textBytes);
@@ -37,6 +38,8 @@ class ReportModel : public QAbstractTableModel {
 
     int ItemCount() const { return static_cast<int>(rowStart.size()); }
     QString ItemText(int row, int column) const;
+    // The data the row was inserted with; 0 for a row that is not there.
+    std::int64_t ItemData(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -49,6 +52,7 @@ class ReportModel : public QAbstractTableModel {
     std::vector<Column> columns;
     std::vector<char> bytes;           // per cell: 4-byte length, then the text
     std::vector<std::size_t> rowStart; // in arrival order
+    std::vector<std::int64_t> rowData; // in arrival order
     bool batching = false;
 };
 
@@ -61,8 +65,8 @@ class ReportList : public QTreeView {
   public:
     explicit ReportList(QWidget* parent = nullptr);
     ReportModel* Model() const { return reportModel; }
-    // Widths are pixels of the classic 8-point dialog font (base width 6) and
-    // grow with the font in use, so the columns fit what they were sized for.
+    // Widths are pixels for a dialog font of base width 6 and grow with the
+    // font in use, so the columns fit what they were sized for.
     void InsertColumn(int index, const QString& heading, int width, Qt::Alignment alignment);
     // Row of the current selection, or -1.
     int SelectedRow() const;

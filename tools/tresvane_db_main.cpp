@@ -43,12 +43,13 @@ Exit status: 0 on success, 1 when the command fails, 2 on wrong usage.
 
 constexpr const char* kInitHelp = R"(Usage: tresvane-db init [--empty] FILE
 
-Creates a new diary file at FILE with the diary's tables, the preferences row
-and the common injection sites as locations. FILE must not exist yet: init
+Creates a new diary file at FILE with the diary's tables, the preferences row,
+the common insulins by their generic names as medicines and the common
+injection sites as locations. FILE must not exist yet: init
 never touches an existing file or folder.
 
 Options:
-  --empty      leave out the default locations
+  --empty      leave out the default medicines and locations
   -h, --help   show this help
 )";
 
@@ -157,21 +158,23 @@ std::string FillProblem(NewDiaryFailure failure) {
         return "the SQLite engine cannot open it";
     case NewDiaryFailure::kTablesRefused:
         return "the SQLite engine refused to make the tables";
+    case NewDiaryFailure::kMedicinesRefused:
+        return "the SQLite engine refused to add the default medicines";
     default:
         return "the SQLite engine refused to add the default locations";
     }
 }
 
-int RunInit(const std::string& path, bool withLocations) {
+int RunInit(const std::string& path, bool withDefaults) {
     DatabaseConnection connection(EngineName());
     if (!EngineLoaded(connection)) {
         return kFailure;
     }
-    const NewDiaryOutcome outcome = MakeNewDiary(connection, path, withLocations);
+    const NewDiaryOutcome outcome = MakeNewDiary(connection, path, withDefaults);
     switch (outcome.failure) {
     case NewDiaryFailure::kNone:
         std::cout << "Created a new Tresvane diary at " << Absolute(path)
-                  << (withLocations ? "" : " (without default locations)") << '\n';
+                  << (withDefaults ? "" : " (without default medicines and locations)") << '\n';
         return kSuccess;
     case NewDiaryFailure::kExists:
         Complain("'" + path + "' already exists; init only makes new files and leaves existing ones alone");

@@ -6,6 +6,8 @@
 #include "wait_cursor.h"
 
 #include <QDateTime>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 void CVQTrackDlg::LoadChoices() {
@@ -19,10 +21,13 @@ void CVQTrackDlg::LoadChoices() {
     notesText.clear();
     medicineCombo->ResetContent();
     locationCombo->ResetContent();
-    UpdateData(false);
+    // The members too, or the next copy into the controls brings the old time back.
     const Moment now = QDateTime::currentSecsSinceEpoch();
-    datePicker->SetMoment(now);
-    timePicker->SetMoment(now);
+    entryDate = now;
+    entryTime = now;
+    UpdateData(false);
+    clockMoment = now;
+    pickersFollowClock = true;
     LoadMedicineChoices();
     LoadLocationChoices();
     if (prefLastMed > 0) {
@@ -30,6 +35,7 @@ void CVQTrackDlg::LoadChoices() {
     }
     saveButton->setText(QStringLiteral("Add"));
     closing = false;
+    KeepFormAsLeft();
 }
 
 int CVQTrackDlg::FillChoices(SortedComboBox* combo, const char* table, bool skipRetiredNames) {
@@ -48,4 +54,47 @@ int CVQTrackDlg::LoadMedicineChoices() {
 
 int CVQTrackDlg::LoadLocationChoices() {
     return FillChoices(locationCombo, kLocationTable, true);
+}
+
+void CVQTrackDlg::FollowClock() {
+    if (!pickersFollowClock) {
+        return;
+    }
+    if (datePicker->GetMoment() != clockMoment || timePicker->GetMoment() != clockMoment) {
+        pickersFollowClock = false;
+        return;
+    }
+    const Moment now = QDateTime::currentSecsSinceEpoch();
+    if (now == clockMoment) {
+        return;
+    }
+    clockMoment = now;
+    // A handler between reading the controls and writing them back must not undo the tick.
+    entryDate = now;
+    entryTime = now;
+    datePicker->SetMoment(now);
+    timePicker->SetMoment(now);
+}
+
+QStringList CVQTrackDlg::ShownForm() const {
+    QStringList shown{smbgEdit->text(), caloriesEdit->text(), a1cEdit->text(), carbsEdit->text(),
+                      notesEdit->toPlainText()};
+    for (const SortedComboBox* combo : {medicineCombo, locationCombo}) {
+        shown << QString::number(combo->currentIndex()) << combo->currentText();
+    }
+    return shown;
+}
+
+void CVQTrackDlg::KeepFormAsLeft() {
+    formLeft = ShownForm();
+    dateLeft = datePicker->GetMoment();
+    timeLeft = timePicker->GetMoment();
+}
+
+bool CVQTrackDlg::FormChanged() {
+    // Pickers still moved by the clock were not changed by the user.
+    FollowClock();
+    const bool pickersChanged =
+        !pickersFollowClock && (datePicker->GetMoment() != dateLeft || timePicker->GetMoment() != timeLeft);
+    return pickersChanged || ShownForm() != formLeft;
 }

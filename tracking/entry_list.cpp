@@ -3,6 +3,7 @@
 #include "entry_statements.h"
 #include "main_database.h"
 #include "report_list.h"
+#include "stored_int.h"
 #include "wait_cursor.h"
 
 #include <algorithm>
@@ -33,15 +34,21 @@ void CVQTrackDlg::FillEntryList(const std::string& statement) {
         rows->Reserve(static_cast<std::size_t>(std::max(mainRecordSet.rowCount, 0)),
                       mainRecordSet.TextBytes());
         std::array<std::string_view, 6> cells;
+        constexpr int kIdColumn = 8;
         while (!mainRecordSet.IsEnd()) {
-            for (int column = 0; column < 6; ++column) {
-                cells[column] = mainRecordSet.GetText(column).value_or(std::string_view());
+            int column = 0;
+            for (std::string_view& cell : cells) {
+                cell = mainRecordSet.GetText(column++).value_or(std::string_view());
             }
             // Oldest first from the query, each on top: the newest ends up first.
-            rows->InsertItemAtTop(cells);
+            // The id goes with the row: a recall by its time stamp would find
+            // whichever entry shares it first.
+            rows->InsertItemAtTop(cells, ReadStoredInt(mainRecordSet.GetText(kIdColumn).value_or("")));
             mainRecordSet.MoveNext();
         }
         mainRecordSet.Close();
     }
     rows->EndBatch();
+    // A reload follows a save, a delete or a search: its top row, the newest entry, is what to see.
+    entryList->scrollToTop();
 }

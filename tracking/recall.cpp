@@ -49,17 +49,17 @@ int CVQTrackDlg::OnEntryListActivate() {
     if (row < 0) {
         return 0;
     }
-    RecallEntry(entryList->Model()->ItemText(row, 0).toUtf8().toStdString());
+    RecallEntry(entryList->Model()->ItemData(row));
     saveButton->setText(QStringLiteral("Update"));
     return 0;
 }
 
-void CVQTrackDlg::RecallEntry(const std::string& timestamp) {
+void CVQTrackDlg::RecallEntry(std::int64_t id) {
     const CWaitCursor wait;
     if (!mainConnection.Open(databaseFileName)) {
         return;
     }
-    mainRecordSet.Query(mainConnection, RecallEntryStatement(timestamp));
+    mainRecordSet.Query(mainConnection, RecallEntryStatement(id));
     QString unreadable;
     while (!mainRecordSet.IsEnd()) {
         UpdateData(true);
@@ -82,6 +82,9 @@ void CVQTrackDlg::RecallEntry(const std::string& timestamp) {
         mainRecordSet.MoveNext();
     }
     mainRecordSet.Close();
+    // The entry's own date and time stay until the next reset.
+    pickersFollowClock = false;
+    KeepFormAsLeft();
     if (!unreadable.isNull()) {
         MessageBox(this,
                    QStringLiteral("Entry %1 has the time stamp \"%2\", which is not a valid date and time.\n"

@@ -1,5 +1,6 @@
 #include "track_dlg.h"
 
+#include "controls.h"
 #include "entry_statements.h"
 #include "main_database.h"
 #include "message_box.h"
@@ -36,11 +37,14 @@ std::string CVQTrackDlg::LookupLocationId(const std::string& name) {
 
 void CVQTrackDlg::SaveEntry() {
     const CWaitCursor wait;
+    // An entry dated by the clock is stored at the present second.
+    FollowClock();
     UpdateData(true);
     const bool inserting = editEntryId < 0;
     EntryValues values;
     values.timestamp = FormatEntryDate(entryDate) + " " + FormatEntryTime(entryTime);
-    values.medicineId = LookupMedicineId(medicineText);
+    // Nothing selected names no row, not even one whose name is empty.
+    values.medicineId = medicineCombo->currentIndex() < 0 ? std::string() : LookupMedicineId(medicineText);
     // A new entry takes 0 for a number left out, and the field shows it.
     for (std::string* number : {&smbgText, &caloriesText, &carbsText, &a1cText}) {
         if (inserting && number->empty()) {
@@ -51,11 +55,12 @@ void CVQTrackDlg::SaveEntry() {
     values.calories = caloriesText;
     values.carbs = carbsText;
     values.a1c = a1cText;
-    values.locationId = LookupLocationId(locationText);
+    values.locationId = locationCombo->currentIndex() < 0 ? std::string() : LookupLocationId(locationText);
     values.notes = notesText;
     std::erase(values.notes, '"');
 
     const std::optional<std::string> statement = SaveEntryStatement(values, editEntryId);
+    bool saved = false;
     if (mainConnection.Open(databaseFileName)) {
         if (!statement) {
             MessageBox(nullptr, QStringLiteral("Error - Are all Fields Filled?"), kCaption);
@@ -76,8 +81,12 @@ void CVQTrackDlg::SaveEntry() {
         } else {
             MessageBox(nullptr, QStringLiteral("Entry Saved!"), kCaption);
             LoadChoices();
+            saved = true;
         }
     }
     UpdateData(false);
+    if (saved) {
+        KeepFormAsLeft();
+    }
     LoadEntryList();
 }

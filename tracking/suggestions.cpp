@@ -8,6 +8,8 @@
 #include "preference_switches.h"
 #include "wait_cursor.h"
 
+#include <algorithm>
+
 namespace {
 QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -48,15 +50,30 @@ void CVQTrackDlg::SuggestLocations() {
         return;
     }
     mainRecordSet.Query(mainConnection, kSuggestLocationsStatement);
-    QStringList names;
+    // A site never used has rested longest of all; a retired one is no candidate.
+    QStringList unused;
+    QStringList used;
     while (!mainRecordSet.IsEnd()) {
         const std::string_view name = mainRecordSet.GetText(0).value_or(std::string_view());
-        if (!IsRetiredName(name)) {
-            names.append(FromUtf8(name));
+        if (mainRecordSet.GetText(1).value_or("0") != "1") {
+            used.append(FromUtf8(name));
+        } else if (!IsRetiredName(name)) {
+            unused.append(FromUtf8(name));
         }
         mainRecordSet.MoveNext();
     }
     mainRecordSet.Close();
+    // In the order the drop-down shows them.
+    std::stable_sort(unused.begin(), unused.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    constexpr qsizetype kChoices = 3;
+    QStringList names;
+    for (const QString& name : (unused + used).mid(0, kChoices)) {
+        if (!IsRetiredName(name.toStdString())) {
+            names.append(name);
+        }
+    }
 
     QString message;
     if (names.isEmpty()) {

@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 
 CVQTrackDlg::CVQTrackDlg(QWidget* owner)
     : CDialog(kMainTemplate, owner), appIcon(LoadIconResource(kAppIcon)) {}
@@ -53,6 +54,10 @@ bool CVQTrackDlg::OnInitDialog() {
     OnClicked(MainIds::kNewSuggest, [this] { OnNewSuggest(); });
     OnClicked(MainIds::kAbout, [this] { OnAbout(); });
     OnClicked(MainIds::kConfigure, [this] { OnConfigure(); });
+    auto* clock = new QTimer(this);
+    connect(clock, &QTimer::timeout, this, [this] { FollowClock(); });
+    // Often enough that the pickers show each second as it comes.
+    clock->start(200);
     connect(entryList, &QAbstractItemView::activated, this, [this] { OnEntryListActivate(); });
     WatchFocusLoss(Control(MainIds::kSmbg), [this] { CheckSmbgField(); });
     WatchFocusLoss(Control(MainIds::kCalories), [this] { CheckCaloriesField(); });
@@ -103,6 +108,21 @@ void CVQTrackDlg::OnSysCommand(int command) {
     } else {
         CDialog::OnSysCommand(command);
     }
+}
+
+// Escape meant for a drop-down's list, or a close box hit by mistake, must not
+// throw away an entry typed but not yet added.
+void CVQTrackDlg::OnCancel() {
+    if (FormChanged()) {
+        closing = true;
+        const int answer = MessageBox(this, QStringLiteral("Discard the entry you have not saved?"), {},
+                                      MessageButtons::OkCancel);
+        if (answer != kIdOk) {
+            closing = false;
+            return;
+        }
+    }
+    CDialog::OnCancel();
 }
 
 void CVQTrackDlg::OnClose() {

@@ -6,7 +6,9 @@
 #include "stored_values.h"
 
 #include <QIcon>
+#include <QStringList>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -47,8 +49,8 @@ class CVQTrackDlg : public CDialog {
     static std::string FormatEntryTime(Moment moment);
 
     int OnEntryListActivate();
-    // Loads the entry stored with this time stamp into the form.
-    void RecallEntry(const std::string& timestamp);
+    // Loads the entry of this id into the form.
+    void RecallEntry(std::int64_t id);
 
     void DeleteEntry();
     void DeleteEntryById(int id);
@@ -66,6 +68,11 @@ class CVQTrackDlg : public CDialog {
     void SearchEntries(const std::string& text);
 
     void OnConfigure();
+    // Moves the pickers to the present second while they still show what the
+    // clock put there: a changed or recalled date and time stay.
+    void FollowClock();
+    // Whether the form differs from what the last reset, save or recall left in it.
+    bool FormChanged();
     QIcon OnQueryDragIcon() const { return appIcon; }
 
     QIcon appIcon;
@@ -95,6 +102,11 @@ class CVQTrackDlg : public CDialog {
     DateTimePicker* datePicker = nullptr;
     DateTimePicker* timePicker = nullptr;
     bool closing = false;
+    bool pickersFollowClock = true;
+    Moment clockMoment = 0; // what the clock last put in both pickers
+    QStringList formLeft;   // the fields and choices as the last reset, save or recall left them
+    Moment dateLeft = 0;
+    Moment timeLeft = 0;
 
   protected:
     bool OnCreate() override;
@@ -102,11 +114,14 @@ class CVQTrackDlg : public CDialog {
     void OnShowWindow(bool shown) override;
     void DoDataExchange(DataExchange& dx) override;
     void OnSysCommand(int command) override;
+    void OnCancel() override;
     void OnClose() override;
     void OnPaint();
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    QStringList ShownForm() const;
+    void KeepFormAsLeft();
     std::string LookupId(const char* table, const std::string& name);
     void CheckNumberField(std::string& value, const char* message, QWidget* field);
     void CheckChoice(std::string& value, const char* message, QWidget* field);

@@ -3,6 +3,7 @@
 // showed, and a recall shows it again.
 #include "form_driver.h"
 #include "input_driver.h"
+#include "resources/main_ids.h"
 
 #include "controls.h"
 #include "resources/main_ids.h"

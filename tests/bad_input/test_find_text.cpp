@@ -3,6 +3,8 @@
 // A search lists matching entries and never changes the file.
 #include "form_driver.h"
 #include "input_driver.h"
+#include "resources/find_ids.h"
+#include "resources/main_ids.h"
 
 #include "dialog_driver.h"
 #include "resources/find_ids.h"

@@ -4,6 +4,8 @@
 #include "config_fixture.h"
 #include "form_driver.h"
 #include "input_driver.h"
+#include "resources/config_ids.h"
+#include "resources/main_ids.h"
 
 #include "controls.h"
 #include "dialog_driver.h"

@@ -3,6 +3,8 @@
 // shown back byte for byte, or refused with nothing stored and the form kept.
 #include "form_driver.h"
 #include "input_driver.h"
+#include "resources/find_ids.h"
+#include "resources/main_ids.h"
 
 #include "controls.h"
 #include "dialog_driver.h"

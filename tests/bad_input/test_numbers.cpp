@@ -5,6 +5,7 @@
 #include "form_driver.h"
 #include "input_driver.h"
 #include "number_texts.h"
+#include "resources/main_ids.h"
 
 #include "resources/main_ids.h"
 #include "shell/app.h"

@@ -3,6 +3,7 @@
 // reading is above 0, in the main window and in the configuration window alike.
 #include "config_fixture.h"
 #include "form_driver.h"
+#include "resources/config_ids.h"
 
 #include "controls.h"
 #include "dialog_driver.h"

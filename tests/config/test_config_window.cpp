@@ -1,6 +1,7 @@
 // The configuration window as a window: its layout, how it opens (and refuses
 // to), the lists it shows, how it ends, and the statements it builds.
 #include "config_fixture.h"
+#include "resources/config_ids.h"
 
 #include "controls.h"
 #include "dialog_units.h"
@@ -8,6 +9,7 @@
 #include "preference_switches.h"
 #include "resources/config_ids.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
@@ -82,6 +84,26 @@ class ConfigWindowTests : public QObject {
         if (auto* box = qobject_cast<QCheckBox*>(control)) {
             QVERIFY(!box->isTristate());
         }
+    }
+
+    // Each name field and list is named by its group's frame, as labels name the main window's fields.
+    void fieldsAndListsAreNamedByTheirFrames_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("medicine name") << ConfigIds::kMedicineName << "Medicines";
+        QTest::newRow("medicine list") << ConfigIds::kMedicineList << "Medicines";
+        QTest::newRow("location name") << ConfigIds::kLocationName << "Locations";
+        QTest::newRow("location list") << ConfigIds::kLocationList << "Locations";
+    }
+
+    void fieldsAndListsAreNamedByTheirFrames() {
+        QFETCH(int, id);
+        QFETCH(QString, name);
+        ConfigFixture f;
+        QCOMPARE(f.open(), 0);
+        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(f.window->Control(id));
+        QVERIFY(control != nullptr);
+        QCOMPARE(control->text(QAccessible::Name), name);
     }
 
     void windowFollowsTheTemplate() {

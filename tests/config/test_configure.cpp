@@ -4,6 +4,8 @@
 #include "dialog_driver.h"
 #include "process_state.h"
 #include "real_message_box.h"
+#include "resources/config_ids.h"
+#include "resources/main_ids.h"
 
 #include "controls.h"
 #include "resources/config_ids.h"
@@ -139,7 +141,8 @@ class ConfigureTests : public QObject {
         QCOMPARE(ComboItems(w.locationCombo), QStringList({"Belly left", "Thigh left"}));
     }
 
-    void deletedMedicineTakesItsEntriesOffTheList() {
+    // A medicine or site in use stays, and so do its entries in the main window.
+    void rowsInUseStayWithTheirEntries() {
         MainWindowFixture f(kDiary);
         QCOMPARE(f.open(), 0);
         CVQTrackDlg& w = *f.window;
@@ -148,16 +151,25 @@ class ConfigureTests : public QObject {
         driver.next([&](CDialog& dialog) {
             QVERIFY(DoubleClickRow(dialog, ConfigIds::kMedicineList,
                                    ListItems(dialog, ConfigIds::kMedicineList).indexOf("Lantus")));
-            f.boxes.answerNext(kIdOk);
             ClickControl(dialog, ConfigIds::kMedicineDelete);
+            QVERIFY(DoubleClickRow(dialog, ConfigIds::kLocationList,
+                                   ListItems(dialog, ConfigIds::kLocationList).indexOf("-Old scar")));
+            ClickControl(dialog, ConfigIds::kLocationDelete);
             ClickControl(dialog, kIdOk);
         });
         Configure(f);
 
-        QCOMPARE(f.boxes.texts(), QStringList({"Are you sure you wish to delete 1?", "Deleted!"}));
-        QCOMPARE(TextsOf(f.db.rows("SELECT count(*) FROM entry WHERE medid=1")), QStringList({"2"}));
-        QCOMPARE(Column(JoinedRows(w), 1), QStringList({"Humalog"}));
-        QCOMPARE(ComboItems(w.medicineCombo), QStringList({"Humalog"}));
+        QCOMPARE(
+            f.boxes.texts(),
+            QStringList({"2 entries use this medicine, so it cannot be deleted without hiding them. "
+                         "Rename it instead.",
+                         "1 entry uses this site, so it cannot be deleted without hiding them. Rename it "
+                         "instead; a name beginning with \"-\" takes it off the entry form and keeps its "
+                         "entries."}));
+        QCOMPARE(TextsOf(f.db.rows("SELECT count(*) FROM medtype")), QStringList({"2"}));
+        QCOMPARE(TextsOf(f.db.rows("SELECT count(*) FROM medlocation")), QStringList({"3"}));
+        QCOMPARE(Column(JoinedRows(w), 1), QStringList({"Lantus", "Humalog", "Lantus"}));
+        QCOMPARE(ComboItems(w.medicineCombo), QStringList({"Humalog", "Lantus"}));
     }
 
     void retiredLocationsAreListedButNotOffered() {

@@ -72,7 +72,7 @@ class ListEditTests : public QObject {
         QTest::addColumn<QString>("name");
         const QList<std::pair<const char*, QString>> names{
             {"plain", "Novorapid"},
-            {"empty", ""},
+            {"letter case of a stored name", "lantus"},
             {"single quotes", "O'Brien's 'pen'"},
             {"spaces kept", "  Levemir  "},
             {"statement inside", "x'); DELETE FROM medtype; --"},
@@ -455,10 +455,10 @@ class ListEditTests : public QObject {
         f.type(ids.field, "Lost");
         f.click(ids.add);
         QCOMPARE(f.text(ids.field), QStringLiteral("Lost"));
-        // The lookup cannot run: no id, though the button says Update.
+        // The lookup cannot run: nothing is picked.
         QVERIFY(f.doubleClickRow(ids.list, 0));
         QCOMPARE(PickedId(w, medicines), -1);
-        QCOMPARE(f.text(ids.add), QStringLiteral("Update"));
+        QCOMPARE(f.text(ids.add), QStringLiteral("Add"));
         QCOMPARE(f.text(ids.field), listed.at(0));
         w.connection.libraryLoaded = true;
         QVERIFY(f.boxes.calls().empty());
@@ -466,20 +466,226 @@ class ListEditTests : public QObject {
         QCOMPARE(f.items(ids.list), listed);
     }
 
-    void lookupInAMissingTableGivesIdZero() {
+    // A lookup that finds no row picks nothing: Update and Delete would act on no row.
+    void lookupThatFindsNoRowPicksNothing_data() {
+        QTest::addColumn<QString>("behindTheWindow");
+        QTest::addColumn<QString>("addMessage");
+        QTest::newRow("table dropped")
+            << "DROP TABLE medtype;"
+            << kListLead + "Error while Query Execution...\nINSERT INTO medtype (name) VALUES ('Lantus')";
+        QTest::newRow("row renamed") << "UPDATE medtype SET name='Toujeo' WHERE id=1;"
+                                     << "Done!";
+    }
+
+    void lookupThatFindsNoRowPicksNothing() {
+        QFETCH(QString, behindTheWindow);
+        QFETCH(QString, addMessage);
         ConfigFixture f(kLists);
         QCOMPARE(f.open(), 0);
         CVQConfigDlg& w = *f.window;
-        f.db.exec("DROP TABLE medtype;");
+        QVERIFY(f.doubleClick(ConfigIds::kMedicineList, "Humalog"));
+        QCOMPARE(w.medicineId, 2);
+        f.db.exec(behindTheWindow.toStdString());
         QVERIFY(f.doubleClick(ConfigIds::kMedicineList, "Lantus"));
-        QCOMPARE(w.medicineId, 0);
-        QCOMPARE(f.text(ConfigIds::kMedicineAdd), QStringLiteral("Update"));
+        QCOMPARE(w.medicineId, -1);
+        QCOMPARE(f.text(ConfigIds::kMedicineAdd), QStringLiteral("Add"));
+        QCOMPARE(f.text(ConfigIds::kMedicineName), QStringLiteral("Lantus"));
         QVERIFY(f.boxes.calls().empty());
+        f.click(ConfigIds::kMedicineDelete);
+        QCOMPARE(f.boxes.texts(), QStringList({"Error: No saved entry found to delete."}));
+        f.boxes.clear();
+        // Add inserts, never renames row 0 or the row picked before.
         f.click(ConfigIds::kMedicineAdd);
-        QCOMPARE(
-            f.boxes.texts(),
-            QStringList(
-                {kListLead + "Error while Query Execution...\nUPDATE medtype SET name='Lantus' WHERE id=0"}));
+        QCOMPARE(f.boxes.texts(), QStringList({addMessage}));
+        if (addMessage == "Done!") {
+            QCOMPARE(f.stored("medtype"), QStringList({"1|Toujeo", "2|Humalog", "3|Apidra", "4|Lantus"}));
+        }
+    }
+
+    // Update or Delete of a row gone since it was picked changes nothing and says so.
+    void changeOfAVanishedRowSaysNothingChanged_data() {
+        QTest::addColumn<bool>("medicines");
+        QTest::addColumn<bool>("remove");
+        for (const bool medicines : {true, false}) {
+            QTest::addRow("%s, update", medicines ? "medicine" : "location") << medicines << false;
+            QTest::addRow("%s, delete", medicines ? "medicine" : "location") << medicines << true;
+        }
+    }
+
+    void changeOfAVanishedRowSaysNothingChanged() {
+        QFETCH(bool, medicines);
+        QFETCH(bool, remove);
+        const ListIds& ids = Ids(medicines);
+        ConfigFixture f(kLists);
+        QCOMPARE(f.open(), 0);
+        CVQConfigDlg& w = *f.window;
+        QVERIFY(f.doubleClick(ids.list, medicines ? "Humalog" : "Thigh left"));
+        QCOMPARE(PickedId(w, medicines), 2);
+        f.db.exec(std::string("DELETE FROM ") + ids.table + " WHERE id=2;");
+        const QString before = Stored(f, ids);
+        QStringList listedAtBox;
+        f.boxes.onBox = [&](const MessageBoxCall&) { listedAtBox = f.items(ids.list); };
+        if (remove) {
+            f.boxes.answerNext(kIdOk);
+            f.click(ids.remove);
+        } else {
+            f.type(ids.field, "Renamed");
+            f.click(ids.add);
+        }
+        const QString nothing = "Nothing was changed: the name picked is no longer in the list.";
+        QCOMPARE(f.boxes.texts().last(), nothing);
+        QVERIFY(!f.boxes.texts().contains("Done!"));
+        QVERIFY(!f.boxes.texts().contains("Deleted!"));
+        QCOMPARE(f.boxes.calls().back().owner, &w);
+        QCOMPARE(Stored(f, ids), before);
+        // The lists show what the file holds when the box says so.
+        QCOMPARE(listedAtBox.size(), 2);
+        QCOMPARE(PickedId(w, medicines), -1);
+        QCOMPARE(f.text(ids.add), QStringLiteral("Add"));
+    }
+
+    // An empty name shows as a blank item; of two rows of one name entries can
+    // only ever reach the first. Both are refused, for Add and for Update.
+    void unusableNamesAreRefused_data() {
+        QTest::addColumn<bool>("medicines");
+        QTest::addColumn<bool>("update");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        const QString empty = "Please type a name: an empty name would show as a blank line.";
+        for (const bool medicines : {true, false}) {
+            const char* list = medicines ? "medicine" : "location";
+            const QString taken = medicines ? "Apidra" : "Arm right";
+            const QString used = QStringLiteral("\"%1\" is already in the list. Please choose another name: "
+                                                "entries could never pick a second one.")
+                                     .arg(taken);
+            for (const bool update : {false, true}) {
+                const char* action = update ? "update" : "add";
+                QTest::addRow("%s %s, empty", list, action) << medicines << update << "" << empty;
+                QTest::addRow("%s %s, blanks", list, action) << medicines << update << "   " << empty;
+                QTest::addRow("%s %s, another row's name", list, action)
+                    << medicines << update << taken << used;
+            }
+        }
+    }
+
+    void unusableNamesAreRefused() {
+        QFETCH(bool, medicines);
+        QFETCH(bool, update);
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        const ListIds& ids = Ids(medicines);
+        ConfigFixture f(kLists);
+        QCOMPARE(f.open(), 0);
+        CVQConfigDlg& w = *f.window;
+        if (update) {
+            QVERIFY(f.doubleClick(ids.list, medicines ? "Humalog" : "Thigh left"));
+        }
+        const QString before = Stored(f, ids);
+        const QStringList listed = f.items(ids.list);
+        f.type(ids.field, name);
+        if (name.isEmpty()) {
+            // Typing nothing over the selected name leaves it; the user erases it.
+            QTest::keyClick(f.window->Control(ids.field), Qt::Key_Backspace);
+        }
+        f.click(ids.add);
+        QCOMPARE(f.boxes.texts(), QStringList({message}));
+        QCOMPARE(f.boxes.calls().front().owner, &w);
+        QCOMPARE(Stored(f, ids), before);
+        QCOMPARE(f.items(ids.list), listed);
+        // The pick and the typed name stay, to be corrected.
+        QCOMPARE(PickedId(w, medicines), update ? 2 : -1);
+        QCOMPARE(f.text(ids.field), name);
+        QCOMPARE(f.text(ids.add), update ? QStringLiteral("Update") : QStringLiteral("Add"));
+    }
+
+    void namesOtherThanAnotherRowsAreStored_data() {
+        QTest::addColumn<bool>("medicines");
+        QTest::addColumn<bool>("update");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("add, another letter case") << true << false << "HUMALOG"
+                                                  << "4|HUMALOG";
+        QTest::newRow("update, another letter case") << true << true << "humalog"
+                                                     << "2|humalog";
+        QTest::newRow("update, its own name") << false << true << "Thigh left"
+                                              << "2|Thigh left";
+        QTest::newRow("add, name with spaces around") << false << false << " Arm right "
+                                                      << "4| Arm right ";
+    }
+
+    void namesOtherThanAnotherRowsAreStored() {
+        QFETCH(bool, medicines);
+        QFETCH(bool, update);
+        QFETCH(QString, name);
+        QFETCH(QString, row);
+        const ListIds& ids = Ids(medicines);
+        ConfigFixture f(kLists);
+        QCOMPARE(f.open(), 0);
+        if (update) {
+            QVERIFY(f.doubleClick(ids.list, medicines ? "Humalog" : "Thigh left"));
+            QCOMPARE(PickedId(*f.window, medicines), 2);
+        }
+        f.type(ids.field, name);
+        f.click(ids.add);
+        QCOMPARE(f.boxes.texts(), QStringList({"Done!"}));
+        QVERIFY(f.stored(ids.table).contains(row));
+    }
+
+    // Every view joins entries on both lists: deleting a row in use would
+    // hide its entries, so it is refused before anything is asked.
+    void deleteOfARowInUseIsRefused_data() {
+        QTest::addColumn<bool>("medicines");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<QString>("message");
+        const QString site =
+            " Rename it instead; a name beginning with \"-\" takes it off the entry form and "
+            "keeps its entries.";
+        QTest::newRow("medicine, one entry")
+            << true << 1
+            << "1 entry uses this medicine, so it cannot be deleted without hiding them. Rename it instead.";
+        QTest::newRow("medicine, three entries")
+            << true << 3
+            << "3 entries use this medicine, so it cannot be deleted without hiding them. Rename it instead.";
+        QTest::newRow("location, one entry")
+            << false << 1 << "1 entry uses this site, so it cannot be deleted without hiding them." + site;
+        QTest::newRow("location, three entries")
+            << false << 3 << "3 entries use this site, so it cannot be deleted without hiding them." + site;
+        QTest::newRow("medicine, unused") << true << 0 << "Are you sure you wish to delete 2?";
+        QTest::newRow("location, unused") << false << 0 << "Are you sure you wish to delete Thigh left?";
+    }
+
+    void deleteOfARowInUseIsRefused() {
+        QFETCH(bool, medicines);
+        QFETCH(int, entries);
+        QFETCH(QString, message);
+        const ListIds& ids = Ids(medicines);
+        // Row 2 of the list is used by entries; row 1 of both lists always is.
+        std::string setup =
+            kLists + "INSERT INTO entry (ts, medid, locid) VALUES ('2026-01-01 07:00:00', 1, 1);";
+        for (int i = 0; i < entries; ++i) {
+            setup += std::string("INSERT INTO entry (ts, medid, locid) VALUES ('2026-01-0") +
+                     std::to_string(i + 2) + " 07:30:00', " + (medicines ? "2, 1" : "1, 2") + ");";
+        }
+        ConfigFixture f(setup);
+        QCOMPARE(f.open(), 0);
+        CVQConfigDlg& w = *f.window;
+        QVERIFY(f.doubleClick(ids.list, medicines ? "Humalog" : "Thigh left"));
+        const QString before = Stored(f, ids);
+        f.boxes.answerNext(kIdOk);
+        f.click(ids.remove);
+        QCOMPARE(f.boxes.texts().front(), message);
+        QCOMPARE(f.boxes.calls().front().owner, &w);
+        if (entries > 0) {
+            QCOMPARE(f.boxes.calls().size(), std::size_t(1));
+            QCOMPARE(f.boxes.calls().front().buttons, MessageButtons::Ok);
+            QCOMPARE(Stored(f, ids), before);
+            QCOMPARE(PickedId(w, medicines), 2);
+            QCOMPARE(f.text(ids.add), QStringLiteral("Update"));
+        } else {
+            QCOMPARE(f.boxes.texts().back(), QStringLiteral("Deleted!"));
+            QVERIFY(!f.stored(ids.table).contains(medicines ? "2|Humalog" : "2|Thigh left"));
+        }
+        QCOMPARE(f.db.rows("SELECT count(*) FROM entry").front().front(), std::to_string(entries + 1));
     }
 
     void enterAfterAddClosesWithOk() {

@@ -3,6 +3,7 @@
 #include "resources/config_ids.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QTest>
 #include <QTimer>
 
@@ -100,6 +101,60 @@ class PreferenceTests : public QObject {
         QCOMPARE(TextsOf(f.db.rows("SELECT * FROM prefs_log")), QStringList({firstClick, secondClick}));
         QCOMPARE(TextsOf(f.db.rows("SELECT * FROM prefs")), QStringList({secondClick}));
         QVERIFY(f.boxes.calls().empty());
+    }
+
+    // However a switch is changed, by mouse, keyboard or assistive technology,
+    // its new state is stored, once.
+    void everyWayOfSwitchingIsStoredOnce_data() {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("stored");
+        for (const QString way : {"accessible toggle", "accessible press", "space"}) {
+            QTest::addRow("remember last medication, %s", qPrintable(way))
+                << ConfigIds::kRememberLastMedication << way << "1|0|0";
+            QTest::addRow("suggest furthest location, %s", qPrintable(way))
+                << ConfigIds::kSuggestFurthestLocation << way << "0|1|0";
+        }
+        QTest::newRow("issue warnings, accessible toggle") << ConfigIds::kIssueWarnings << "accessible toggle"
+                                                           << "0|0|1";
+    }
+
+    void everyWayOfSwitchingIsStoredOnce() {
+        QFETCH(int, box);
+        QFETCH(QString, way);
+        QFETCH(QString, stored);
+        ConfigFixture f(kPrefsLog);
+        QCOMPARE(f.open(), 0);
+        QWidget* control = f.window->Control(box);
+        if (way == "space") {
+            control->setFocus();
+            QTest::keyClick(control, Qt::Key_Space);
+        } else {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+            QVERIFY(accessible != nullptr && accessible->actionInterface() != nullptr);
+            accessible->actionInterface()->doAction(way == "accessible toggle"
+                                                        ? QAccessibleActionInterface::toggleAction()
+                                                        : QAccessibleActionInterface::pressAction());
+        }
+        // A press is an animated click that lands a little later.
+        QTRY_VERIFY(f.checked(box));
+        QTRY_COMPARE(TextsOf(f.db.rows("SELECT * FROM prefs")), QStringList({stored}));
+        QTest::qWait(200);
+        QCOMPARE(TextsOf(f.db.rows("SELECT * FROM prefs_log")), QStringList({stored}));
+        QVERIFY(f.boxes.calls().empty());
+    }
+
+    // Showing the stored switches is no switching: nothing is stored.
+    void showingTheSwitchesStoresNothing() {
+        ConfigFixture f(Prefs("1, 1, 1") + kPrefsLog);
+        QCOMPARE(f.open(), 0);
+        CVQConfigDlg& w = *f.window;
+        QVERIFY(f.checked(ConfigIds::kRememberLastMedication));
+        f.db.exec("UPDATE prefs SET lastmed=0, nextloc=0, warntime=0; DELETE FROM prefs_log;");
+        w.LoadPreferenceSwitches();
+        QVERIFY(!f.checked(ConfigIds::kRememberLastMedication));
+        QVERIFY(!f.checked(ConfigIds::kSuggestFurthestLocation));
+        QVERIFY(f.db.rows("SELECT * FROM prefs_log").empty());
     }
 
     void clickThenCancelStaysStored() {

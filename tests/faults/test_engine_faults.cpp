@@ -2,6 +2,7 @@
 // is told, and the main window carries on through its own load.
 #include "faults_fixture.h"
 #include "process_state.h"
+#include "resources/main_ids.h"
 
 #include "controls.h"
 #include "resources/main_ids.h"

@@ -6,6 +6,8 @@
 #include "dialog_driver.h"
 #include "faults_fixture.h"
 #include "process_state.h"
+#include "resources/config_ids.h"
+#include "resources/main_ids.h"
 
 #include "controls.h"
 #include "resources/config_ids.h"
@@ -395,15 +397,17 @@ class FileStateTests : public QObject {
             .suggestion = kAnywhere,
             .entries = {kEntry7, kEntry8},
         });
-        // Saved at Thigh left, Abdomen left deleted: one site left to suggest.
-        const QString thigh = QStringLiteral("Your furthest/best choices are...\n\n\tThigh left\n");
+        // Saved at Thigh left, the entry at Abdomen left deleted: Abdomen left, now
+        // unused, comes before Thigh left.
+        const QString unusedFirst =
+            QStringLiteral("Your furthest/best choices are...\n\n\tAbdomen left\n\tThigh left\n");
         MainWindowOnState prefsRow{
             .medicines = kMedicines,
             .locations = kLocations,
             .listed = 2,
             .saveBoxes = {kSaved},
             .deleteBoxes = deleted,
-            .suggestion = thigh,
+            .suggestion = unusedFirst,
             .entries = {kEntry8, kEntry9},
         };
         for (const char* state : {"no prefs table", "prefs without a row", "two prefs rows"}) {

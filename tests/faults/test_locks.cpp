@@ -7,6 +7,8 @@
 #include "dialog_driver.h"
 #include "faults_fixture.h"
 #include "lock_holder.h"
+#include "resources/config_ids.h"
+#include "resources/main_ids.h"
 
 #include "controls.h"
 #include "resources/config_ids.h"
@@ -352,11 +354,16 @@ class LockTests : public QObject {
                                 << 1 << QStringList{"Done!"} << medicines
                                 << QStringList{"1|Lantus U300", "2|Humalog"};
         });
+        // Whether entries use the row is read first: under an exclusive lock
+        // that read fails, and a delete that cannot tell is refused.
         AddLockRows("delete medicine", [&](const QByteArray& name, LockHolder::Kind kind) {
+            const bool exclusive = kind == LockHolder::kExclusive;
             QTest::newRow(name) << kind << ConfigIds::kMedicineList << "Lantus" << 0 << ""
-                                << ConfigIds::kMedicineDelete << true
-                                << QStringList{askMedicine,
-                                               kListNotWritten + "DELETE FROM medtype where id=1"}
+                                << ConfigIds::kMedicineDelete << !exclusive
+                                << (exclusive
+                                        ? QStringList{kFailed + "SELECT count(*) FROM entry WHERE medid=1"}
+                                        : QStringList{askMedicine,
+                                                      kListNotWritten + "DELETE FROM medtype where id=1"})
                                 << 1 << QStringList{askMedicine, "Deleted!"} << medicines
                                 << QStringList{"2|Humalog"};
         });
@@ -378,10 +385,13 @@ class LockTests : public QObject {
                                 << QStringList{"1|Belly left", "2|Thigh left"};
         });
         AddLockRows("delete location", [&](const QByteArray& name, LockHolder::Kind kind) {
+            const bool exclusive = kind == LockHolder::kExclusive;
             QTest::newRow(name) << kind << ConfigIds::kLocationList << "Abdomen left" << 0 << ""
-                                << ConfigIds::kLocationDelete << true
-                                << QStringList{askLocation,
-                                               kListNotWritten + "DELETE FROM medlocation where id=1"}
+                                << ConfigIds::kLocationDelete << !exclusive
+                                << (exclusive
+                                        ? QStringList{kFailed + "SELECT count(*) FROM entry WHERE locid=1"}
+                                        : QStringList{askLocation,
+                                                      kListNotWritten + "DELETE FROM medlocation where id=1"})
                                 << 1 << QStringList{askLocation, "Deleted!"} << locations
                                 << QStringList{"2|Thigh left"};
         });
@@ -413,7 +423,8 @@ class LockTests : public QObject {
         QFETCH(QString, query);
         QFETCH(QStringList, stored);
 
-        MainWindowFixture f(kDiary);
+        // Without entry 7, Lantus and Abdomen left are unused and may be deleted.
+        MainWindowFixture f(kDiary + "DELETE FROM entry WHERE id=7;");
         QCOMPARE(f.open(), 0);
         DialogDriver driver;
         bool finished = false;
@@ -470,7 +481,7 @@ class LockTests : public QObject {
 
             f.boxes.clear();
             for (int i = 0; i < retryClicks; ++i) {
-                if (asks) {
+                if (button == ConfigIds::kMedicineDelete || button == ConfigIds::kLocationDelete) {
                     f.boxes.answerNext(kIdOk);
                 }
                 ClickControl(dialog, button);

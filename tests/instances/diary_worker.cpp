@@ -16,6 +16,7 @@
 //   recall-wrong <id> <shown>   the row of <id> brought another stored entry into the form
 //   retry <id> <why>[: details] what a user would do again (reload with New/Suggest, double-click again)
 #include "burst.h"
+#include "resources/main_ids.h"
 
 #include "controls.h"
 #include "report_list.h"

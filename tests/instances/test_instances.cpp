@@ -3,6 +3,7 @@
 // Each copy is diary_worker, the real main window driven through its controls;
 // what it reports on stdout is held against what the file holds afterwards.
 #include "burst.h"
+#include "resources/main_ids.h"
 
 #include "controls.h"
 #include "database_connection.h"

@@ -4,6 +4,7 @@
 #include "data_exchange.h"
 #include "toolkit_fixture.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QLocale>
@@ -315,6 +316,71 @@ class ControlTests : public QObject {
         notes->insertPlainText(QStringLiteral("!"));
         QVERIFY(dialog.UpdateData(true));
         QCOMPARE(QString::fromStdString(dialog.notes), shown + "!");
+    }
+
+    // A narrow field given a long text shows its start, not its end.
+    void oneLineFieldShowsANewTextFromItsStart_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("recalled decimal") << "9.800000";
+        QTest::newRow("longer than the field") << "Insulin glargine 300 units per millilitre, pen";
+    }
+
+    void oneLineFieldShowsANewTextFromItsStart() {
+        QFETCH(QString, text);
+        FormDialog dialog;
+        QCOMPARE(dialog.Create(), 0);
+        auto* smbg = dialog.ControlAs<QLineEdit>(kSmbgEdit);
+        smbg->setText(QStringLiteral("typed"));
+        dialog.smbg = text.toStdString();
+        QVERIFY(dialog.UpdateData(false));
+        QCOMPARE(smbg->text(), text);
+        QCOMPARE(smbg->cursorPosition(), 0);
+        QVERIFY(!smbg->hasSelectedText());
+        // The same text again leaves the user's cursor where it is.
+        smbg->setCursorPosition(3);
+        QVERIFY(dialog.UpdateData(false));
+        QCOMPARE(smbg->cursorPosition(), 3);
+    }
+
+    // The handler of a check box hears of every change the user makes, once,
+    // and of none the exchange makes.
+    void checkBoxHandlerHearsEverySwitchOnce_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("mouse") << "mouse";
+        QTest::newRow("space") << "space";
+        QTest::newRow("accessible toggle") << "accessible toggle";
+        QTest::newRow("accessible press") << "accessible press";
+    }
+
+    void checkBoxHandlerHearsEverySwitchOnce() {
+        QFETCH(QString, way);
+        FormDialog dialog;
+        QCOMPARE(dialog.Create(), 0);
+        auto* box = dialog.ControlAs<QCheckBox>(kRememberCheck);
+        QList<bool> heard;
+        dialog.OnClicked(kRememberCheck, [&] { heard.append(box->isChecked()); });
+        dialog.remember = 1;
+        QVERIFY(dialog.UpdateData(false));
+        dialog.remember = 0;
+        QVERIFY(dialog.UpdateData(false));
+        QVERIFY(heard.isEmpty());
+
+        if (way == "mouse") {
+            QTest::mouseClick(box, Qt::LeftButton);
+        } else if (way == "space") {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Space);
+        } else {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+            QVERIFY(accessible != nullptr && accessible->actionInterface() != nullptr);
+            accessible->actionInterface()->doAction(way == "accessible toggle"
+                                                        ? QAccessibleActionInterface::toggleAction()
+                                                        : QAccessibleActionInterface::pressAction());
+        }
+        // A press is an animated click that lands a little later.
+        QTRY_COMPARE(heard, QList<bool>{true});
+        QTest::qWait(200);
+        QCOMPARE(heard, QList<bool>{true});
     }
 
     void exchangeCarriesCheckBoxes_data() {

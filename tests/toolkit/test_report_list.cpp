@@ -129,6 +129,32 @@ class ReportListTests : public QObject {
         QCOMPARE(model.ItemCount(), 1);
     }
 
+    // Rows alike in every shown cell stay told apart by their data, which
+    // moves with the row as others are put on top and goes with a clearing.
+    void rowDataStaysWithItsRow() {
+        ReportModel model;
+        ThreeColumns(model);
+        const std::array<std::string_view, 2> same{"2024-01-01 07:30:00"sv, "x"sv};
+        model.BeginBatch();
+        model.InsertItemAtTop(same, 41);
+        model.InsertItemAtTop(same, -7);
+        model.EndBatch();
+        model.InsertItemAtTop(same, std::int64_t{1} << 40);
+        QCOMPARE(model.ItemText(0, 0), model.ItemText(2, 0));
+        QCOMPARE(model.ItemData(0), std::int64_t{1} << 40);
+        QCOMPARE(model.ItemData(1), std::int64_t(-7));
+        QCOMPARE(model.ItemData(2), std::int64_t(41));
+        QCOMPARE(model.ItemData(3), std::int64_t(0));
+        QCOMPARE(model.ItemData(-1), std::int64_t(0));
+        AddRow(model, {"no data"});
+        QCOMPARE(model.ItemData(0), std::int64_t(0));
+        QCOMPARE(model.ItemData(3), std::int64_t(41));
+        model.DeleteAllItems();
+        model.InsertItemAtTop(same, 5);
+        QCOMPARE(model.ItemCount(), 1);
+        QCOMPARE(model.ItemData(0), std::int64_t(5));
+    }
+
     void deleteAllItems() {
         ReportModel model;
         ThreeColumns(model);

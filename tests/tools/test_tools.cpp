@@ -75,6 +75,7 @@ QProcessEnvironment WithoutEngine() {
 
 const char* const kTablesQuery = "SELECT type, name, sql FROM sqlite_master ORDER BY name";
 const char* const kLocationsQuery = "SELECT id, name FROM medlocation ORDER BY id";
+const char* const kMedicinesQuery = "SELECT id, name FROM medtype ORDER BY id";
 
 } // namespace
 
@@ -84,7 +85,7 @@ class ToolTests : public QObject {
   private slots:
     void initMakesADiaryThatCheckAccepts_data() {
         QTest::addColumn<bool>("empty");
-        QTest::newRow("with default locations") << false;
+        QTest::newRow("with default medicines and locations") << false;
         QTest::newRow("--empty") << true;
     }
     void initMakesADiaryThatCheckAccepts() {
@@ -101,15 +102,24 @@ class ToolTests : public QObject {
         const auto tables = made.rows(kTablesQuery);
         const auto prefs = made.rows("SELECT lastmed, nextloc, warntime FROM prefs");
         const auto locations = made.rows(kLocationsQuery);
+        const auto medicines = made.rows(kMedicinesQuery);
 
         // The same statements applied by hand are what the tool must have built in.
         TempDatabase reference;
         reference.exec(ReadFile(TRESVANE_LOCATIONS_FILE));
+        reference.exec(ReadFile(TRESVANE_MEDICINES_FILE));
         QCOMPARE(tables, reference.rows(kTablesQuery));
         QCOMPARE(prefs, (std::vector<TempDatabase::Row>{{"0", "0", "0"}}));
         QCOMPARE(locations.empty(), empty);
+        QCOMPARE(medicines.empty(), empty);
         if (!empty) {
             QCOMPARE(locations, reference.rows(kLocationsQuery));
+            QCOMPARE(medicines, reference.rows(kMedicinesQuery));
+            // The common insulins by their generic names, so that a first entry can be added at once.
+            QCOMPARE(TextsOf(made.rows("SELECT name FROM medtype ORDER BY name")),
+                     QStringList({"NPH insulin", "insulin aspart", "insulin degludec", "insulin detemir",
+                                  "insulin glargine", "insulin glulisine", "insulin lispro",
+                                  "regular human insulin"}));
         }
     }
 

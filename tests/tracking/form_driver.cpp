@@ -1,9 +1,14 @@
 #include "form_driver.h"
 
 #include "controls.h"
+#include "dialog_driver.h"
 #include "report_list.h"
+#include "resources/find_ids.h"
+#include "resources/main_ids.h"
+#include "tracking/find_dlg.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -100,10 +105,78 @@ MessageBoxCall OnlyBox(const MessageBoxRecorder& boxes) {
     return boxes.calls().back();
 }
 
+void ChangeByKey(DateTimePicker* picker) {
+    const std::int64_t before = picker->GetMoment();
+    QTest::keyClick(picker, Qt::Key_Down);
+    if (picker->GetMoment() == before) {
+        QTest::keyClick(picker, Qt::Key_Up);
+    }
+    QVERIFY(picker->GetMoment() != before);
+}
+
+void WaitForTheClock(const CVQTrackDlg& w) {
+    const std::int64_t shown = w.timePicker->GetMoment();
+    QTRY_VERIFY_WITH_TIMEOUT(w.timePicker->GetMoment() > shown, 5000);
+}
+
 bool OpenActive(MainWindowFixture& f) {
     if (f.open() != 0) {
         return false;
     }
     f.window->activateWindow();
     return QTest::qWaitForWindowActive(f.window.get());
+}
+
+void TypeKeys(QWidget* field, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(field, c.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Click, field, static_cast<Qt::Key>(c.toUpper().unicode()), QString(c),
+                                Qt::NoModifier);
+        }
+    }
+}
+
+void RunFind(CVQTrackDlg& w, const QString& text, Ending ending, bool matchCase) {
+    DialogDriver driver;
+    driver.next([&](CDialog& dialog) {
+        auto* find = qobject_cast<CVQFindDlg*>(&dialog);
+        QVERIFY(find != nullptr);
+        auto* field = find->ControlAs<QLineEdit>(FindIds::kText);
+        auto* box = find->ControlAs<QCheckBox>(FindIds::kMatchCase);
+        QVERIFY(field != nullptr && box != nullptr);
+        ClickThroughWindow(field);
+        QCOMPARE(find->focusWidget(), field);
+        TypeKeys(field, text);
+        QCOMPARE(field->text(), text);
+        if (matchCase) {
+            ClickThroughWindow(box);
+            QVERIFY(box->isChecked());
+        }
+        switch (ending) {
+        case Ending::FindButton:
+            ClickThroughWindow(find->Control(kIdOk));
+            break;
+        case Ending::EnterKey:
+            QTest::keyClick(field, Qt::Key_Return);
+            break;
+        case Ending::EscapeKey:
+            QTest::keyClick(field, Qt::Key_Escape);
+            break;
+        case Ending::CancelButton:
+            ClickThroughWindow(find->Control(kIdCancel));
+            break;
+        case Ending::CloseBox:
+            find->close();
+            break;
+        }
+        if (find->Result() == kIdOk) {
+            // The members hold the fields for OnFind to read.
+            QCOMPARE(QString::fromStdString(find->searchText), text);
+            QCOMPARE(find->matchCase, matchCase ? 1 : 0);
+        }
+    });
+    ClickThroughWindow(w.Control(MainIds::kFind));
+    QCOMPARE(driver.captions(), QStringList{"Find Entry"});
 }

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QString>
 
+class DateTimePicker;
 class QLineEdit;
 class QWidget;
 class SortedComboBox;
@@ -48,5 +49,19 @@ void Click(CVQTrackDlg& w, int id);
 void Activate(CVQTrackDlg& w, int row);
 // The one box shown so far; a stand-in naming what came instead when there was not exactly one.
 MessageBoxCall OnlyBox(const MessageBoxRecorder& boxes);
+// Steps the picker's first part (day or hour) with the arrow keys: down, or up where down cannot go.
+void ChangeByKey(DateTimePicker* picker);
+// Waits until the clock moves the form's time picker on.
+void WaitForTheClock(const CVQTrackDlg& w);
 // Opens the window and makes it active: focus moves only in the active window.
 bool OpenActive(MainWindowFixture& f);
+
+// Types text key by key. QTest::keyClicks knows only ASCII and capital Latin-1
+// keys, so other letters go as a key whose event carries the letter.
+void TypeKeys(QWidget* field, const QString& text);
+
+enum class Ending { FindButton, EnterKey, EscapeKey, CancelButton, CloseBox };
+
+// Clicks the main window's Find; in the find window clicks into the field,
+// types text, ticks Match case when asked and ends the window as told.
+void RunFind(CVQTrackDlg& w, const QString& text, Ending ending = Ending::FindButton, bool matchCase = false);

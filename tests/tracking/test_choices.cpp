@@ -2,12 +2,14 @@
 // what they hold when the diary cannot be read.
 #include "diary_rows.h"
 #include "form_driver.h"
+#include "resources/main_ids.h"
 
 #include "controls.h"
 #include "report_list.h"
 #include "resources/main_ids.h"
 #include "shell/app.h"
 
+#include <QDateTime>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -57,6 +59,45 @@ class ChoiceTests : public QObject {
         QCOMPARE(w.editEntryId, -1);
         QCOMPARE(w.closing, false);
         QCOMPARE(ComboItems(w.medicineCombo), QStringList({"Apidra", "Humalog", "Lantus"}));
+    }
+
+    // Until the user changes a picker or recalls an entry, the form is dated by
+    // the clock, to the second; a reset follows the clock again.
+    void pickersFollowTheClockUntilChanged_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("date changed") << "date";
+        QTest::newRow("time changed") << "time";
+        QTest::newRow("entry recalled") << "recall";
+    }
+
+    void pickersFollowTheClockUntilChanged() {
+        QFETCH(QString, change);
+        MainWindowFixture f(kPlainChoices + EntryWithId(5, "2011-03-05 08:04:09", 1, 1));
+        QCOMPARE(f.open(), 0);
+        CVQTrackDlg& w = *f.window;
+        const auto followsTheClock = [&w] {
+            WaitForTheClock(w);
+            QCOMPARE(w.datePicker->GetMoment(), w.timePicker->GetMoment());
+            QVERIFY(w.timePicker->GetMoment() >= QDateTime::currentSecsSinceEpoch() - 1);
+        };
+        followsTheClock();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        if (change == "recall") {
+            Activate(w, 0);
+            QCOMPARE(w.datePicker->GetMoment(), LocalMoment(2011, 3, 5, 8, 4, 9));
+        } else {
+            ChangeByKey(change == "date" ? w.datePicker : w.timePicker);
+        }
+        const Moment date = w.datePicker->GetMoment();
+        const Moment time = w.timePicker->GetMoment();
+        QTest::qWait(1500);
+        QCOMPARE(w.datePicker->GetMoment(), date);
+        QCOMPARE(w.timePicker->GetMoment(), time);
+
+        Click(w, MainIds::kNewSuggest);
+        followsTheClock();
     }
 
     void choicesStayEmptyWithoutTheDatabase() {

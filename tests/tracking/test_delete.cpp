@@ -1,6 +1,7 @@
 // Deleting the recalled entry: the question, the removal, and a refusal.
 #include "diary_rows.h"
 #include "form_driver.h"
+#include "resources/main_ids.h"
 
 #include "controls.h"
 #include "resources/main_ids.h"

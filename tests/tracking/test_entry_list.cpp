@@ -1,10 +1,12 @@
 // The entry list: newest first, its columns, and the entries it leaves out.
 #include "diary_rows.h"
 #include "form_driver.h"
+#include "resources/main_ids.h"
 
 #include "controls.h"
 #include "report_list.h"
 
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -50,6 +52,55 @@ class EntryListTests : public QObject {
         QCOMPARE(rows[0][3], QStringLiteral("2"));
         QCOMPARE(rows[1][3], QStringLiteral("1"));
         QCOMPARE(f.db.rows("SELECT count(*) FROM entry").front().front(), "4");
+    }
+
+    // Each reload shows the list from its top row, the newest entry, wherever
+    // the list was scrolled before.
+    void reloadShowsTheTopRow_data() {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("add") << "add";
+        QTest::newRow("new/suggest") << "new";
+        QTest::newRow("delete") << "delete";
+        QTest::newRow("find") << "find";
+    }
+
+    void reloadShowsTheTopRow() {
+        QFETCH(QString, action);
+        std::string entries;
+        for (int day = 1; day <= 28; ++day) {
+            for (const char* time : {"07:00:00", "19:00:00"}) {
+                const std::string ts =
+                    QStringLiteral("2022-02-%1 %2").arg(day, 2, 10, QLatin1Char('0')).arg(time).toStdString();
+                entries += Entry(ts.c_str(), 1, 1);
+            }
+        }
+        MainWindowFixture f(kPlainChoices + entries);
+        QCOMPARE(f.open(), 0);
+        CVQTrackDlg& w = *f.window;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QScrollBar* scroll = w.entryList->verticalScrollBar();
+        QVERIFY(scroll->maximum() > 0);
+        w.entryList->scrollToBottom();
+        QCOMPARE(scroll->value(), scroll->maximum());
+        if (action == "add") {
+            Fill(w, {"Lantus", "Thigh left", "5", "", "", "", ""});
+            Click(w, MainIds::kSave);
+            QCOMPARE(OnlyBox(f.boxes).text, kSaved);
+        } else if (action == "new") {
+            Click(w, MainIds::kNewSuggest);
+        } else if (action == "delete") {
+            Activate(w, w.entryList->Model()->ItemCount() - 1);
+            f.boxes.answerNext(kIdOk);
+            Click(w, MainIds::kDelete);
+            QCOMPARE(f.boxes.texts().last(), QStringLiteral("Deleted!"));
+        } else {
+            RunFind(w, "2022-02");
+        }
+        QVERIFY(scroll->maximum() > 0);
+        QCOMPARE(scroll->value(), 0);
+        const QRect top = w.entryList->visualRect(w.entryList->model()->index(0, 0));
+        QVERIFY(w.entryList->viewport()->rect().contains(top));
     }
 
     void emptyDiaryShowsHeadingsOnly() {

@@ -2,6 +2,7 @@
 #include "diary_rows.h"
 #include "form_driver.h"
 #include "number_texts.h"
+#include "resources/main_ids.h"
 
 #include "controls.h"
 #include "resources/main_ids.h"

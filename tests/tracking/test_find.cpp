@@ -1,6 +1,8 @@
 // Find: the find window, what a search lists, and how the list and findText
 // fare when the window is cancelled or the diary cannot be read.
 #include "form_driver.h"
+#include "resources/find_ids.h"
+#include "resources/main_ids.h"
 
 #include "dialog_driver.h"
 #include "dialog_units.h"
@@ -68,67 +70,6 @@ std::vector<QStringList> RowsOf(const QStringList& timestamps) {
         rows.push_back(kRows.at(ts));
     }
     return rows;
-}
-
-// Types text key by key. QTest::keyClicks knows only ASCII and capital Latin-1
-// keys, so other letters go as a key whose event carries the letter.
-void TypeKeys(QWidget* field, const QString& text) {
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80) {
-            QTest::keyClick(field, c.toLatin1());
-        } else {
-            QTest::sendKeyEvent(QTest::Click, field, static_cast<Qt::Key>(c.toUpper().unicode()), QString(c),
-                                Qt::NoModifier);
-        }
-    }
-}
-
-enum class Ending { FindButton, EnterKey, EscapeKey, CancelButton, CloseBox };
-
-// Clicks the main window's Find; in the find window clicks into the field,
-// types text, ticks Match case when asked and ends the window as told.
-void RunFind(CVQTrackDlg& w, const QString& text, Ending ending = Ending::FindButton,
-             bool matchCase = false) {
-    DialogDriver driver;
-    driver.next([&](CDialog& dialog) {
-        auto* find = qobject_cast<CVQFindDlg*>(&dialog);
-        QVERIFY(find != nullptr);
-        auto* field = find->ControlAs<QLineEdit>(FindIds::kText);
-        auto* box = find->ControlAs<QCheckBox>(FindIds::kMatchCase);
-        QVERIFY(field != nullptr && box != nullptr);
-        ClickThroughWindow(field);
-        QCOMPARE(find->focusWidget(), field);
-        TypeKeys(field, text);
-        QCOMPARE(field->text(), text);
-        if (matchCase) {
-            ClickThroughWindow(box);
-            QVERIFY(box->isChecked());
-        }
-        switch (ending) {
-        case Ending::FindButton:
-            ClickThroughWindow(find->Control(kIdOk));
-            break;
-        case Ending::EnterKey:
-            QTest::keyClick(field, Qt::Key_Return);
-            break;
-        case Ending::EscapeKey:
-            QTest::keyClick(field, Qt::Key_Escape);
-            break;
-        case Ending::CancelButton:
-            ClickThroughWindow(find->Control(kIdCancel));
-            break;
-        case Ending::CloseBox:
-            find->close();
-            break;
-        }
-        if (find->Result() == kIdOk) {
-            // The members hold the fields for OnFind to read.
-            QCOMPARE(QString::fromStdString(find->searchText), text);
-            QCOMPARE(find->matchCase, matchCase ? 1 : 0);
-        }
-    });
-    ClickThroughWindow(w.Control(MainIds::kFind));
-    QCOMPARE(driver.captions(), QStringList{"Find Entry"});
 }
 
 } // namespace

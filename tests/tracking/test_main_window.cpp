@@ -2,6 +2,7 @@
 // closes, the About box and the minimised icon.
 #include "diary_rows.h"
 #include "form_driver.h"
+#include "resources/main_ids.h"
 
 #include "controls.h"
 #include "report_list.h"
@@ -25,6 +26,19 @@
 
 #include <memory>
 #include <optional>
+
+namespace {
+// Ends the run as the user would: Escape, the close box or the system menu's Close.
+void CloseAs(CVQTrackDlg& w, const QString& how) {
+    if (how == "escape") {
+        QTest::keyClick(&w, Qt::Key_Escape);
+    } else if (how == "close") {
+        w.close();
+    } else {
+        w.SendSysCommand(kScClose);
+    }
+}
+} // namespace
 
 class MainWindowTests : public QObject {
     Q_OBJECT
@@ -187,18 +201,105 @@ class MainWindowTests : public QObject {
         // A drop-down left empty must not hold up closing.
         QCOMPARE(w.medicineCombo->currentIndex(), -1);
         w.medicineCombo->setFocus();
-        QTimer::singleShot(0, &w, [&] {
-            if (how == "escape") {
-                QTest::keyClick(&w, Qt::Key_Escape);
-            } else if (how == "close") {
-                w.close();
-            } else {
-                w.SendSysCommand(kScClose);
-            }
-        });
+        QTimer::singleShot(0, &w, [&] { CloseAs(w, how); });
         QCOMPARE(w.Exec(), kIdCancel);
         QCOMPARE(w.closing, closing);
         QVERIFY(!w.isVisible());
+        QVERIFY(f.boxes.calls().empty());
+    }
+
+    // A form changed since the last reset, save or recall asks before the run
+    // ends, and ends it only on OK.
+    void closingAChangedFormAsks_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("escape, number typed, OK") << "escape"
+                                                  << "number" << int(kIdOk);
+        QTest::newRow("escape, number typed, Cancel") << "escape"
+                                                      << "number" << int(kIdCancel);
+        QTest::newRow("close box, site picked, OK") << "close"
+                                                    << "site" << int(kIdOk);
+        QTest::newRow("close box, notes typed, Cancel") << "close"
+                                                        << "notes" << int(kIdCancel);
+        QTest::newRow("system menu, date changed, Cancel") << "menu"
+                                                           << "date" << int(kIdCancel);
+        QTest::newRow("escape, recalled entry changed, Cancel") << "escape"
+                                                                << "recalled" << int(kIdCancel);
+    }
+
+    void closingAChangedFormAsks() {
+        QFETCH(QString, how);
+        QFETCH(QString, change);
+        QFETCH(int, answer);
+        MainWindowFixture f(kPlainChoices + EntryWithId(5, "2011-03-05 08:04:09", 1, 1));
+        QCOMPARE(f.open(), 0);
+        CVQTrackDlg& w = *f.window;
+        if (change == "number") {
+            Type(w.smbgEdit, "5");
+        } else if (change == "site") {
+            Pick(w.locationCombo, "Thigh left");
+        } else if (change == "notes") {
+            Keys(w.notesEdit, "x");
+        } else if (change == "date") {
+            ChangeByKey(w.datePicker);
+        } else {
+            Activate(w, 0);
+            QCOMPARE(w.editEntryId, 5);
+            Type(w.carbsEdit, "9");
+        }
+        f.boxes.answerNext(answer);
+        bool runningAfterwards = false;
+        QTimer::singleShot(0, &w, [&] {
+            CloseAs(w, how);
+            runningAfterwards = w.isVisible();
+            if (runningAfterwards) {
+                w.EndDialog(kIdOk);
+            }
+        });
+        const int ended = w.Exec();
+        const MessageBoxCall box = OnlyBox(f.boxes);
+        QCOMPARE(box.text, QStringLiteral("Discard the entry you have not saved?"));
+        QCOMPARE(box.buttons, MessageButtons::OkCancel);
+        QCOMPARE(box.owner, &w);
+        QCOMPARE(runningAfterwards, answer == kIdCancel);
+        // kIdOk: ended by the test, after the question kept it running.
+        QCOMPARE(ended, answer == kIdOk ? int(kIdCancel) : int(kIdOk));
+        if (answer == kIdCancel) {
+            QCOMPARE(w.closing, false);
+        }
+    }
+
+    // What a reset, save or recall left, or a form moved only by the clock, closes at once.
+    void closingAnUnchangedFormEndsAtOnce_data() {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("a second later") << "waited";
+        QTest::newRow("recalled") << "recalled";
+        QTest::newRow("saved") << "saved";
+        QTest::newRow("typed and taken back") << "undone";
+    }
+
+    void closingAnUnchangedFormEndsAtOnce() {
+        QFETCH(QString, state);
+        MainWindowFixture f(kPlainChoices + EntryWithId(5, "2011-03-05 08:04:09", 1, 1));
+        QCOMPARE(f.open(), 0);
+        CVQTrackDlg& w = *f.window;
+        if (state == "waited") {
+            WaitForTheClock(w);
+        } else if (state == "recalled") {
+            Activate(w, 0);
+            QCOMPARE(w.editEntryId, 5);
+        } else if (state == "saved") {
+            Fill(w, {"Lantus", "Thigh left", "5", "", "", "", "n"});
+            Click(w, MainIds::kSave);
+            QCOMPARE(OnlyBox(f.boxes).text, kSaved);
+            f.boxes.clear();
+        } else {
+            Type(w.smbgEdit, "5");
+            Type(w.smbgEdit, "");
+        }
+        QTimer::singleShot(0, &w, [&] { QTest::keyClick(&w, Qt::Key_Escape); });
+        QCOMPARE(w.Exec(), kIdCancel);
         QVERIFY(f.boxes.calls().empty());
     }
 

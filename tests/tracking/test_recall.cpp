@@ -1,12 +1,14 @@
 // Recalling an entry from the list into the form.
 #include "diary_rows.h"
 #include "form_driver.h"
+#include "resources/main_ids.h"
 
 #include "controls.h"
 #include "resources/main_ids.h"
 #include "shell/app.h"
 
 #include <QDateTime>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -35,6 +37,25 @@ class RecallTests : public QObject {
         QCOMPARE(w.timePicker->GetMoment(), stored);
         QCOMPARE(w.datePicker->date(), QDate(2011, 3, 5));
         QCOMPARE(w.timePicker->time(), QTime(8, 4, 9));
+    }
+
+    // The narrow number fields show a recalled value from its start: the end
+    // of "9.800000" alone would read as 800000.
+    void recalledNumbersShowFromTheirStart() {
+        MainWindowFixture f(kPlainChoices + Entry("2011-03-05 08:04:09", 1, 1, "9.8, 1234.25, 45, 6.125"));
+        QCOMPARE(f.open(), 0);
+        CVQTrackDlg& w = *f.window;
+        // Text of another length typed first, so the fields scroll.
+        for (const int id : {MainIds::kSmbg, MainIds::kCalories, MainIds::kCarbs, MainIds::kA1c}) {
+            w.ControlAs<QLineEdit>(id)->setText(QStringLiteral("12345678901234567890"));
+        }
+        Activate(w, 0);
+        QCOMPARE(w.ControlAs<QLineEdit>(MainIds::kSmbg)->text(), QStringLiteral("9.800000"));
+        for (const int id : {MainIds::kSmbg, MainIds::kCalories, MainIds::kCarbs, MainIds::kA1c}) {
+            auto* field = w.ControlAs<QLineEdit>(id);
+            QCOMPARE(field->cursorPosition(), 0);
+            QVERIFY(!field->hasSelectedText());
+        }
     }
 
     // Each row brings back its own entry, whatever its place among the stored
@@ -109,19 +130,100 @@ class RecallTests : public QObject {
         }
     }
 
-    void recallOfTwoEntriesWithOneTimeStamp() {
-        MainWindowFixture f(kAwkwardChoices + EntryWithId(3, "2012-01-01 07:00:00", 1, 1, "first") +
-                            EntryWithId(4, "2012-01-01 07:00:00", 2, 2, "second"));
+    // Basal and bolus at one moment: each row recalls, updates and deletes its own
+    // entry, in the list as loaded and as found, whichever order the engine lists them in.
+    void entriesSharingATimeStampStayApart_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("two, loaded") << 2 << false;
+        QTest::newRow("three, loaded") << 3 << false;
+        QTest::newRow("two, found") << 2 << true;
+        QTest::newRow("three, found") << 3 << true;
+    }
+
+    void entriesSharingATimeStampStayApart() {
+        QFETCH(int, count);
+        QFETCH(bool, found);
+        struct Shared {
+            int id;
+            QString medicine;
+            int site;
+            QString notes;
+        };
+        const std::vector<Shared> all = {{4, "Insulin", 1, "basal"},
+                                         {5, "Insulin Glargine", 2, "bolus"},
+                                         {6, "Nurse's mix", 4, "correction"}};
+        const std::vector<Shared> shared(all.begin(), all.begin() + count);
+        constexpr const char* kShared = "2012-01-01 07:30:00";
+        // An entry at another time, which the search leaves out.
+        std::string setup = kAwkwardChoices + EntryWithId(9, "2012-01-02 08:00:00", 1, 1, "other");
+        for (const Shared& entry : shared) {
+            setup +=
+                EntryWithId(entry.id, kShared, entry.id - 3, entry.site, entry.notes.toUtf8().constData());
+        }
+        MainWindowFixture f(setup);
         QCOMPARE(f.open(), 0);
         CVQTrackDlg& w = *f.window;
-        Activate(w, 0);
-        const int fromTop = w.editEntryId;
-        const Form top = Shown(w);
-        Activate(w, 1);
-        QVERIFY(fromTop == 3 || fromTop == 4);
-        QCOMPARE(w.editEntryId, fromTop);
-        QCOMPARE(Shown(w), top);
-        QVERIFY(f.boxes.calls().empty());
+        // The row showing the entry's medicine, in the list as the case shows it.
+        // The row showing the entry, in the list as the case shows it: the search
+        // lists only the entries of the shared time stamp.
+        const auto rowOf = [&](const Shared& entry) {
+            if (found) {
+                RunFind(w, "07:30");
+            }
+            const auto rows = ListedRows(w);
+            int at = -1;
+            for (std::size_t row = 0; row < rows.size(); ++row) {
+                if (found && rows[row][0] != QLatin1String(kShared)) {
+                    return -1;
+                }
+                if (rows[row][0] == QLatin1String(kShared) && rows[row][1] == entry.medicine) {
+                    at = static_cast<int>(row);
+                }
+            }
+            return at;
+        };
+        const std::string stored = "SELECT id, plvl, notes FROM entry ORDER BY id";
+        std::vector<TempDatabase::Row> expected = f.db.rows(stored);
+
+        for (std::size_t i = 0; i < shared.size(); ++i) {
+            const Shared& entry = shared[i];
+            const int row = rowOf(entry);
+            QVERIFY(row >= 0);
+            Activate(w, row);
+            QCOMPARE(w.editEntryId, entry.id);
+            QCOMPARE(SelectedText(w.medicineCombo), entry.medicine);
+            QCOMPARE(w.notesEdit->toPlainText(), entry.notes);
+            QCOMPARE(w.saveButton->text(), QStringLiteral("Update"));
+            const QString smbg = QString::number(11 + i);
+            Type(w.smbgEdit, smbg);
+            f.boxes.clear();
+            Click(w, MainIds::kSave);
+            QCOMPARE(OnlyBox(f.boxes).text, kSaved);
+            for (TempDatabase::Row& storedRow : expected) {
+                if (storedRow[0] == std::to_string(entry.id)) {
+                    storedRow[1] = smbg.toStdString();
+                }
+            }
+            QCOMPARE(f.db.rows(stored), expected);
+        }
+
+        for (const Shared& entry : shared) {
+            const int row = rowOf(entry);
+            QVERIFY(row >= 0);
+            Activate(w, row);
+            QCOMPARE(w.editEntryId, entry.id);
+            f.boxes.clear();
+            f.boxes.answerNext(kIdOk);
+            Click(w, MainIds::kDelete);
+            QCOMPARE(f.boxes.texts(),
+                     (QStringList{QStringLiteral("Are you sure you wish to delete %1?").arg(entry.id),
+                                  QStringLiteral("Deleted!")}));
+            std::erase_if(expected,
+                          [&](const TempDatabase::Row& r) { return r[0] == std::to_string(entry.id); });
+            QCOMPARE(f.db.rows(stored), expected);
+        }
+        QCOMPARE(f.db.rows("SELECT id FROM entry"), (std::vector<TempDatabase::Row>{{"9"}}));
     }
 
     void recallOfAnUnreadableTimeStamp() {

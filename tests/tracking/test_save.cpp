@@ -3,6 +3,7 @@
 #include "diary_rows.h"
 #include "form_driver.h"
 #include "number_texts.h"
+#include "resources/main_ids.h"
 
 #include "controls.h"
 #include "resources/main_ids.h"
@@ -37,7 +38,9 @@ class SaveTests : public QObject {
         w.timePicker->SetMoment(moment);
         Fill(w, {"Nurse's mix", "O'Brien spot", "1", "2", "3", "4",
                  "took it \"late\", didn't eat\nsecond line; -- 'x'"});
+        const qint64 before = QDateTime::currentSecsSinceEpoch();
         Click(w, MainIds::kSave);
+        const qint64 after = QDateTime::currentSecsSinceEpoch();
 
         const MessageBoxCall box = OnlyBox(f.boxes);
         QCOMPARE(box.text, kSaved);
@@ -48,12 +51,12 @@ class SaveTests : public QObject {
         QCOMPARE(rows.size(), std::size_t(1));
         QCOMPARE(rows[0], (TempDatabase::Row{"2011-03-05 08:04:09", "3", "4", "1", "integer", "2", "4", "3",
                                              "took it late, didn't eat\nsecond line; -- 'x'"}));
-        // The form is ready for the next entry; the pickers keep the saved time.
+        // The form is ready for the next entry, dated now.
         QCOMPARE(Shown(w), Form());
         QCOMPARE(w.saveButton->text(), QStringLiteral("Add"));
         QCOMPARE(w.editEntryId, -1);
-        QCOMPARE(w.datePicker->GetMoment(), moment);
-        QCOMPARE(w.timePicker->GetMoment(), moment);
+        QVERIFY(w.datePicker->GetMoment() >= before && w.datePicker->GetMoment() <= after);
+        QCOMPARE(w.timePicker->GetMoment(), w.datePicker->GetMoment());
         const auto listed = ListedRows(w);
         QCOMPARE(listed.size(), std::size_t(1));
         QCOMPARE(listed[0],
@@ -103,21 +106,31 @@ class SaveTests : public QObject {
         QVERIFY(f.db.rows(kStored).empty());
     }
 
+    // Also where older files hold a medicine and a site with an empty name:
+    // nothing selected is not a choice of those.
     void refusesWithoutAChoice_data() {
         QTest::addColumn<QString>("medicine");
         QTest::addColumn<QString>("location");
-        QTest::newRow("no medicine") << ""
-                                     << "Thigh";
-        QTest::newRow("no location") << "Insulin"
-                                     << "";
-        QTest::newRow("neither") << ""
-                                 << "";
+        QTest::addColumn<bool>("blankNames");
+        for (const bool blank : {false, true}) {
+            const char* const names = blank ? ", blank names stored" : "";
+            QTest::addRow("no medicine%s", names) << ""
+                                                  << "Thigh" << blank;
+            QTest::addRow("no location%s", names) << "Insulin"
+                                                  << "" << blank;
+            QTest::addRow("neither%s", names) << ""
+                                              << "" << blank;
+        }
     }
 
     void refusesWithoutAChoice() {
         QFETCH(QString, medicine);
         QFETCH(QString, location);
-        MainWindowFixture f(kAwkwardChoices);
+        QFETCH(bool, blankNames);
+        MainWindowFixture f(kAwkwardChoices + (blankNames
+                                                   ? "INSERT INTO medtype (id, name) VALUES (9, '');"
+                                                     "INSERT INTO medlocation (id, name) VALUES (9, '');"
+                                                   : ""));
         QCOMPARE(f.open(), 0);
         CVQTrackDlg& w = *f.window;
         const Form form{medicine, location, "5", "6", "7", "8", "n"};
@@ -135,18 +148,18 @@ class SaveTests : public QObject {
         const Form form{"Insulin", "Thigh", "5", "", "", "", "same"};
         Fill(w, form);
         Click(w, MainIds::kSave);
-        // The pickers kept the time; the choices were reset, so pick them again.
+        // The choices were reset, so pick them again.
         Fill(w, form);
         Click(w, MainIds::kSave);
         QCOMPARE(f.boxes.texts(), (QStringList{kSaved, kSaved}));
-        const auto rows = f.db.rows("SELECT ts, notes FROM entry");
+        const auto rows = f.db.rows("SELECT notes FROM entry");
         QCOMPARE(rows.size(), std::size_t(2));
         QCOMPARE(rows[0], rows[1]);
         QCOMPARE(ListedRows(w).size(), std::size_t(2));
     }
 
-    // After a save the pickers show the saved time, unless the form preselects
-    // the latest medicine, which takes the current time with it.
+    // After a save the pickers show the present moment, whether or not the form
+    // preselects the latest medicine; the entry keeps the date and time it was given.
     void pickersAfterASave_data() {
         QTest::addColumn<int>("lastmed");
         QTest::newRow("no preselection") << 0;
@@ -166,14 +179,13 @@ class SaveTests : public QObject {
         Click(w, MainIds::kSave);
         const qint64 after = QDateTime::currentSecsSinceEpoch();
         QCOMPARE(OnlyBox(f.boxes).text, kSaved);
-        if (lastmed > 0) {
-            QVERIFY(w.datePicker->GetMoment() >= before && w.datePicker->GetMoment() <= after);
-            QCOMPARE(SelectedText(w.medicineCombo), QStringLiteral("Nurse's mix"));
-        } else {
-            QCOMPARE(w.datePicker->GetMoment(), moment);
-            QCOMPARE(w.timePicker->GetMoment(), moment);
-            QCOMPARE(w.medicineCombo->currentIndex(), -1);
+        QCOMPARE(f.db.rows("SELECT ts FROM entry"),
+                 (std::vector<TempDatabase::Row>{{"2015-06-01 12:30:00"}}));
+        for (const DateTimePicker* picker : {w.datePicker, w.timePicker}) {
+            QVERIFY2(picker->GetMoment() >= before && picker->GetMoment() <= after,
+                     qPrintable(picker->dateTime().toString()));
         }
+        QCOMPARE(SelectedText(w.medicineCombo), lastmed > 0 ? QStringLiteral("Nurse's mix") : QString());
         QCOMPARE(w.smbgEdit->text(), QString());
         QCOMPARE(w.saveButton->text(), QStringLiteral("Add"));
     }

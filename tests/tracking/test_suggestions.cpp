@@ -3,6 +3,7 @@
 #include "diary_rows.h"
 #include "form_driver.h"
 #include "real_message_box.h"
+#include "resources/main_ids.h"
 
 #include "controls.h"
 #include "report_list.h"
@@ -160,9 +161,27 @@ class SuggestionTests : public QObject {
                                       Entry("2024-05-01 08:00:00", 1, 2) +
                                       Entry("2024-05-03 08:00:00", 1, 3) + Entry("2024-05-02 08:00:00", 1, 4))
             << Suggestion({"Z", "Y"});
-        QTest::newRow("only retired sites used")
+        QTest::newRow("only a retired site used: the other is unused")
             << "(1, '-W'), (2, 'X')" << QString::fromStdString(Entry("2024-05-04 08:00:00", 1, 1))
-            << kNoRecent;
+            << Suggestion({"X"});
+        // A site never used has rested longest of all, once there is any entry.
+        QTest::newRow("first entry: the sites not used yet")
+            << four << QString::fromStdString(Entry("2024-05-04 08:00:00", 1, 2))
+            << Suggestion({"W", "Y", "Z"});
+        QTest::newRow("unused in the drop-down's order, retired ones never")
+            << "(1, 'b'), (2, 'A'), (3, '-C'), (4, 'd'), (5, 'Used'), (6, 'Ä')"
+            << QString::fromStdString(Entry("2024-05-04 08:00:00", 1, 5)) << Suggestion({"A", "b", "d"});
+        QTest::newRow("unused first, then used by latest use")
+            << four
+            << QString::fromStdString(Entry("2024-05-04 08:00:00", 1, 1) + Entry("2024-05-01 08:00:00", 1, 3))
+            << Suggestion({"X", "Z", "Y"});
+        QTest::newRow("used retired site dropped after the limit")
+            << "(1, 'W'), (2, '-X'), (3, 'Y')"
+            << QString::fromStdString(Entry("2024-05-03 08:00:00", 1, 1) + Entry("2024-05-01 08:00:00", 1, 2))
+            << Suggestion({"Y", "W"});
+        QTest::newRow("entries only of a deleted site")
+            << "(1, 'W'), (2, 'X')" << QString::fromStdString(Entry("2024-05-01 08:00:00", 1, 7))
+            << Suggestion({"W", "X"});
         QTest::newRow("two rows of one name count as one site")
             << "(1, 'W'), (2, 'W'), (3, 'Y')"
             << QString::fromStdString(Entry("2024-05-01 08:00:00", 1, 1) +
@@ -225,7 +244,9 @@ class SuggestionTests : public QObject {
         QCOMPARE(f.open(), 0);
         QCOMPARE(int(f.boxes.calls().size()), boxes);
         if (boxes > 0) {
-            QCOMPARE(f.boxes.calls().front().text, Suggestion({"Thigh left"}));
+            // The three sites not used yet come before the one used.
+            QCOMPARE(f.boxes.calls().front().text,
+                     Suggestion({"Abdomen left", "Abdomen right", "Thigh right"}));
             QVERIFY(!listFilledBeforeBox);
         }
         QCOMPARE(f.window->entryList->Model()->ItemCount(), 1);
