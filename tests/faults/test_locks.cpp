@@ -41,7 +41,6 @@ const char* const kEntries =
 
 // Rows that pin a known misleading behaviour say so in their tag.
 const char* const kLockPastTheWait = " (lock held past the wait: named as such)";
-const char* const kUnreadableNames = " (misleading: unreadable names shown as field error)";
 const char* const kSilentRecall = " (misleading: failed recall says nothing)";
 const char* const kUnreadableAsEmpty = " (misleading: unreadable diary shown as empty)";
 
@@ -53,10 +52,6 @@ void AddLockRows(const char* name, const std::function<void(const QByteArray&, L
             kind == LockHolder::kExclusive && exclusiveSuffix != nullptr ? exclusiveSuffix : suffix;
         add(QByteArray(name) + ", " + LockHolder::KindName(kind).toUtf8() + end, kind);
     }
-}
-
-QString RefusedSave(LockHolder::Kind kind) {
-    return kind == LockHolder::kExclusive ? kNotFilled : kSaveNotWritten;
 }
 
 // The form as the action needs it: a new entry typed ("save"), or entry 7
@@ -103,20 +98,20 @@ class LockTests : public QObject {
         AddLockRows(
             "save new entry",
             [&](const QByteArray& name, LockHolder::Kind kind) {
-                QTest::newRow(name) << "save" << kind << QStringList{RefusedSave(kind)}
+                QTest::newRow(name) << "save" << kind << QStringList{kSaveNotWritten}
                                     << QStringList{"Tresvane"} << false << (kind == LockHolder::kReserved)
                                     << QStringList{kSaved} << QStringList{entry7, entry8, kTypedEntryStored};
             },
-            kLockPastTheWait, kUnreadableNames);
+            kLockPastTheWait);
         AddLockRows(
             "update recalled entry",
             [&](const QByteArray& name, LockHolder::Kind kind) {
-                QTest::newRow(name) << "update" << kind << QStringList{RefusedSave(kind)}
+                QTest::newRow(name) << "update" << kind << QStringList{kSaveNotWritten}
                                     << QStringList{"Tresvane"} << false << (kind == LockHolder::kReserved)
                                     << QStringList{kSaved}
                                     << QStringList{"7|2024-05-01 08:00:00|1|2|9.5|300|45|7|a", entry8};
             },
-            kLockPastTheWait, kUnreadableNames);
+            kLockPastTheWait);
         AddLockRows("delete recalled entry", [&](const QByteArray& name, LockHolder::Kind kind) {
             QTest::newRow(name) << "delete" << kind
                                 << QStringList{ask, kFailed + "DELETE FROM entry where entry.id=7"}

@@ -28,7 +28,6 @@ namespace {
 
 const QString kJournal = QStringLiteral("tresvn_diab.s3db-journal");
 const QString kSaved = QStringLiteral("Entry Saved!");
-const QString kNotFilled = QStringLiteral("Error - Are all Fields Filled?");
 const QString kSaveNotWritten = QStringLiteral(
     "Error - The diary could not be written (it may be locked by another program, read-only or "
     "damaged). Nothing was saved; your entry is still in the form.");
@@ -487,10 +486,9 @@ class InstanceTests : public QObject {
         QTest::newRow("other copy writing (lock held past the wait: named as such)")
             << QByteArray(kOtherWriting) << 2 << kSaveNotWritten;
         // The list is read again after the refusal and comes back empty.
-        // The medicine and site cannot even be looked up, so no statement is made
-        // and the form is blamed.
-        QTest::newRow("other copy committing (misleading: unreadable names shown as field error)")
-            << QByteArray(kOtherCommitting) << 0 << kNotFilled;
+        // The medicine and site cannot even be looked up: the file is named all the same.
+        QTest::newRow("other copy committing (lock held past the wait: named as such)")
+            << QByteArray(kOtherCommitting) << 0 << kSaveNotWritten;
     }
 
     void saveWhileTheOtherCopyWrites() {
