@@ -3,11 +3,14 @@
 #include "controls.h"
 #include "data_exchange.h"
 #include "entry_statements.h"
+#include "file_check.h"
 #include "message_box.h"
 #include "name_lists.h"
 #include "resources/config_ids.h"
 #include "resources/dialog_templates.h"
+#include "resources/string_table.h"
 #include "stored_int.h"
+#include "wait_cursor.h"
 
 #include <QPushButton>
 
@@ -17,7 +20,8 @@ QString FromUtf8(std::string_view text) {
 }
 } // namespace
 
-CVQConfigDlg::CVQConfigDlg(QWidget* owner) : CDialog(kConfigTemplate, owner) {}
+CVQConfigDlg::CVQConfigDlg(QWidget* owner)
+    : CDialog(kConfigTemplate, owner), connection(kSqliteLibraryName, kActionBusyWaitMs) {}
 
 CVQConfigDlg::~CVQConfigDlg() = default;
 
@@ -78,14 +82,16 @@ bool CVQConfigDlg::OpenDatabase() {
     return connection.Open(databasePath);
 }
 
-bool CVQConfigDlg::RunStatement(const std::string& statement) {
+bool CVQConfigDlg::RunStatement(const std::string& statement, bool listChange) {
+    const CWaitCursor wait;
     if (!OpenDatabase()) {
         return false;
     }
     if (connection.Execute(statement)) {
         return true;
     }
-    MessageBox(this, FromUtf8(ExecutionFailureText(statement)));
+    const std::string lead = listChange ? std::string(kDiaryNotWritten) + "\n" : std::string();
+    MessageBox(this, FromUtf8(lead + ExecutionFailureText(statement)));
     return false;
 }
 
@@ -108,6 +114,7 @@ void CVQConfigDlg::RefreshLists() {
 }
 
 bool CVQConfigDlg::FillList(SortedListBox* list, const char* table) {
+    const CWaitCursor wait;
     list->ResetContent();
     return ReadNames(connection, recordSet, databasePath, table,
                      [list](std::string_view name) { list->AddString(FromUtf8(name)); });
@@ -122,6 +129,7 @@ bool CVQConfigDlg::FillLocationList() {
 }
 
 std::string CVQConfigDlg::LookupIdByName(const std::string& name, const char* table) {
+    const CWaitCursor wait;
     return LookupNameId(connection, recordSet, databasePath, table, name).value_or("-1");
 }
 
@@ -219,7 +227,7 @@ void CVQConfigDlg::StoreName(const char* table, const std::string& name, int id)
     }
     const std::string statement =
         id < 0 ? InsertNameStatement(table, name) : RenameStatement(table, id, name);
-    if (RunStatement(statement) && (id < 0 || !NothingChanged())) {
+    if (RunStatement(statement, true) && (id < 0 || !NothingChanged())) {
         RefreshLists();
         MessageBox(this, QStringLiteral("Done!"));
     }
@@ -286,14 +294,14 @@ void CVQConfigDlg::OnLocationDelete() {
 }
 
 void CVQConfigDlg::DeleteMedicineById(int id) {
-    if (RunStatement(DeleteMedicineStatement(id)) && !NothingChanged()) {
+    if (RunStatement(DeleteMedicineStatement(id), true) && !NothingChanged()) {
         MessageBox(this, QStringLiteral("Deleted!"));
         RefreshLists();
     }
 }
 
 void CVQConfigDlg::DeleteLocationById(int id) {
-    if (RunStatement(DeleteLocationStatement(id)) && !NothingChanged()) {
+    if (RunStatement(DeleteLocationStatement(id), true) && !NothingChanged()) {
         MessageBox(this, QStringLiteral("Deleted!"));
         RefreshLists();
     }

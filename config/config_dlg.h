@@ -75,7 +75,9 @@ class CVQConfigDlg : public CDialog {
     bool OpenDatabase();
     // Runs a statement that changes the file; reports a rejected one.
     // False when the file could not be opened or the engine refused it.
-    bool RunStatement(const std::string& statement);
+    // A refused list change names the diary file first; a switch keeps the
+    // statement message alone.
+    bool RunStatement(const std::string& statement, bool listChange);
     bool FillList(SortedListBox* list, const char* table);
     // The count a statement gives; nothing, after the statement's failure box, when it cannot be read.
     std::optional<std::int64_t> Count(const std::string& statement);

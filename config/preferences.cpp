@@ -2,8 +2,10 @@
 
 #include "message_box.h"
 #include "preference_switches.h"
+#include "wait_cursor.h"
 
 void CVQConfigDlg::LoadPreferenceSwitches() {
+    const CWaitCursor wait;
     const std::optional<PreferenceSwitches> stored =
         ReadPreferenceSwitches(connection, recordSet, databasePath);
     if (!stored) {
@@ -25,7 +27,7 @@ void CVQConfigDlg::StoreSwitch(const char* column, const int& member) {
     UpdateData(true);
     const int value = member == 1 ? 1 : 0;
     UpdateData(false);
-    RunStatement(SwitchStatement(column, value));
+    RunStatement(SwitchStatement(column, value), false);
 }
 
 void CVQConfigDlg::OnRememberLastMedication() {

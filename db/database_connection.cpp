@@ -1,6 +1,8 @@
 #include "database_connection.h"
 
-DatabaseConnection::DatabaseConnection(const char* libraryName) {
+#include <string>
+
+DatabaseConnection::DatabaseConnection(const char* libraryName, int waitMs) : busyWaitMs(waitMs) {
     LoadSqlite(*this, libraryName);
 }
 
@@ -27,6 +29,11 @@ bool DatabaseConnection::Open(const std::string& path) {
     }
     handle = opened;
     isOpen = true;
+    if (busyWaitMs > 0) {
+        // The pragma touches no page, so it cannot meet a lock; a file it
+        // fails on fails the statement that follows as well.
+        Execute("PRAGMA busy_timeout = " + std::to_string(busyWaitMs));
+    }
     return true;
 }
 

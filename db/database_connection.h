@@ -9,7 +9,9 @@
 // (Open closes what the previous operation left open) and leaves it open.
 class DatabaseConnection {
   public:
-    explicit DatabaseConnection(const char* libraryName = kSqliteLibraryName);
+    // waitMs: how long each statement waits for another program's lock
+    // before the engine refuses it; 0 refuses at once.
+    explicit DatabaseConnection(const char* libraryName = kSqliteLibraryName, int waitMs = 0);
     ~DatabaseConnection();
     DatabaseConnection(const DatabaseConnection&) = delete;
     DatabaseConnection& operator=(const DatabaseConnection&) = delete;
@@ -22,6 +24,8 @@ class DatabaseConnection {
     sqlite3* handle = nullptr;
     bool libraryLoaded = false;
     bool isOpen = false;
+    // Set on the engine right after every Open, so that no reopening loses it.
+    int busyWaitMs = 0;
 };
 
 // What the windows show when the engine rejects a statement.

@@ -60,6 +60,11 @@ std::optional<std::string> SaveEntryStatement(const EntryValues& values, int edi
     if (!smbg || !calories || !carbs || !a1c) {
         return std::nullopt;
     }
+    // The engine ends a statement's text at a NUL: the rest would be cut off or
+    // break the statement, so such a value cannot be passed.
+    if (values.notes.find('\0') != std::string::npos || values.timestamp.find('\0') != std::string::npos) {
+        return std::nullopt;
+    }
     const std::string ts = SqlTextLiteral(values.timestamp);
     const std::string notes = SqlTextLiteral(values.notes);
     if (editEntryId < 0) {

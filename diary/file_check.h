@@ -54,6 +54,9 @@ std::string DiaryFileReason(const DiaryFileCheck& check);
 
 // How long a statement waits for another program's lock before giving up.
 inline constexpr int kBusyWaitMs = 2000;
+// How long an action of a window waits for another program's lock (another
+// copy of the program saving, say) before it is refused.
+inline constexpr int kActionBusyWaitMs = 3000;
 
 // Engine result codes the diary code tells apart.
 inline constexpr int kEngineOk = 0;

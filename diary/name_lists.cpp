@@ -80,7 +80,12 @@ std::optional<std::string> LookupNameId(DatabaseConnection& connection, CSmartDB
     if (!connection.Open(path)) {
         return std::nullopt;
     }
-    records.Query(connection, FindNameStatement(table, name));
+    // A list the engine cannot read (locked past the wait, damaged) is not a
+    // name that is missing: the caller must not take it for one.
+    if (records.Query(connection, FindNameStatement(table, name)) != CSmartDBRecordSet::kQueryOk) {
+        records.Close();
+        return std::nullopt;
+    }
     std::string id;
     if (!records.IsEnd()) {
         id = records.GetText(0).value_or(std::string_view());

@@ -47,7 +47,7 @@ std::optional<std::int64_t> ReadCount(DatabaseConnection& connection, CSmartDBRe
                                       const std::string& path, const std::string& statement);
 
 // The stored id of the first row of table named exactly name, as text; empty
-// when no row has that name.
+// when no row has that name, nothing when the list cannot be read.
 std::optional<std::string> LookupNameId(DatabaseConnection& connection, CSmartDBRecordSet& records,
                                         const std::string& path, std::string_view table,
                                         std::string_view name);

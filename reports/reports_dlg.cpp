@@ -5,11 +5,13 @@
 #include "controls.h"
 #include "data_exchange.h"
 #include "figures_text.h"
+#include "file_check.h"
 #include "message_box.h"
 #include "report_list.h"
 #include "resources/dialog_templates.h"
 #include "resources/reports_ids.h"
 #include "site_map.h"
+#include "wait_cursor.h"
 
 #include <QDateTime>
 #include <QLineEdit>
@@ -52,7 +54,9 @@ std::pair<double, double> DefaultTarget(GlucoseUnit unit) {
 }
 } // namespace
 
-CVQReportsDlg::CVQReportsDlg(QWidget* owner) : CDialog(kReportsTemplate, owner) {}
+// Another program's short lock makes the figures wait, as the other windows do, instead of failing.
+CVQReportsDlg::CVQReportsDlg(QWidget* owner)
+    : CDialog(kReportsTemplate, owner), connection(kSqliteLibraryName, kActionBusyWaitMs) {}
 
 CVQReportsDlg::~CVQReportsDlg() = default;
 
@@ -261,6 +265,7 @@ void CVQReportsDlg::OnTargetChange() {
 }
 
 void CVQReportsDlg::Recompute() {
+    const CWaitCursor wait;
     const Period period = ChosenPeriod();
     std::optional<PeriodData> read = ReadPeriod(connection, recordSet, databasePath, period);
     readFailed = !read;

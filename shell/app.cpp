@@ -1,13 +1,17 @@
 #include "app.h"
 
+#include "diary_at_start.h"
+#include "message_box.h"
 #include "resources/dialog_templates.h"
 #include "resources/resource_loader.h"
 #include "shell/splash.h"
 #include "tracking/track_dlg.h"
 
 #include <QApplication>
+#include <QDateTime>
 
 #include <algorithm>
+#include <chrono>
 #include <thread>
 
 CVQTrackApp theApp;
@@ -23,15 +27,40 @@ bool CVQTrackApp::InitInstance() {
 
     CSplash splash(LoadBitmapResource(kSplashBitmap));
     splash.Show();
+    // Today's backup is made while the banner shows, and the banner waits only
+    // what is left of its time, so that nobody waits longer for the diary.
+    const auto backupStarted = std::chrono::steady_clock::now();
+    const QString backupFailure =
+        BackUpAtStart(mainConnection, databaseFileName, QDateTime::currentSecsSinceEpoch());
+    const auto backupTook = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - backupStarted);
     // A plain sleep: the splash was painted by Show and the program does not
     // respond meanwhile.
-    std::this_thread::sleep_for(splashWait);
+    if (backupTook < splashWait) {
+        std::this_thread::sleep_for(splashWait - backupTook);
+    }
     splash.Close();
+
+    // A file the engine cannot open is left to the main window, which says so
+    // as it always has; one it opens must be a diary.
+    if (mainConnection.Open(databaseFileName)) {
+        mainConnection.Close();
+        if (!DiaryReadyAtStart(mainConnection, databaseFileName, QDateTime::currentSecsSinceEpoch())) {
+            return false;
+        }
+    }
 
     {
         CVQTrackDlg mainDialog;
         mainWindow = &mainDialog;
-        mainDialog.RunModal();
+        // RunModal in two steps: a failed backup is told once the main window
+        // shows, and not at all when it cannot be created.
+        if (mainDialog.Create() >= 0) {
+            if (!backupFailure.isEmpty()) {
+                MessageBox(nullptr, backupFailure, QStringLiteral("Tresvane"));
+            }
+            mainDialog.Exec();
+        }
         mainWindow = nullptr;
     }
     return false;

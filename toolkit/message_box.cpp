@@ -2,9 +2,12 @@
 
 #include "application.h"
 
+#include <QCursor>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 
 namespace {
 MessageBoxResponder responder;
@@ -15,6 +18,12 @@ int ShowRealBox(const MessageBoxCall& call) {
                                                        : QMessageBox::Ok | QMessageBox::Cancel,
                     call.owner);
     box.setTextFormat(Qt::PlainText);
+    if (!call.okText.isEmpty()) {
+        box.button(QMessageBox::Ok)->setText(call.okText);
+    }
+    if (!call.cancelText.isEmpty() && call.buttons == MessageButtons::OkCancel) {
+        box.button(QMessageBox::Cancel)->setText(call.cancelText);
+    }
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(call.buttons == MessageButtons::Ok ? QMessageBox::Ok : QMessageBox::Cancel);
     // Owned: only the owner's window waits. Without owner nothing is blocked,
@@ -26,18 +35,35 @@ int ShowRealBox(const MessageBoxCall& call) {
         answer = box.clickedButton() == box.button(QMessageBox::Ok) ? kIdOk : answer;
         loop.quit();
     });
+    // Shown in the middle of an action that waited: the box itself is not busy.
+    const bool busy = QGuiApplication::overrideCursor() != nullptr;
+    if (busy) {
+        QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
     box.show();
     loop.exec(QEventLoop::DialogExec);
+    if (busy) {
+        QGuiApplication::restoreOverrideCursor();
+    }
     return answer;
 }
-} // namespace
 
-int MessageBox(QWidget* owner, const QString& text, const QString& caption, MessageButtons buttons) {
-    const MessageBoxCall call{text, caption.isEmpty() ? AppName() : caption, buttons, owner};
+int Answer(const MessageBoxCall& call) {
     if (responder) {
         return responder(call);
     }
     return ShowRealBox(call);
+}
+} // namespace
+
+int MessageBox(QWidget* owner, const QString& text, const QString& caption, MessageButtons buttons) {
+    return Answer({text, caption.isEmpty() ? AppName() : caption, buttons, owner, {}, {}});
+}
+
+int MessageBox(QWidget* owner, const QString& text, const QString& caption, const QString& okText,
+               const QString& cancelText) {
+    return Answer(
+        {text, caption.isEmpty() ? AppName() : caption, MessageButtons::OkCancel, owner, okText, cancelText});
 }
 
 void SetMessageBoxResponder(MessageBoxResponder newResponder) {

@@ -15,6 +15,10 @@ struct MessageBoxCall {
     QString caption;
     MessageButtons buttons = MessageButtons::Ok;
     QWidget* owner = nullptr; // none: the box leaves every window usable
+    // The texts of the OK and Cancel buttons, where the box names its choices
+    // itself ("Restore", "Quit"); empty for the standard texts.
+    QString okText;
+    QString cancelText;
 };
 
 // Shows a box and returns kIdOk or kIdCancel. An owned box blocks its owner's
@@ -22,6 +26,11 @@ struct MessageBoxCall {
 // An empty caption shows the application name.
 int MessageBox(QWidget* owner, const QString& text, const QString& caption = {},
                MessageButtons buttons = MessageButtons::Ok);
+
+// An OK/Cancel box whose two buttons read okText and cancelText; kIdOk or
+// kIdCancel as for OK and Cancel, OK the default.
+int MessageBox(QWidget* owner, const QString& text, const QString& caption, const QString& okText,
+               const QString& cancelText);
 
 // Tests answer boxes without showing them; an empty responder restores real boxes.
 using MessageBoxResponder = std::function<int(const MessageBoxCall&)>;

@@ -3,6 +3,7 @@
 #include "controls.h"
 #include "main_database.h"
 #include "name_lists.h"
+#include "wait_cursor.h"
 
 #include <QDateTime>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 
 void CVQTrackDlg::LoadChoices() {
+    const CWaitCursor wait;
     UpdateData(true);
     editEntryId = -1;
     smbgText.clear();

@@ -3,6 +3,7 @@
 #include "entry_statements.h"
 #include "main_database.h"
 #include "message_box.h"
+#include "wait_cursor.h"
 
 void CVQTrackDlg::DeleteEntry() {
     if (editEntryId < 0) {
@@ -18,6 +19,7 @@ void CVQTrackDlg::DeleteEntry() {
 }
 
 void CVQTrackDlg::DeleteEntryById(int id) {
+    const CWaitCursor wait;
     const std::string statement = DeleteEntryStatement(id);
     if (!mainConnection.Open(databaseFileName)) {
         return;

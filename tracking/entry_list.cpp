@@ -4,6 +4,7 @@
 #include "main_database.h"
 #include "report_list.h"
 #include "stored_int.h"
+#include "wait_cursor.h"
 
 #include <algorithm>
 #include <array>
@@ -22,6 +23,7 @@ void CVQTrackDlg::LoadEntryList() {
 }
 
 void CVQTrackDlg::FillEntryList(const std::string& statement) {
+    const CWaitCursor wait;
     ReportModel* rows = entryList->Model();
     // The view is told once, after the whole list is in.
     rows->BeginBatch();

@@ -6,6 +6,7 @@
 #include "message_box.h"
 #include "report_list.h"
 #include "stored_int.h"
+#include "wait_cursor.h"
 
 #include <QPushButton>
 
@@ -54,6 +55,7 @@ int CVQTrackDlg::OnEntryListActivate() {
 }
 
 void CVQTrackDlg::RecallEntry(std::int64_t id) {
+    const CWaitCursor wait;
     if (!mainConnection.Open(databaseFileName)) {
         return;
     }

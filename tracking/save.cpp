@@ -5,6 +5,8 @@
 #include "main_database.h"
 #include "message_box.h"
 #include "name_lists.h"
+#include "resources/string_table.h"
+#include "wait_cursor.h"
 
 #include <algorithm>
 
@@ -21,19 +23,20 @@ std::string CVQTrackDlg::FormatEntryTime(Moment moment) {
     return FormatTimePart(moment);
 }
 
-std::string CVQTrackDlg::LookupId(const char* table, const std::string& name) {
-    return LookupNameId(mainConnection, mainRecordSet, databaseFileName, table, name).value_or("0");
+std::optional<std::string> CVQTrackDlg::LookupId(const char* table, const std::string& name) {
+    return LookupNameId(mainConnection, mainRecordSet, databaseFileName, table, name);
 }
 
-std::string CVQTrackDlg::LookupMedicineId(const std::string& name) {
+std::optional<std::string> CVQTrackDlg::LookupMedicineId(const std::string& name) {
     return LookupId(kMedicineTable, name);
 }
 
-std::string CVQTrackDlg::LookupLocationId(const std::string& name) {
+std::optional<std::string> CVQTrackDlg::LookupLocationId(const std::string& name) {
     return LookupId(kLocationTable, name);
 }
 
 void CVQTrackDlg::SaveEntry() {
+    const CWaitCursor wait;
     // An entry dated by the clock is stored at the present second.
     FollowClock();
     UpdateData(true);
@@ -41,7 +44,8 @@ void CVQTrackDlg::SaveEntry() {
     EntryValues values;
     values.timestamp = FormatEntryDate(entryDate) + " " + FormatEntryTime(entryTime);
     // Nothing selected names no row, not even one whose name is empty.
-    values.medicineId = medicineCombo->currentIndex() < 0 ? std::string() : LookupMedicineId(medicineText);
+    const std::optional<std::string> medicineId =
+        medicineCombo->currentIndex() < 0 ? std::string() : LookupMedicineId(medicineText);
     // A new entry takes 0 for a number left out, and the field shows it.
     for (std::string* number : {&smbgText, &caloriesText, &carbsText, &a1cText}) {
         if (inserting && number->empty()) {
@@ -52,15 +56,30 @@ void CVQTrackDlg::SaveEntry() {
     values.calories = caloriesText;
     values.carbs = carbsText;
     values.a1c = a1cText;
-    values.locationId = locationCombo->currentIndex() < 0 ? std::string() : LookupLocationId(locationText);
+    // After a list that could not be read, the other would only wait as long again.
+    std::optional<std::string> locationId;
+    if (medicineId) {
+        locationId = locationCombo->currentIndex() < 0 ? std::string() : LookupLocationId(locationText);
+    }
+    // A list that cannot be read is the file's fault, not the form's.
+    const bool namesRead = medicineId && locationId;
+    values.medicineId = medicineId.value_or(std::string());
+    values.locationId = locationId.value_or(std::string());
     values.notes = notesText;
     std::erase(values.notes, '"');
 
     const std::optional<std::string> statement = SaveEntryStatement(values, editEntryId);
     bool saved = false;
     if (mainConnection.Open(databaseFileName)) {
-        if (!statement || !mainConnection.Execute(*statement)) {
+        if (namesRead && !statement) {
             MessageBox(nullptr, QStringLiteral("Error - Are all Fields Filled?"), kCaption);
+        } else if (!namesRead || !mainConnection.Execute(*statement)) {
+            // The values were sound: the file could not be read or refused them
+            // (a lock held too long, a read-only or damaged file, a full disk).
+            MessageBox(nullptr,
+                       QString::fromLatin1(kDiaryNotWritten) +
+                           QStringLiteral(" Nothing was saved; your entry is still in the form."),
+                       kCaption);
         } else if (!inserting && ChangedRows(mainConnection, mainRecordSet) == 0) {
             // Deleted meanwhile (another window, another copy of the program):
             // the correction went nowhere, so the form keeps it.

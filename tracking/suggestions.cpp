@@ -6,6 +6,7 @@
 #include "message_box.h"
 #include "name_lists.h"
 #include "preference_switches.h"
+#include "wait_cursor.h"
 
 #include <algorithm>
 
@@ -42,6 +43,7 @@ void CVQTrackDlg::PreselectLastMedicine() {
 }
 
 void CVQTrackDlg::SuggestLocations() {
+    const CWaitCursor wait;
     const QString caption = QStringLiteral("Tresvane - Suggestion");
     if (!mainConnection.Open(databaseFileName)) {
         MessageBox(nullptr, QStringLiteral("Error: Problem suggesting location."), caption);

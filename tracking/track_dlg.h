@@ -43,8 +43,8 @@ class CVQTrackDlg : public CDialog {
     // Add/Update: stores the form as a new entry or over the recalled one.
     void SaveEntry();
     // The id of the named row as text; empty when none, "0" when the file cannot be opened.
-    std::string LookupMedicineId(const std::string& name);
-    std::string LookupLocationId(const std::string& name);
+    std::optional<std::string> LookupMedicineId(const std::string& name);
+    std::optional<std::string> LookupLocationId(const std::string& name);
     static std::string FormatEntryDate(Moment moment);
     static std::string FormatEntryTime(Moment moment);
 
@@ -123,7 +123,7 @@ class CVQTrackDlg : public CDialog {
   private:
     QStringList ShownForm() const;
     void KeepFormAsLeft();
-    std::string LookupId(const char* table, const std::string& name);
+    std::optional<std::string> LookupId(const char* table, const std::string& name);
     void CheckNumberField(std::string& value, const char* message, QWidget* field);
     void CheckChoice(std::string& value, const char* message, QWidget* field);
     // The names of table as choices; retired sites left out where asked.

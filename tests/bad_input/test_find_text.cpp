@@ -7,6 +7,8 @@
 #include "resources/main_ids.h"
 
 #include "dialog_driver.h"
+#include "resources/find_ids.h"
+#include "resources/main_ids.h"
 #include "shell/app.h"
 
 #include <QLineEdit>

@@ -9,6 +9,8 @@
 
 #include "controls.h"
 #include "dialog_driver.h"
+#include "resources/config_ids.h"
+#include "resources/main_ids.h"
 #include "shell/app.h"
 
 #include <QLineEdit>
@@ -290,7 +292,11 @@ class NameTests : public QObject {
         f.click(ids.add);
         QCOMPARE(f.boxes.calls().size(), std::size_t(1));
         const QString text = f.boxes.texts().front();
-        QVERIFY2(text.startsWith(QStringLiteral("Error while Query Execution...\nINSERT INTO ") + ids.table),
+        QVERIFY2(text.startsWith(
+                     QStringLiteral("Error - The diary could not be written (it may be locked by another "
+                                    "program, read-only or damaged).\nError while Query Execution...\n"
+                                    "INSERT INTO ") +
+                     ids.table),
                  qPrintable(Readable(text)));
         QCOMPARE(f.stored(ids.table).size(), 1);
         QCOMPARE(f.items(ids.list).size(), 1);

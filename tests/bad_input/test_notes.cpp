@@ -8,6 +8,8 @@
 
 #include "controls.h"
 #include "dialog_driver.h"
+#include "resources/find_ids.h"
+#include "resources/main_ids.h"
 #include "shell/app.h"
 
 #include <QDateTime>

@@ -7,6 +7,7 @@
 #include "number_texts.h"
 #include "resources/main_ids.h"
 
+#include "resources/main_ids.h"
 #include "shell/app.h"
 
 #include <QLineEdit>

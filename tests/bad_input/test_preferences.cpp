@@ -7,6 +7,7 @@
 
 #include "controls.h"
 #include "dialog_driver.h"
+#include "resources/config_ids.h"
 #include "shell/app.h"
 
 #include <QAbstractButton>

@@ -7,6 +7,7 @@
 #include "dialog_units.h"
 #include "name_lists.h"
 #include "preference_switches.h"
+#include "resources/config_ids.h"
 
 #include <QAccessible>
 #include <QCheckBox>

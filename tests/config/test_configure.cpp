@@ -8,6 +8,8 @@
 #include "resources/main_ids.h"
 
 #include "controls.h"
+#include "resources/config_ids.h"
+#include "resources/main_ids.h"
 #include "shell/app.h"
 
 #include <QAbstractButton>

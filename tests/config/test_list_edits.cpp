@@ -11,6 +11,10 @@
 
 namespace {
 
+// The first sentence of a refused list change.
+const QString kListLead = QStringLiteral(
+    "Error - The diary could not be written (it may be locked by another program, read-only or damaged).\n");
+
 // The controls and table of one list.
 struct ListIds {
     int list;
@@ -361,29 +365,33 @@ class ListEditTests : public QObject {
         QVERIFY(w.pickedLocationName.empty());
     }
 
+    // The statement message under the sentence that names the file.
     void rejectedStatementsShowTheStatement_data() {
         QTest::addColumn<bool>("medicines");
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("message");
-        QTest::newRow("medicine add") << true << "add"
-                                      << "Error while Query Execution...\nINSERT INTO medtype (name) VALUES "
-                                         "('It''s new')";
+        QTest::newRow("medicine add")
+            << true << "add"
+            << kListLead + "Error while Query Execution...\nINSERT INTO medtype (name) VALUES "
+                           "('It''s new')";
         QTest::newRow("medicine update")
             << true << "update"
-            << "Error while Query Execution...\nUPDATE medtype SET name='It''s new' "
-               "WHERE id=2";
-        QTest::newRow("medicine delete") << true << "delete"
-                                         << "Error while Query Execution...\nDELETE FROM medtype where id=2";
+            << kListLead + "Error while Query Execution...\nUPDATE medtype SET name='It''s new' "
+                           "WHERE id=2";
+        QTest::newRow("medicine delete")
+            << true << "delete"
+            << kListLead + "Error while Query Execution...\nDELETE FROM medtype where id=2";
         QTest::newRow("location add")
             << false << "add"
-            << "Error while Query Execution...\nINSERT INTO medlocation (name) VALUES "
-               "('It''s new')";
+            << kListLead + "Error while Query Execution...\nINSERT INTO medlocation (name) VALUES "
+                           "('It''s new')";
         QTest::newRow("location update")
             << false << "update"
-            << "Error while Query Execution...\nUPDATE medlocation SET name='It''s new' WHERE id=2";
+            << kListLead +
+                   "Error while Query Execution...\nUPDATE medlocation SET name='It''s new' WHERE id=2";
         QTest::newRow("location delete")
             << false << "delete"
-            << "Error while Query Execution...\nDELETE FROM medlocation where id=2";
+            << kListLead + "Error while Query Execution...\nDELETE FROM medlocation where id=2";
     }
 
     void rejectedStatementsShowTheStatement() {
@@ -464,7 +472,7 @@ class ListEditTests : public QObject {
         QTest::addColumn<QString>("addMessage");
         QTest::newRow("table dropped")
             << "DROP TABLE medtype;"
-            << "Error while Query Execution...\nINSERT INTO medtype (name) VALUES ('Lantus')";
+            << kListLead + "Error while Query Execution...\nINSERT INTO medtype (name) VALUES ('Lantus')";
         QTest::newRow("row renamed") << "UPDATE medtype SET name='Toujeo' WHERE id=1;"
                                      << "Done!";
     }

@@ -1,9 +1,10 @@
-/* An engine build that lacks sqlite3_column_double but otherwise acts like an
- * empty database that opens fine. Because opening succeeds, only the check
+/* An engine build that lacks sqlite3_column_double but otherwise acts like a
+ * diary whose tables are empty, and opens fine. Because opening succeeds, only the check
  * for a complete set of entry points can keep the diary window from showing.
  * It must not link the real engine, or the missing function would be found
  * through it. */
 #include <stddef.h>
+#include <string.h>
 
 typedef struct partial_db partial_db;
 typedef struct partial_stmt partial_stmt;
@@ -19,13 +20,21 @@ int sqlite3_open(const char* name, partial_db** db) {
     *db = (partial_db*)&db_token;
     return kOk;
 }
-int sqlite3_exec(partial_db* db, const char* sql, void* cb, void* arg, char** err) {
+typedef int (*row_callback)(void*, int, char**, char**);
+
+/* The start-up check asks for the diary's tables: name all four, so that the
+ * window opens as on a real diary. Every other statement answers nothing. */
+int sqlite3_exec(partial_db* db, const char* sql, row_callback cb, void* arg, char** err) {
+    static char* const tables[] = {"entry", "medtype", "medlocation", "prefs"};
     (void)db;
-    (void)sql;
-    (void)cb;
-    (void)arg;
     if (err != NULL) {
         *err = NULL;
+    }
+    if (cb != NULL && strstr(sql, "sqlite_master") != NULL) {
+        for (size_t i = 0; i < sizeof tables / sizeof tables[0]; ++i) {
+            char* value = tables[i];
+            cb(arg, 1, &value, NULL);
+        }
     }
     return kOk;
 }

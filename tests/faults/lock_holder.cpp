@@ -52,7 +52,7 @@ bool LockHolder::release() {
     if (process.state() == QProcess::NotRunning) {
         return false;
     }
-    process.write("ROLLBACK;\n.quit\n");
+    process.write(rolledBackByItself ? ".quit\n" : "ROLLBACK;\n.quit\n");
     process.closeWriteChannel();
     if (!process.waitForFinished(kGuardMs)) {
         process.kill();
@@ -66,6 +66,16 @@ bool LockHolder::release() {
         return false;
     }
     return true;
+}
+
+bool LockHolder::releaseIn(int ms) {
+    if (!locked || released || rolledBackByItself) {
+        return false;
+    }
+    rolledBackByItself = true;
+    // The command line sleeps in a shell of its own, then rolls back.
+    process.write(QStringLiteral(".shell sleep %1\nROLLBACK;\n").arg(ms / 1000.0).toUtf8());
+    return process.waitForBytesWritten(kGuardMs);
 }
 
 QString LockHolder::KindName(Kind kind) {

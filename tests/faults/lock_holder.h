@@ -25,11 +25,17 @@ class LockHolder {
     // it did not end cleanly. Idempotent.
     bool release();
 
+    // Lets go of the lock ms milliseconds from now, by itself: the test's own
+    // thread is then free to wait on the lock in an action of a window.
+    // False when the order could not be handed over.
+    bool releaseIn(int ms);
+
     static QString KindName(Kind kind);
 
   private:
     QProcess process;
     bool locked = false;
     bool released = false;
+    bool rolledBackByItself = false;
     QString trouble;
 };

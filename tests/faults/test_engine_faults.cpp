@@ -5,6 +5,7 @@
 #include "resources/main_ids.h"
 
 #include "controls.h"
+#include "resources/main_ids.h"
 #include "shell/app.h"
 
 #include <QTest>

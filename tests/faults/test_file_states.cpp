@@ -10,6 +10,8 @@
 #include "resources/main_ids.h"
 
 #include "controls.h"
+#include "resources/config_ids.h"
+#include "resources/main_ids.h"
 #include "shell/app.h"
 
 #include <QDir>
@@ -24,6 +26,9 @@ namespace {
 const QString kNotFilled = QStringLiteral("Error - Are all Fields Filled?");
 const QString kSaved = QStringLiteral("Entry Saved!");
 const QString kFailed = QStringLiteral("Error while Query Execution...\n");
+const QString kNotWritten = QStringLiteral(
+    "Error - The diary could not be written (it may be locked by another program, read-only or damaged).");
+const QString kSaveNotWritten = kNotWritten + " Nothing was saved; your entry is still in the form.";
 const QString kNoRecall = QStringLiteral("Error: No saved entry found to delete.");
 const QString kAskSeven = QStringLiteral("Are you sure you wish to delete 7?");
 const QString kSameBytes = QStringLiteral("<same bytes>");
@@ -310,7 +315,7 @@ void AddUnwritableRows(const char* name) {
         .medicines = kMedicines,
         .locations = kLocations,
         .listed = 2,
-        .saveBoxes = {kNotFilled},
+        .saveBoxes = {kSaveNotWritten},
         .deleteBoxes = {kAskSeven, kFailed + "DELETE FROM entry where entry.id=7"},
         .suggestion = kBothSites,
         .entries = {kSameBytes},
@@ -322,7 +327,7 @@ void AddUnwritableConfigurationRows(const char* name) {
         .state = name,
         .medicines = kMedicines,
         .locations = kLocations,
-        .addBoxes = {kFailed + "INSERT INTO medtype (name) VALUES ('Apidra')"},
+        .addBoxes = {kNotWritten + "\n" + kFailed + "INSERT INTO medtype (name) VALUES ('Apidra')"},
         .switchBoxes = {kFailed + "UPDATE prefs set lastmed=1"},
         .medtype = {kSameBytes},
     });
@@ -336,7 +341,10 @@ class FileStateTests : public QObject {
   private slots:
     void mainWindowOnAFileState_data() {
         QTest::addColumn<MainWindowOnState>("expected");
+        // No medicine or site id could be read: no statement, the form blamed.
         const QStringList nothing{kNotFilled};
+        // The ids were read; the engine refused the statement.
+        const QStringList notWritten{kSaveNotWritten};
         const QStringList noRecall{kNoRecall};
         const QStringList deleted{kAskSeven, "Deleted!"};
         // Not a diary at all: an empty window, and no word of why.
@@ -354,7 +362,7 @@ class FileStateTests : public QObject {
             .state = "cut, size not in its header",
             .medicines = kMedicines,
             .locations = kLocations,
-            .saveBoxes = nothing,
+            .saveBoxes = notWritten,
             .deleteBoxes = noRecall,
             .suggestion = kAnywhere,
             .entries = {kSameBytes},
@@ -368,7 +376,7 @@ class FileStateTests : public QObject {
             .state = "no entry table",
             .medicines = kMedicines,
             .locations = kLocations,
-            .saveBoxes = nothing,
+            .saveBoxes = notWritten,
             .deleteBoxes = noRecall,
             .suggestion = kAnywhere,
             .entries = {"<no table>"},
@@ -418,7 +426,8 @@ class FileStateTests : public QObject {
     void configurationOnAFileState_data() {
         QTest::addColumn<ConfigurationOnState>("expected");
         const QStringList done{"Done!"};
-        const QStringList failedAdd{kFailed + "INSERT INTO medtype (name) VALUES ('Apidra')"};
+        const QStringList failedAdd{kNotWritten + "\n" + kFailed +
+                                    "INSERT INTO medtype (name) VALUES ('Apidra')"};
         const QStringList failedSwitch{kFailed + "UPDATE prefs set lastmed=1"};
         const QStringList stored{"1|Lantus", "2|Humalog", "3|Apidra"};
         // Empty lists and both switches off, without a message.

@@ -1,7 +1,9 @@
 // Another program holds the diary in an open write transaction while the user
-// works: what each action shows, that the form keeps what was typed, that the
-// file holds nothing of the failed action, and that the same action succeeds
-// once the other program lets go.
+// works. An action waits for the lock a while: a lock let go meanwhile lets it
+// through; one held longer makes it fail, and then what each action shows,
+// that the form keeps what was typed, that the file holds nothing of the
+// failed action, and that the same action succeeds once the other program
+// lets go.
 #include "dialog_driver.h"
 #include "faults_fixture.h"
 #include "lock_holder.h"
@@ -9,6 +11,8 @@
 #include "resources/main_ids.h"
 
 #include "controls.h"
+#include "resources/config_ids.h"
+#include "resources/main_ids.h"
 #include "shell/app.h"
 
 #include <QPushButton>
@@ -24,6 +28,11 @@ namespace {
 const QString kNotFilled = QStringLiteral("Error - Are all Fields Filled?");
 const QString kSaved = QStringLiteral("Entry Saved!");
 const QString kFailed = QStringLiteral("Error while Query Execution...\n");
+const QString kNotWritten = QStringLiteral(
+    "Error - The diary could not be written (it may be locked by another program, read-only or damaged).");
+const QString kSaveNotWritten = kNotWritten + " Nothing was saved; your entry is still in the form.";
+// A list change refused: the statement message under the same first sentence.
+const QString kListNotWritten = kNotWritten + "\n" + kFailed;
 const QString kSuggestion =
     QStringLiteral("Your furthest/best choices are...\n\n\tAbdomen left\n\tThigh left\n");
 
@@ -31,14 +40,34 @@ const char* const kEntries =
     "SELECT id, ts, medid, locid, plvl, plvlprv, rtime, rlvl, notes FROM entry ORDER BY id";
 
 // Rows that pin a known misleading behaviour say so in their tag.
-const char* const kLockAsFieldError = " (misleading: lock shown as field error)";
+const char* const kLockPastTheWait = " (lock held past the wait: named as such)";
 const char* const kSilentRecall = " (misleading: failed recall says nothing)";
 const char* const kUnreadableAsEmpty = " (misleading: unreadable diary shown as empty)";
 
+// The tag of the exclusive row ends in exclusiveSuffix when one is given.
 void AddLockRows(const char* name, const std::function<void(const QByteArray&, LockHolder::Kind)>& add,
-                 const char* misleading = "") {
+                 const char* suffix = "", const char* exclusiveSuffix = nullptr) {
     for (LockHolder::Kind kind : {LockHolder::kReserved, LockHolder::kExclusive}) {
-        add(QByteArray(name) + ", " + LockHolder::KindName(kind).toUtf8() + misleading, kind);
+        const char* end =
+            kind == LockHolder::kExclusive && exclusiveSuffix != nullptr ? exclusiveSuffix : suffix;
+        add(QByteArray(name) + ", " + LockHolder::KindName(kind).toUtf8() + end, kind);
+    }
+}
+
+// The form as the action needs it: a new entry typed ("save"), or entry 7
+// recalled, and changed for "update".
+void PrepareAction(CVQTrackDlg& w, const QString& action) {
+    if (action == "save") {
+        w.datePicker->SetMoment(TypedMoment());
+        w.timePicker->SetMoment(TypedMoment());
+        Fill(w, kTypedEntry);
+        return;
+    }
+    Activate(w, ListedRowOf(w, "2024-05-01 08:00:00"));
+    QCOMPARE(w.editEntryId, 7);
+    if (action == "update") {
+        Pick(w.locationCombo, "Thigh left");
+        Type(w.smbgEdit, "9.5");
     }
 }
 
@@ -63,23 +92,26 @@ class LockTests : public QObject {
         const QString ask = QStringLiteral("Are you sure you wish to delete 7?");
         const QString entry7 = QStringLiteral("7|2024-05-01 08:00:00|1|1|5|300|45|7|a");
         const QString entry8 = QStringLiteral("8|2024-05-02 08:00:00|2|2|6|250|30|6|b");
-        // The engine's refusal reaches the user as the form's own complaint.
+        // The engine's refusal, after the wait, is named as the file's, not the form's.
+        // Under an exclusive lock the medicine and site cannot even be looked
+        // up, so no statement is made and the form is blamed.
         AddLockRows(
             "save new entry",
             [&](const QByteArray& name, LockHolder::Kind kind) {
-                QTest::newRow(name) << "save" << kind << QStringList{kNotFilled} << QStringList{"Tresvane"}
-                                    << false << (kind == LockHolder::kReserved) << QStringList{kSaved}
-                                    << QStringList{entry7, entry8, kTypedEntryStored};
+                QTest::newRow(name) << "save" << kind << QStringList{kSaveNotWritten}
+                                    << QStringList{"Tresvane"} << false << (kind == LockHolder::kReserved)
+                                    << QStringList{kSaved} << QStringList{entry7, entry8, kTypedEntryStored};
             },
-            kLockAsFieldError);
+            kLockPastTheWait);
         AddLockRows(
             "update recalled entry",
             [&](const QByteArray& name, LockHolder::Kind kind) {
-                QTest::newRow(name) << "update" << kind << QStringList{kNotFilled} << QStringList{"Tresvane"}
-                                    << false << (kind == LockHolder::kReserved) << QStringList{kSaved}
+                QTest::newRow(name) << "update" << kind << QStringList{kSaveNotWritten}
+                                    << QStringList{"Tresvane"} << false << (kind == LockHolder::kReserved)
+                                    << QStringList{kSaved}
                                     << QStringList{"7|2024-05-01 08:00:00|1|2|9.5|300|45|7|a", entry8};
             },
-            kLockAsFieldError);
+            kLockPastTheWait);
         AddLockRows("delete recalled entry", [&](const QByteArray& name, LockHolder::Kind kind) {
             QTest::newRow(name) << "delete" << kind
                                 << QStringList{ask, kFailed + "DELETE FROM entry where entry.id=7"}
@@ -101,17 +133,9 @@ class LockTests : public QObject {
         MainWindowFixture f(kDiary);
         QCOMPARE(f.open(), 0);
         CVQTrackDlg& w = *f.window;
-        if (action == "save") {
-            w.datePicker->SetMoment(TypedMoment());
-            w.timePicker->SetMoment(TypedMoment());
-            Fill(w, kTypedEntry);
-        } else {
-            Activate(w, ListedRowOf(w, "2024-05-01 08:00:00"));
-            QCOMPARE(w.editEntryId, 7);
-            if (action == "update") {
-                Pick(w.locationCombo, "Thigh left");
-                Type(w.smbgEdit, "9.5");
-            }
+        PrepareAction(w, action);
+        if (QTest::currentTestFailed()) {
+            return;
         }
         const int button = action == "delete" ? MainIds::kDelete : MainIds::kSave;
         const Form typed = Shown(w);
@@ -157,6 +181,88 @@ class LockTests : public QObject {
         QCOMPARE(w.editEntryId, -1);
         QCOMPARE(w.saveButton->text(), QStringLiteral("Add"));
         QCOMPARE(ListedRows(w).size(), static_cast<std::size_t>(stored.size()));
+    }
+
+    // The other program lets go while the action waits: the action goes
+    // through as if nothing had held it, and the other program's change is gone.
+    void mainWindowActionWaitsForAShortLock_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<LockHolder::Kind>("lock");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QStringList>("stored");
+        const QString ask = QStringLiteral("Are you sure you wish to delete 7?");
+        const QString entry7 = QStringLiteral("7|2024-05-01 08:00:00|1|1|5|300|45|7|a");
+        const QString entry8 = QStringLiteral("8|2024-05-02 08:00:00|2|2|6|250|30|6|b");
+        AddLockRows("save new entry", [&](const QByteArray& name, LockHolder::Kind kind) {
+            QTest::newRow(name) << "save" << kind << QStringList{kSaved}
+                                << QStringList{entry7, entry8, kTypedEntryStored};
+        });
+        AddLockRows("delete recalled entry", [&](const QByteArray& name, LockHolder::Kind kind) {
+            QTest::newRow(name) << "delete" << kind << QStringList{ask, "Deleted!"} << QStringList{entry8};
+        });
+    }
+
+    void mainWindowActionWaitsForAShortLock() {
+        QFETCH(QString, action);
+        QFETCH(LockHolder::Kind, lock);
+        QFETCH(QStringList, boxes);
+        QFETCH(QStringList, stored);
+
+        MainWindowFixture f(kDiary);
+        QCOMPARE(f.open(), 0);
+        CVQTrackDlg& w = *f.window;
+        PrepareAction(w, action);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        if (action == "delete") {
+            f.boxes.answerNext(kIdOk);
+        }
+        const QStringList medicines = Stored(f.db, "medtype", "SELECT id, name FROM medtype ORDER BY id");
+        {
+            LockHolder holder(DiaryPath(f.db), lock);
+            QVERIFY2(holder.held(), qPrintable(holder.problem()));
+            // Well within the wait, even on a busy machine.
+            QVERIFY(holder.releaseIn(300));
+            Click(w, action == "save" ? MainIds::kSave : MainIds::kDelete);
+            QCOMPARE(f.boxes.texts(), boxes);
+            QVERIFY2(holder.release(), qPrintable(holder.problem()));
+        }
+        QCOMPARE(TextsOf(f.db.rows(kEntries)), stored);
+        QCOMPARE(Stored(f.db, "medtype", "SELECT id, name FROM medtype ORDER BY id"), medicines);
+        QCOMPARE(w.editEntryId, -1);
+        QCOMPARE(ListedRows(w).size(), static_cast<std::size_t>(stored.size()));
+    }
+
+    void configurationListChangeWaitsForAShortLock_data() {
+        QTest::addColumn<LockHolder::Kind>("lock");
+        AddLockRows("add medicine",
+                    [&](const QByteArray& name, LockHolder::Kind kind) { QTest::newRow(name) << kind; });
+    }
+
+    void configurationListChangeWaitsForAShortLock() {
+        QFETCH(LockHolder::Kind, lock);
+        MainWindowFixture f(kDiary);
+        QCOMPARE(f.open(), 0);
+        DialogDriver driver;
+        QStringList listed;
+        driver.next([&](CDialog& dialog) {
+            TypeInto(dialog, ConfigIds::kMedicineName, QStringLiteral("Apidra"));
+            {
+                LockHolder holder(DiaryPath(f.db), lock);
+                QVERIFY2(holder.held(), qPrintable(holder.problem()));
+                QVERIFY(holder.releaseIn(300));
+                ClickControl(dialog, ConfigIds::kMedicineAdd);
+                QVERIFY2(holder.release(), qPrintable(holder.problem()));
+            }
+            listed = ListItems(dialog, ConfigIds::kMedicineList);
+            ClickControl(dialog, kIdCancel);
+        });
+        Configure(f);
+        QCOMPARE(f.boxes.texts(), QStringList{"Done!"});
+        QCOMPARE(listed, QStringList({"Apidra", "Humalog", "Lantus"}));
+        QCOMPARE(Stored(f.db, "medtype", "SELECT id, name FROM medtype ORDER BY id"),
+                 QStringList({"1|Lantus", "2|Humalog", "3|Apidra"}));
     }
 
     // A row double-clicked while another program holds the diary, then the
@@ -230,14 +336,16 @@ class LockTests : public QObject {
         AddLockRows("add medicine", [&](const QByteArray& name, LockHolder::Kind kind) {
             QTest::newRow(name) << kind << 0 << "" << ConfigIds::kMedicineName << "Apidra"
                                 << ConfigIds::kMedicineAdd << false
-                                << QStringList{kFailed + "INSERT INTO medtype (name) VALUES ('Apidra')"} << 1
-                                << QStringList{"Done!"} << medicines
+                                << QStringList{kListNotWritten +
+                                               "INSERT INTO medtype (name) VALUES ('Apidra')"}
+                                << 1 << QStringList{"Done!"} << medicines
                                 << QStringList{"1|Lantus", "2|Humalog", "3|Apidra"};
         });
         AddLockRows("rename medicine", [&](const QByteArray& name, LockHolder::Kind kind) {
             QTest::newRow(name) << kind << ConfigIds::kMedicineList << "Lantus" << ConfigIds::kMedicineName
                                 << "Lantus U300" << ConfigIds::kMedicineAdd << false
-                                << QStringList{kFailed + "UPDATE medtype SET name='Lantus U300' WHERE id=1"}
+                                << QStringList{kListNotWritten +
+                                               "UPDATE medtype SET name='Lantus U300' WHERE id=1"}
                                 << 1 << QStringList{"Done!"} << medicines
                                 << QStringList{"1|Lantus U300", "2|Humalog"};
         });
@@ -250,26 +358,27 @@ class LockTests : public QObject {
                                 << (exclusive
                                         ? QStringList{kFailed + "SELECT count(*) FROM entry WHERE medid=1"}
                                         : QStringList{askMedicine,
-                                                      kFailed + "DELETE FROM medtype where id=1"})
+                                                      kListNotWritten + "DELETE FROM medtype where id=1"})
                                 << 1 << QStringList{askMedicine, "Deleted!"} << medicines
                                 << QStringList{"2|Humalog"};
         });
         AddLockRows("add location", [&](const QByteArray& name, LockHolder::Kind kind) {
             QTest::newRow(name) << kind << 0 << "" << ConfigIds::kLocationName << "Deltoid"
                                 << ConfigIds::kLocationAdd << false
-                                << QStringList{kFailed + "INSERT INTO medlocation (name) VALUES ('Deltoid')"}
+                                << QStringList{kListNotWritten +
+                                               "INSERT INTO medlocation (name) VALUES ('Deltoid')"}
                                 << 1 << QStringList{"Done!"} << locations
                                 << QStringList{"1|Abdomen left", "2|Thigh left", "3|Deltoid"};
         });
-        AddLockRows("rename location",
-                    [&](const QByteArray& name, LockHolder::Kind kind) {
-                        QTest::newRow(name)
-                            << kind << ConfigIds::kLocationList << "Abdomen left" << ConfigIds::kLocationName
-                            << "Belly left" << ConfigIds::kLocationAdd << false
-                            << QStringList{kFailed + "UPDATE medlocation SET name='Belly left' WHERE id=1"}
-                            << 1 << QStringList{"Done!"} << locations
-                            << QStringList{"1|Belly left", "2|Thigh left"};
-                    });
+        AddLockRows("rename location", [&](const QByteArray& name, LockHolder::Kind kind) {
+            QTest::newRow(name) << kind << ConfigIds::kLocationList << "Abdomen left"
+                                << ConfigIds::kLocationName << "Belly left" << ConfigIds::kLocationAdd
+                                << false
+                                << QStringList{kListNotWritten +
+                                               "UPDATE medlocation SET name='Belly left' WHERE id=1"}
+                                << 1 << QStringList{"Done!"} << locations
+                                << QStringList{"1|Belly left", "2|Thigh left"};
+        });
         AddLockRows("delete location", [&](const QByteArray& name, LockHolder::Kind kind) {
             const bool exclusive = kind == LockHolder::kExclusive;
             QTest::newRow(name) << kind << ConfigIds::kLocationList << "Abdomen left" << 0 << ""
@@ -277,7 +386,7 @@ class LockTests : public QObject {
                                 << (exclusive
                                         ? QStringList{kFailed + "SELECT count(*) FROM entry WHERE locid=1"}
                                         : QStringList{askLocation,
-                                                      kFailed + "DELETE FROM medlocation where id=1"})
+                                                      kListNotWritten + "DELETE FROM medlocation where id=1"})
                                 << 1 << QStringList{askLocation, "Deleted!"} << locations
                                 << QStringList{"2|Thigh left"};
         });

@@ -8,6 +8,7 @@
 #include "controls.h"
 #include "database_connection.h"
 #include "report_list.h"
+#include "resources/main_ids.h"
 #include "shell/app.h"
 
 #include <QDeadlineTimer>
@@ -27,7 +28,9 @@ namespace {
 
 const QString kJournal = QStringLiteral("tresvn_diab.s3db-journal");
 const QString kSaved = QStringLiteral("Entry Saved!");
-const QString kNotFilled = QStringLiteral("Error - Are all Fields Filled?");
+const QString kSaveNotWritten = QStringLiteral(
+    "Error - The diary could not be written (it may be locked by another program, read-only or "
+    "damaged). Nothing was saved; your entry is still in the form.");
 // Hang guard only: a worker still running after this is killed and the test fails.
 constexpr int kGuardMs = 300'000;
 // Saves a worker may make while the test waits to catch one of its writes in the middle.
@@ -413,8 +416,8 @@ class InstanceTests : public QObject {
     }
 
     // Two copies on one file at once, each saving and deleting its own entries.
-    // The engine waits for no lock, so a write that meets the other copy's
-    // fails at once; it must be reported failed and leave nothing behind.
+    // A write that meets the other copy's lock waits for it, so no save is
+    // refused; nothing reported saved is lost and nothing is stored twice.
     void twoCopiesAtOnce() {
         const int count = 150;
         const int deleteEvery = 5;
@@ -454,10 +457,10 @@ class InstanceTests : public QObject {
             // Each copy got its work done in the end, between the other's writes.
             QVERIFY(!out.saved.isEmpty());
             QVERIFY(!out.deleted.isEmpty());
-            // A write refused for the other copy's lock shows the text of a form left incomplete.
-            for (auto it = out.failed.cbegin(); it != out.failed.cend(); ++it) {
-                QCOMPARE(it.value(), kNotFilled);
-            }
+            QVERIFY2(out.failed.isEmpty(),
+                     qPrintable(QStringLiteral("%1 saves refused: %2")
+                                    .arg(out.failed.size())
+                                    .arg(QStringList(out.failed.values()).join(QStringLiteral(" / ")))));
             for (auto it = out.deleteFailed.cbegin(); it != out.deleteFailed.cend(); ++it) {
                 QVERIFY2(
                     it.value().contains(QStringLiteral("Error while Query Execution...\\nDELETE FROM entry "
@@ -474,21 +477,24 @@ class InstanceTests : public QObject {
         QCOMPARE(ListedTimestamps(*f.window), EveryTimestamp(stored));
     }
 
-    // The engine waits for no lock: whatever this copy does while the other
-    // holds one fails at once. What its user is told, and what is left.
+    // The other copy holds its lock past the wait (this test lets go only when
+    // the action has ended): what the user is told, and what is left.
     void saveWhileTheOtherCopyWrites_data() {
         QTest::addColumn<QByteArray>("lock");
         QTest::addColumn<int>("listedMeanwhile");
-        QTest::newRow("other copy writing (misleading: lock shown as field error)")
-            << QByteArray(kOtherWriting) << 2;
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("other copy writing (lock held past the wait: named as such)")
+            << QByteArray(kOtherWriting) << 2 << kSaveNotWritten;
         // The list is read again after the refusal and comes back empty.
-        QTest::newRow("other copy committing (misleading: lock shown as field error)")
-            << QByteArray(kOtherCommitting) << 0;
+        // The medicine and site cannot even be looked up: the file is named all the same.
+        QTest::newRow("other copy committing (lock held past the wait: named as such)")
+            << QByteArray(kOtherCommitting) << 0 << kSaveNotWritten;
     }
 
     void saveWhileTheOtherCopyWrites() {
         QFETCH(QByteArray, lock);
         QFETCH(int, listedMeanwhile);
+        QFETCH(QString, refused);
         MainWindowFixture f(kTwoEntries);
         QCOMPARE(f.open(), 0);
         CVQTrackDlg& w = *f.window;
@@ -500,8 +506,7 @@ class InstanceTests : public QObject {
             OtherCopyWriting other(f.db, lock.constData());
             QVERIFY(other.held);
             Click(w, MainIds::kSave);
-            // Refused for the lock, yet worded as if a field were left empty.
-            QCOMPARE(f.boxes.texts(), QStringList{kNotFilled});
+            QCOMPARE(f.boxes.texts(), QStringList{refused});
             QCOMPARE(Shown(w), e.form);
             QCOMPARE(ListedRows(w).size(), std::size_t(listedMeanwhile));
         }

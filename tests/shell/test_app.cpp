@@ -6,6 +6,7 @@
 #include "temp_database.h"
 
 #include "shell/app.h"
+#include "start_up.h"
 #include "tracking/about_dlg.h"
 
 #include <QApplication>
@@ -31,15 +32,8 @@ class AppTests : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() {
-        theApp.splashWait = std::chrono::milliseconds(0);
-        databaseFileName = "tresvn_diab.s3db";
-    }
-
-    void cleanup() {
-        theApp.splashWait = std::chrono::milliseconds(5000);
-        mainConnection.Close();
-    }
+    void init() { StartWithoutBannerWait(); }
+    void cleanup() { EndStartUpTest(); }
 
     void runsTheMainWindowAfterTheBanner() {
         TempDatabase db;

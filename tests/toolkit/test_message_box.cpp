@@ -1,5 +1,6 @@
 // The message box service: real boxes with and without owner, and the test
 // responder that records boxes instead of showing them.
+#include "application.h"
 #include "dialog_driver.h"
 #include "message_box.h"
 #include "message_box_recorder.h"
@@ -82,6 +83,49 @@ class MessageBoxTests : public QObject {
                             static_cast<MessageButtons>(buttons)),
                  answer);
         QCOMPARE(ShownMessageBox(), nullptr);
+    }
+
+    // A box that names its two choices: the buttons read as named, OK the
+    // default, Escape the second choice; the responder sees the names.
+    void boxWithNamedButtons_data() {
+        QTest::addColumn<int>("how");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("first clicked") << int(kPressOk) << kIdOk;
+        QTest::newRow("second clicked") << int(kPressCancel) << kIdCancel;
+        QTest::newRow("Escape") << int(kPressEscape) << kIdCancel;
+    }
+
+    void boxWithNamedButtons() {
+        QFETCH(int, how);
+        QFETCH(int, answer);
+        WhenBoxOpens([how](QMessageBox* box) {
+            QCOMPARE(box->buttons().size(), qsizetype(2));
+            QCOMPARE(box->button(QMessageBox::Ok)->text(), QStringLiteral("Restore"));
+            QCOMPARE(box->button(QMessageBox::Cancel)->text(), QStringLiteral("Quit"));
+            QCOMPARE(box->defaultButton(), box->button(QMessageBox::Ok));
+            QCOMPARE(box->windowTitle(), QStringLiteral("Tresvane"));
+            if (how == kPressEscape) {
+                QTest::keyClick(box, Qt::Key_Escape);
+            } else {
+                QTest::mouseClick(box->button(how == kPressOk ? QMessageBox::Ok : QMessageBox::Cancel),
+                                  Qt::LeftButton);
+            }
+        });
+        QCOMPARE(MessageBox(nullptr, QStringLiteral("Restore the backup?"), QStringLiteral("Tresvane"),
+                            QStringLiteral("Restore"), QStringLiteral("Quit")),
+                 answer);
+
+        MessageBoxRecorder boxes;
+        boxes.answerNext(answer);
+        QCOMPARE(MessageBox(nullptr, QStringLiteral("Restore the backup?"), {}, QStringLiteral("Restore"),
+                            QStringLiteral("Quit")),
+                 answer);
+        QCOMPARE(boxes.calls().size(), std::size_t(1));
+        const MessageBoxCall& call = boxes.calls().front();
+        QCOMPARE(call.okText, QStringLiteral("Restore"));
+        QCOMPARE(call.cancelText, QStringLiteral("Quit"));
+        QCOMPARE(call.buttons, MessageButtons::OkCancel);
+        QCOMPARE(call.caption, AppName());
     }
 
     void realBoxWithoutOwnerLeavesTheMainWindowUsable() {

@@ -13,6 +13,9 @@
 inline const QString kAppCaption = QStringLiteral("Tresvane");
 inline const QString kSaved = QStringLiteral("Entry Saved!");
 inline const QString kNotFilled = QStringLiteral("Error - Are all Fields Filled?");
+inline const QString kNotWritten = QStringLiteral(
+    "Error - The diary could not be written (it may be locked by another program, read-only or "
+    "damaged). Nothing was saved; your entry is still in the form.");
 inline const QString kSuggestionCaption = QStringLiteral("Tresvane - Suggestion");
 inline const QString kNoRecent = QStringLiteral("Anywhere because no recent injections.");
 

@@ -5,6 +5,7 @@
 #include "resources/main_ids.h"
 
 #include "controls.h"
+#include "resources/main_ids.h"
 #include "tracking/number_text.h"
 
 #include <QLineEdit>

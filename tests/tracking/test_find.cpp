@@ -7,6 +7,8 @@
 #include "dialog_driver.h"
 #include "dialog_units.h"
 #include "report_list.h"
+#include "resources/find_ids.h"
+#include "resources/main_ids.h"
 #include "shell/app.h"
 #include "tracking/find_dlg.h"
 

@@ -6,6 +6,7 @@
 #include "resources/main_ids.h"
 
 #include "controls.h"
+#include "resources/main_ids.h"
 
 #include <QDateTime>
 #include <QLineEdit>
@@ -248,8 +249,8 @@ class SaveTests : public QObject {
         QCOMPARE(w.saveButton->text(), QStringLiteral("Update"));
     }
 
-    // Misleading, and pinned as it is: the engine's refusal reads as a field left empty.
-    void updateRefusedByTheEngineShowsAFieldError() {
+    // Sound values the file refuses name the file, not the fields.
+    void updateRefusedByTheEngineNamesTheDiary() {
         MainWindowFixture f(
             kAwkwardChoices + EntryWithId(7, "2011-03-05 08:04:09", 1, 1) +
             "CREATE TRIGGER no_update BEFORE UPDATE ON entry BEGIN SELECT RAISE(ABORT, 'no'); END;");
@@ -258,7 +259,7 @@ class SaveTests : public QObject {
         Activate(w, 0);
         Type(w.smbgEdit, "9");
         Click(w, MainIds::kSave);
-        QCOMPARE(OnlyBox(f.boxes).text, kNotFilled);
+        QCOMPARE(OnlyBox(f.boxes).text, kNotWritten);
         QCOMPARE(w.editEntryId, 7);
         QCOMPARE(w.smbgEdit->text(), QStringLiteral("9"));
         QCOMPARE(f.db.rows("SELECT plvl FROM entry"), (std::vector<TempDatabase::Row>{{"5.5"}}));

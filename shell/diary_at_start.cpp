@@ -1,0 +1,119 @@
+#include "diary_at_start.h"
+
+#include "backup.h"
+#include "diary_file.h"
+#include "file_check.h"
+#include "message_box.h"
+
+#include <QDateTime>
+
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+namespace {
+
+const QString kCaption = QStringLiteral("Tresvane");
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string FileName(const std::string& path) {
+    return std::filesystem::path(path).filename().string();
+}
+
+// The newest backup that can be read; an unreadable one could not be restored.
+std::optional<BackupInfo> LatestReadableBackup(DatabaseConnection& connection, const std::string& diaryPath) {
+    for (BackupInfo& backup :
+         ListBackups(connection, DefaultBackupFolder(diaryPath), BackupStem(diaryPath))) {
+        if (backup.entries) {
+            return std::move(backup);
+        }
+    }
+    return std::nullopt;
+}
+
+bool OfferNewDiary(DatabaseConnection& connection, const std::string& diaryPath, const QString& problem) {
+    const int answer =
+        MessageBox(nullptr, problem + QStringLiteral(".\n\nMake a new, empty diary in its place?"), kCaption,
+                   QStringLiteral("Make a new diary"), QStringLiteral("Quit"));
+    if (answer != kIdOk) {
+        return false;
+    }
+    // Only the empty file goes: anything written there meanwhile stays.
+    std::error_code error;
+    if (std::filesystem::file_size(diaryPath, error) != 0 || error ||
+        !std::filesystem::remove(diaryPath, error)) {
+        MessageBox(nullptr,
+                   QStringLiteral("The new diary could not be made: %1 is no longer an empty file.")
+                       .arg(FromUtf8(FileName(diaryPath))),
+                   kCaption);
+        return false;
+    }
+    if (MakeNewDiary(connection, diaryPath, true).failure != NewDiaryFailure::kNone) {
+        MessageBox(
+            nullptr,
+            QStringLiteral("The new diary could not be made in %1.").arg(FromUtf8(FileName(diaryPath))),
+            kCaption);
+        return false;
+    }
+    return true;
+}
+
+bool OfferRestore(DatabaseConnection& connection, const std::string& diaryPath, const QString& problem,
+                  const BackupInfo& backup, Moment now) {
+    const QString text =
+        problem +
+        QStringLiteral(".\n\nThe latest backup, made on %1, holds %2 entries. Restore it? %3 as it is "
+                       "now will be kept as %4.")
+            .arg(QDateTime::fromSecsSinceEpoch(backup.made).toString(QStringLiteral("yyyy-MM-dd HH:mm")))
+            .arg(*backup.entries)
+            .arg(FromUtf8(FileName(diaryPath)),
+                 FromUtf8(FileName(diaryPath) + ".damaged-" + BackupStamp(now)));
+    if (MessageBox(nullptr, text, kCaption, QStringLiteral("Restore"), QStringLiteral("Quit")) != kIdOk) {
+        return false;
+    }
+    const FileOutcome restored = RestoreBackup(connection, backup.path, diaryPath, now, "damaged");
+    if (!restored.ok) {
+        MessageBox(nullptr,
+                   QStringLiteral("The backup could not be restored: %1.").arg(FromUtf8(restored.error)),
+                   kCaption);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString BackUpAtStart(DatabaseConnection& connection, const std::string& diaryPath, Moment now) {
+    const DailyBackupResult result = DailyBackup(connection, diaryPath, DefaultBackupFolder(diaryPath), now);
+    connection.Close();
+    if (result.outcome != DailyBackupResult::kFailed) {
+        return {};
+    }
+    return QStringLiteral(
+               "Today's backup of the diary could not be made: %1.\n\nThe diary itself is unchanged.")
+        .arg(FromUtf8(result.backup.error));
+}
+
+bool DiaryReadyAtStart(DatabaseConnection& connection, const std::string& diaryPath, Moment now) {
+    const DiaryFileCheck check = CheckDiaryFile(connection, diaryPath);
+    const QString problem = FromUtf8(DiaryFileMessage(FileName(diaryPath), check));
+    switch (check.kind) {
+    case DiaryFileKind::kEmptyFile:
+        return OfferNewDiary(connection, diaryPath, problem);
+    case DiaryFileKind::kNotDatabase:
+    case DiaryFileKind::kDamaged:
+    case DiaryFileKind::kLacksTables:
+        if (const std::optional<BackupInfo> backup = LatestReadableBackup(connection, diaryPath)) {
+            return OfferRestore(connection, diaryPath, problem, *backup, now);
+        }
+        MessageBox(nullptr, problem + '.', kCaption);
+        return false;
+    default:
+        // A diary, or a file the main window reports as it always has
+        // (one it cannot open, or one another program holds).
+        return true;
+    }
+}

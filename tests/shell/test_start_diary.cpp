@@ -1,0 +1,276 @@
+// Start-up and the diary file: today's backup made during the banner, and a
+// file that is not a diary named before any main window shows it as empty,
+// with a way out (the latest backup, or a new diary in place of an empty file).
+#include "dialog_driver.h"
+#include "message_box_recorder.h"
+#include "temp_database.h"
+
+#include "backup.h"
+#include "report_list.h"
+#include "shell/app.h"
+#include "start_up.h"
+#include "tracking/track_dlg.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+#include <memory>
+#include <random>
+
+namespace {
+
+const QString kFile = QStringLiteral("tresvn_diab.s3db");
+const std::string kThreeEntries =
+    "INSERT INTO medtype (name) VALUES ('Lantus');"
+    "INSERT INTO medlocation (name) VALUES ('Abdomen left');"
+    "INSERT INTO entry (ts, medid, plvl, plvlprv, rtime, rlvl, notes, locid) VALUES"
+    " ('2024-05-01 08:00:00', 1, 5, 300, 45, 7, 'a', 1),"
+    " ('2024-05-02 08:00:00', 1, 6, 250, 30, 6, 'b', 1),"
+    " ('2024-05-03 08:00:00', 1, 7, 200, 20, 5, 'c', 1);";
+
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+bool Write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QStringList Named(const char* pattern) {
+    return QDir().entryList({QString::fromLatin1(pattern)}, QDir::Files, QDir::Name);
+}
+
+QStringList Backups() {
+    return QDir(QStringLiteral("backups")).entryList({QStringLiteral("tresvn_diab-*.s3db")}, QDir::Files);
+}
+
+// Puts the named damage in place of the diary in the current folder.
+bool Damage(const QString& damage, const TempDatabase& db) {
+    if (damage == "random bytes") {
+        std::mt19937 random(14);
+        QByteArray bytes(16384, '\0');
+        for (char& byte : bytes) {
+            byte = static_cast<char>(random());
+        }
+        return Write(kFile, bytes);
+    }
+    if (damage == "text file") {
+        return Write(kFile, "date,glucose\n2024-05-01,5.5\n");
+    }
+    if (damage == "cut within its first page") {
+        return Write(kFile, Bytes(kFile).left(1000));
+    }
+    db.exec("DROP TABLE prefs");
+    return true;
+}
+
+// The next dialog (the main window) is closed as soon as it runs.
+void CloseNextWindow(DialogDriver& driver) {
+    driver.next([](CDialog& window) { window.EndDialog(kIdCancel); });
+}
+
+// The next dialog is the main window: how many entries it lists, then closed.
+void CountListedAndClose(DialogDriver& driver, int& listed) {
+    driver.next([&listed](CDialog& window) {
+        listed = static_cast<CVQTrackDlg&>(window).entryList->Model()->ItemCount();
+        window.EndDialog(kIdCancel);
+    });
+}
+
+} // namespace
+
+class StartDiaryTests : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { StartWithoutBannerWait(); }
+    void cleanup() { EndStartUpTest(); }
+
+    void notADiaryAtStart_data() {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<bool>("backup");
+        QTest::addColumn<int>("answer"); // to the offer of the backup
+        const QList<std::pair<const char*, const char*>> damages{
+            {"random bytes", "tresvn_diab.s3db is not a Tresvane diary: it is not a database"},
+            {"text file", "tresvn_diab.s3db is not a Tresvane diary: it is not a database"},
+            {"cut within its first page", "tresvn_diab.s3db is damaged: the SQLite engine cannot read it"},
+            {"missing table", "tresvn_diab.s3db is not a Tresvane diary: it lacks the table prefs"},
+        };
+        for (const auto& [damage, named] : damages) {
+            QTest::newRow((std::string(damage) + ", no backup").c_str()) << damage << named << false << 0;
+            QTest::newRow((std::string(damage) + ", backup restored").c_str())
+                << damage << named << true << kIdOk;
+            QTest::newRow((std::string(damage) + ", backup refused").c_str())
+                << damage << named << true << kIdCancel;
+        }
+    }
+
+    void notADiaryAtStart() {
+        QFETCH(QString, damage);
+        QFETCH(QString, named);
+        QFETCH(bool, backup);
+        QFETCH(int, answer);
+
+        TempDatabase db;
+        db.exec(kThreeEntries);
+        if (backup) {
+            DatabaseConnection connection;
+            const Moment yesterday = QDateTime::currentSecsSinceEpoch() - 24 * 60 * 60;
+            const FileOutcome made =
+                MakeBackup(connection, db.filePath(), DefaultBackupFolder(db.filePath()), yesterday);
+            QVERIFY2(made.ok, made.error.c_str());
+        }
+        QVERIFY(Damage(damage, db));
+        const QByteArray damaged = Bytes(kFile);
+
+        MessageBoxRecorder boxes;
+        if (backup) {
+            boxes.answerNext(answer);
+        }
+        DialogDriver driver;
+        int listed = -1;
+        const bool restored = backup && answer == kIdOk;
+        if (restored) {
+            CountListedAndClose(driver, listed);
+        }
+        QCOMPARE(theApp.InitInstance(), false);
+
+        QCOMPARE(boxes.calls().size(), std::size_t(1));
+        const MessageBoxCall& box = boxes.calls().front();
+        QCOMPARE(box.caption, QStringLiteral("Tresvane"));
+        QVERIFY(box.owner == nullptr);
+        if (!backup) {
+            QCOMPARE(box.text, named + '.');
+            QCOMPARE(box.buttons, MessageButtons::Ok);
+        } else {
+            QVERIFY2(box.text.startsWith(named + ".\n\nThe latest backup, made on "), qPrintable(box.text));
+            QVERIFY2(box.text.contains(QStringLiteral(", holds 3 entries. Restore it?")),
+                     qPrintable(box.text));
+            QCOMPARE(box.buttons, MessageButtons::OkCancel);
+            QCOMPARE(box.okText, QStringLiteral("Restore"));
+            QCOMPARE(box.cancelText, QStringLiteral("Quit"));
+        }
+        const QStringList aside = Named("tresvn_diab.s3db.damaged-*");
+        if (restored) {
+            QCOMPARE(driver.captions(), QStringList{QStringLiteral("Tresvane - Diabetes")});
+            QCOMPARE(listed, 3);
+            QCOMPARE(db.rows("SELECT count(*) FROM entry"), (std::vector<TempDatabase::Row>{{"3"}}));
+            QCOMPARE(aside.size(), qsizetype(1));
+            QVERIFY2(box.text.contains(aside.front()), qPrintable(box.text));
+            QVERIFY(Bytes(aside.front()) == damaged);
+        } else {
+            // The program ends and leaves the file as it found it.
+            QVERIFY(driver.captions().isEmpty());
+            QVERIFY(aside.isEmpty());
+            QVERIFY(Bytes(kFile) == damaged);
+        }
+    }
+
+    // What the engine leaves where no diary was (or an empty file): named as
+    // such, with a new diary offered in its place.
+    void emptyFileAtStart_data() {
+        QTest::addColumn<bool>("fileThere");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("empty file, new diary made") << true << kIdOk;
+        QTest::newRow("empty file, quit") << true << kIdCancel;
+        QTest::newRow("no file, new diary made") << false << kIdOk;
+        QTest::newRow("no file, quit") << false << kIdCancel;
+    }
+
+    void emptyFileAtStart() {
+        QFETCH(bool, fileThere);
+        QFETCH(int, answer);
+        TempDatabase db(TempDatabase::kNoFile);
+        if (fileThere) {
+            QVERIFY(Write(kFile, {}));
+        }
+        MessageBoxRecorder boxes;
+        boxes.answerNext(answer);
+        DialogDriver driver;
+        if (answer == kIdOk) {
+            CloseNextWindow(driver);
+        }
+        QCOMPARE(theApp.InitInstance(), false);
+
+        QCOMPARE(boxes.texts(),
+                 QStringList{QStringLiteral("tresvn_diab.s3db is not a Tresvane diary: it is an "
+                                            "empty file.\n\nMake a new, empty diary in its place?")});
+        const MessageBoxCall& box = boxes.calls().front();
+        QCOMPARE(box.caption, QStringLiteral("Tresvane"));
+        QVERIFY(box.owner == nullptr);
+        QCOMPARE(box.okText, QStringLiteral("Make a new diary"));
+        QCOMPARE(box.cancelText, QStringLiteral("Quit"));
+        if (answer == kIdOk) {
+            QCOMPARE(driver.captions(), QStringList{QStringLiteral("Tresvane - Diabetes")});
+            QCOMPARE(db.rows("SELECT count(*) FROM entry"), (std::vector<TempDatabase::Row>{{"0"}}));
+            QVERIFY(std::stoi(db.rows("SELECT count(*) FROM medlocation").at(0).at(0)) > 0);
+            QCOMPARE(db.rows("SELECT count(*) FROM prefs"), (std::vector<TempDatabase::Row>{{"1"}}));
+        } else {
+            QVERIFY(driver.captions().isEmpty());
+            QCOMPARE(QFileInfo(kFile).size(), qint64(0));
+        }
+    }
+
+    void backsUpOncePerDay() {
+        TempDatabase db;
+        db.exec(kThreeEntries);
+        MessageBoxRecorder boxes;
+        DialogDriver driver;
+        CloseNextWindow(driver);
+        QCOMPARE(theApp.InitInstance(), false);
+        const QStringList first = Backups();
+        QCOMPARE(first.size(), qsizetype(1));
+        {
+            DatabaseConnection connection;
+            const std::vector<BackupInfo> listed =
+                ListBackups(connection, DefaultBackupFolder(db.filePath()), BackupStem(db.filePath()));
+            QCOMPARE(listed.size(), std::size_t(1));
+            QCOMPARE(listed.front().entries.value_or(-1), std::int64_t(3));
+        }
+        db.exec("DELETE FROM entry");
+        CloseNextWindow(driver);
+        QCOMPARE(theApp.InitInstance(), false);
+        QCOMPARE(Backups(), first);
+        QVERIFY(boxes.calls().empty());
+    }
+
+    // backups/ cannot be made (a file stands there): said once, after the main
+    // window shows, and the program runs on.
+    void failedBackupIsToldAndTheProgramRunsOn() {
+        TempDatabase db;
+        db.exec(kThreeEntries);
+        QVERIFY(Write(QStringLiteral("backups"), "not a folder"));
+        MessageBoxRecorder boxes;
+        bool windowShown = false;
+        boxes.onBox = [&](const MessageBoxCall&) {
+            windowShown = theApp.mainWindow != nullptr && theApp.mainWindow->isVisible();
+        };
+        DialogDriver driver;
+        int listed = -1;
+        CountListedAndClose(driver, listed);
+        QCOMPARE(theApp.InitInstance(), false);
+        QCOMPARE(boxes.calls().size(), std::size_t(1));
+        const MessageBoxCall& box = boxes.calls().front();
+        QVERIFY2(box.text.startsWith(QStringLiteral("Today's backup of the diary could not be made: ")),
+                 qPrintable(box.text));
+        QVERIFY2(box.text.endsWith(QStringLiteral("\n\nThe diary itself is unchanged.")),
+                 qPrintable(box.text));
+        QCOMPARE(box.caption, QStringLiteral("Tresvane"));
+        QVERIFY(box.owner == nullptr);
+        QVERIFY(windowShown);
+        QCOMPARE(listed, 3);
+        QCOMPARE(Bytes(QStringLiteral("backups")), QByteArray("not a folder"));
+    }
+};
+
+std::unique_ptr<QObject> MakeStartDiaryTests() {
+    return std::make_unique<StartDiaryTests>();
+}
+
+#include "test_start_diary.moc"
