@@ -65,6 +65,18 @@ sqlite3_stmt* Prepared(DatabaseConnection& connection, std::string_view statemen
 
 } // namespace
 
+std::string_view WalkedRow::Text(int column) {
+    if (column < 0 || column >= columnCount) {
+        return std::string_view();
+    }
+    return Converted(statement, column, sqliteApi.column_type(statement, column),
+                     scratch[static_cast<std::size_t>(column)]);
+}
+
+double WalkedRow::Number(int column) const {
+    return column < 0 || column >= columnCount ? 0 : sqliteApi.column_double(statement, column);
+}
+
 int WalkRows(DatabaseConnection& connection, std::string_view statement, RowVisitor onRow, void* context) {
     if (!connection.libraryLoaded) {
         return CSmartDBRecordSet::kNoLibrary;
@@ -72,31 +84,26 @@ int WalkRows(DatabaseConnection& connection, std::string_view statement, RowVisi
     if (!connection.isOpen) {
         return CSmartDBRecordSet::kNotOpen;
     }
-    sqlite3_stmt* compiled = Prepared(connection, statement);
-    const int columns = compiled == nullptr ? 0 : sqliteApi.column_count(compiled);
-    if (columns == 0) {
-        if (compiled != nullptr) {
-            sqliteApi.finalize(compiled);
+    WalkedRow row;
+    row.statement = Prepared(connection, statement);
+    row.columnCount = row.statement == nullptr ? 0 : sqliteApi.column_count(row.statement);
+    if (row.columnCount == 0) {
+        if (row.statement != nullptr) {
+            sqliteApi.finalize(row.statement);
         }
         return CSmartDBRecordSet::kNoColumns;
     }
-    // One scratch a column: a row may hold several floats, each converted into its own.
-    std::vector<std::string> scratch(static_cast<std::size_t>(columns));
-    std::vector<std::string_view> row(static_cast<std::size_t>(columns));
     int stepCode = 0;
     try {
-        while ((stepCode = sqliteApi.step(compiled)) == kRow) {
-            for (int i = 0; i < columns; ++i) {
-                const auto at = static_cast<std::size_t>(i);
-                row[at] = Converted(compiled, i, sqliteApi.column_type(compiled, i), scratch[at]);
-            }
+        row.scratch.resize(static_cast<std::size_t>(row.columnCount));
+        while ((stepCode = sqliteApi.step(row.statement)) == kRow) {
             onRow(context, row);
         }
     } catch (...) {
-        sqliteApi.finalize(compiled);
+        sqliteApi.finalize(row.statement);
         throw;
     }
-    sqliteApi.finalize(compiled);
+    sqliteApi.finalize(row.statement);
     return stepCode == kDone ? CSmartDBRecordSet::kQueryOk : CSmartDBRecordSet::kReadFailed;
 }
 

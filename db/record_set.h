@@ -11,6 +11,7 @@
 #include <vector>
 
 class DatabaseConnection;
+struct sqlite3_stmt;
 
 // Storage classes as the engine reports them.
 enum StorageClass { kInteger = 1, kFloat = 2, kText = 3, kBlob = 4, kNull = 5 };
@@ -79,18 +80,37 @@ class CSmartDBRecordSet {
     mutable std::size_t knownRowStart = 0;
 };
 
-// Steps a query straight from the engine and hands each row to onRow as the
-// texts Query would hold (the views last until onRow returns), keeping nothing:
-// for callers that read a large result once, in order. Result codes as Query's,
-// except kStillHolding; on kReadFailed the rows already handed over are not the
-// whole result.
-using RowVisitor = void (*)(void* context, std::span<const std::string_view> row);
+// One row of a walk (WalkRows), read from the engine column by column as the
+// caller asks, so that columns not read cost nothing.
+class WalkedRow {
+  public:
+    // As Query would hold it; the view lasts until the walk moves on. Empty
+    // for a column that does not exist.
+    std::string_view Text(int column);
+    // The engine's own reading of the value as a number, without a detour
+    // through its text: 0 for NULL, for a column that does not exist and for
+    // a text that does not begin with a number.
+    double Number(int column) const;
+
+    int columnCount = 0;
+
+  private:
+    friend int WalkRows(DatabaseConnection&, std::string_view, void (*)(void*, WalkedRow&), void*);
+
+    sqlite3_stmt* statement = nullptr;
+    std::vector<std::string> scratch; // one a column: a row may hold several floats
+};
+
+// Steps a query straight from the engine and hands each row to onRow, keeping
+// nothing: for callers that read a large result once, in order. Result codes
+// as Query's, except kStillHolding; on kReadFailed the rows already handed
+// over are not the whole result.
+using RowVisitor = void (*)(void* context, WalkedRow& row);
 int WalkRows(DatabaseConnection& connection, std::string_view statement, RowVisitor onRow, void* context);
 
 template <typename OnRow>
 int WalkRows(DatabaseConnection& connection, std::string_view statement, OnRow onRow) {
     return WalkRows(
-        connection, statement,
-        [](void* context, std::span<const std::string_view> row) { (*static_cast<OnRow*>(context))(row); },
+        connection, statement, [](void* context, WalkedRow& row) { (*static_cast<OnRow*>(context))(row); },
         &onRow);
 }

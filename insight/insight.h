@@ -58,8 +58,9 @@ struct RangeBounds {
 RangeBounds BoundsFor(GlucoseUnit unit, std::optional<std::pair<double, double>> target = std::nullopt);
 
 // One entry as the statistics read it. 0 in a number means "not measured" (a new
-// entry stores 0 for an empty field); a NULL reads as 0 too. The texts are views:
-// ReadPeriod keeps them in its PeriodData's texts.
+// entry stores 0 for an empty field); a NULL, a text that does not begin with a
+// number and a number too large read as 0 too. The texts are views: ReadPeriod keeps them
+// in its PeriodData's texts.
 struct EntryRow {
     std::int64_t id = 0;
     std::string_view timestamp; // as stored

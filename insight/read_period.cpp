@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -22,50 +21,9 @@ namespace {
 
 enum Column { kId, kTimestamp, kMedicine, kSite, kSmbg, kCalories, kCarbs, kA1c, kNotes, kColumns };
 
-double ReadNumberSlowly(std::string_view text) {
-    double value = 0;
-    // A text such as "inf" in a number column is no measurement.
-    if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc() ||
-        !std::isfinite(value)) {
-        return 0;
-    }
-    return value;
-}
-
-// The engine's texts of numbers are nearly always a few digits with at most one
-// point ("120", "6.500000"). Up to 15 digits make an exact integer and 10^k is
-// exact, so their quotient is the correctly rounded value, as from_chars gives it.
-double ReadNumber(std::string_view text) {
-    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const char* at = text.data();
-    const char* const end = at + text.size();
-    const bool negative = at != end && *at == '-';
-    at += negative ? 1 : 0;
-    std::uint64_t digits = 0;
-    int count = 0;
-    int decimals = -1;
-    for (; at != end; ++at) {
-        if (*at >= '0' && *at <= '9') {
-            digits = digits * 10 + static_cast<std::uint64_t>(*at - '0');
-            decimals += decimals >= 0 ? 1 : 0;
-            if (++count > 15) {
-                return ReadNumberSlowly(text);
-            }
-        } else if (*at == '.' && decimals < 0) {
-            decimals = 0;
-        } else {
-            return ReadNumberSlowly(text);
-        }
-    }
-    if (count == 0) {
-        return ReadNumberSlowly(text);
-    }
-    double value = static_cast<double>(digits);
-    if (decimals > 0) {
-        value /= kPowersOfTen[decimals];
-    }
-    return negative ? -value : value;
+// A number too large for a double (a text such as "1e999") is no measurement.
+double Measurement(double value) {
+    return std::isfinite(value) ? value : 0;
 }
 
 // mktime costs about a microsecond, more than the engine spends on a row, so
@@ -150,22 +108,19 @@ bool ReadEntries(DatabaseConnection& connection, const Period& period, PeriodDat
     NameKeeper sites(data.texts);
     // Straight from the engine: a held result would be one more copy of every row.
     const int read = WalkRows(connection, PeriodEntriesStatement(DayText(period.first), DayText(period.last)),
-                              [&](std::span<const std::string_view> row) {
-                                  if (row.size() < kColumns) {
-                                      return;
-                                  }
-                                  const std::string_view timestamp = data.texts.Keep(row[kTimestamp]);
+                              [&](WalkedRow& row) {
+                                  const std::string_view timestamp = data.texts.Keep(row.Text(kTimestamp));
                                   data.entries.push_back(EntryRow{
-                                      .id = ReadInteger(row[kId]),
+                                      .id = ReadInteger(row.Text(kId)),
                                       .timestamp = timestamp,
                                       .moment = moments(ReadStampFields(timestamp), timestamp),
-                                      .medicine = medicines(row[kMedicine]),
-                                      .site = sites(row[kSite]),
-                                      .smbg = ReadNumber(row[kSmbg]),
-                                      .calories = ReadNumber(row[kCalories]),
-                                      .carbs = ReadNumber(row[kCarbs]),
-                                      .a1c = ReadNumber(row[kA1c]),
-                                      .notes = data.texts.Keep(row[kNotes]),
+                                      .medicine = medicines(row.Text(kMedicine)),
+                                      .site = sites(row.Text(kSite)),
+                                      .smbg = Measurement(row.Number(kSmbg)),
+                                      .calories = Measurement(row.Number(kCalories)),
+                                      .carbs = Measurement(row.Number(kCarbs)),
+                                      .a1c = Measurement(row.Number(kA1c)),
+                                      .notes = data.texts.Keep(row.Text(kNotes)),
                                   });
                               });
     return read == CSmartDBRecordSet::kQueryOk;

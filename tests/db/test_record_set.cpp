@@ -338,20 +338,49 @@ class RecordSetTests : public QObject {
 
         std::vector<Texts> walked;
         QCOMPARE(WalkRows(*connection, sql.toStdString(),
-                          [&walked](std::span<const std::string_view> row) {
+                          [&walked](WalkedRow& row) {
                               Texts texts;
-                              for (const std::string_view value : row) {
-                                  texts.emplace_back(std::string(value));
+                              for (int i = 0; i < row.columnCount; ++i) {
+                                  texts.emplace_back(std::string(row.Text(i)));
                               }
+                              // Read again, out of order: each column's text stands on its own.
+                              QCOMPARE(row.Text(0), std::string_view(*texts.front()));
+                              QCOMPARE(row.Text(row.columnCount), std::string_view());
                               walked.push_back(texts);
                           }),
                  int(CSmartDBRecordSet::kQueryOk));
         QCOMPARE(walked, held);
     }
 
+    // Numbers as the engine reads them, whatever the storage class.
+    void walkedNumbers_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<double>("number");
+        QTest::newRow("integer") << "120" << 120.0;
+        QTest::newRow("float beyond six decimals") << "6.123456789" << 6.123456789;
+        QTest::newRow("negative float") << "-0.25" << -0.25;
+        QTest::newRow("text of a number") << "'5.5'" << 5.5;
+        QTest::newRow("text beginning with a number") << "'12 mg'" << 12.0;
+        QTest::newRow("text") << "'high'" << 0.0;
+        QTest::newRow("empty text") << "''" << 0.0;
+        QTest::newRow("null") << "NULL" << 0.0;
+    }
+    void walkedNumbers() {
+        QFETCH(QString, value);
+        QFETCH(double, number);
+        QVERIFY(connection->Open(db->filePath()));
+        std::vector<double> read;
+        QCOMPARE(WalkRows(*connection, "SELECT " + value.toStdString() + ", 7",
+                          [&read](WalkedRow& row) {
+                              read = {row.Number(0), row.Number(1), row.Number(2), row.Number(-1)};
+                          }),
+                 int(CSmartDBRecordSet::kQueryOk));
+        QCOMPARE(read, (std::vector<double>{number, 7.0, 0.0, 0.0}));
+    }
+
     void walkCodes() {
         int rows = 0;
-        const auto count = [&rows](std::span<const std::string_view>) { ++rows; };
+        const auto count = [&rows](WalkedRow&) { ++rows; };
         DatabaseConnection noEngine("tresvane_no_such_engine");
         QCOMPARE(WalkRows(noEngine, "SELECT 1", count), int(CSmartDBRecordSet::kNoLibrary));
         QCOMPARE(WalkRows(*connection, "SELECT 1", count), int(CSmartDBRecordSet::kNotOpen));

@@ -10,8 +10,11 @@
 
 #include <QFile>
 #include <QTest>
+#include <QTime>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -100,6 +103,59 @@ class ReadPeriodTests : public QObject {
 
     // Every location row in stored order, retired ones marked, each with its
     // latest entry ever (not only within the period); the suggestion as New/Suggest names it.
+    // A measurement reads as the engine's number: whole beyond six decimals,
+    // from a text that begins with one, 0 from any other text or an infinity.
+    void storedNumbers_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<double>("smbg");
+        QTest::newRow("integer") << "118" << 118.0;
+        QTest::newRow("many decimals") << "6.123456789" << 6.123456789;
+        QTest::newRow("text of a number") << "'5.5'" << 5.5;
+        QTest::newRow("text with a unit") << "'140 mg/dL'" << 140.0;
+        QTest::newRow("word") << "'high'" << 0.0;
+        QTest::newRow("infinity") << "1e999" << 0.0;
+        QTest::newRow("text of an infinity") << "'1e999'" << 0.0;
+        QTest::newRow("negative") << "-5" << -5.0;
+    }
+    void storedNumbers() {
+        QFETCH(QString, stored);
+        QFETCH(double, smbg);
+        TempDatabase db;
+        AddEntry(db, "2025-01-12 07:30:00", 1, 1, stored.toStdString() + ", 0, 0, 0");
+        const auto data = Read(db, QDate(2025, 1, 12), QDate(2025, 1, 12));
+        QVERIFY(data);
+        QCOMPARE(data->entries.size(), std::size_t(1));
+        QCOMPARE(data->entries[0].smbg, smbg);
+    }
+
+    // The rows' texts span several blocks of the store, one far longer than a
+    // block's share, and stay whole when the data moves.
+    void textsOfManyEntries() {
+        TempDatabase db;
+        const int count = 3000;
+        std::vector<std::string> notes;
+        for (int i = 0; i < count; ++i) {
+            notes.push_back(std::to_string(i) + std::string(200, char('a' + i % 26)));
+        }
+        notes[1234] = std::string(100000, 'z');
+        std::string insert = "INSERT INTO entry (ts, medid, locid, plvl, notes) VALUES ";
+        for (int i = 0; i < count; ++i) {
+            insert += (i == 0 ? "('2025-01-12 " : ", ('2025-01-12 ") +
+                      QTime(0, 0).addSecs(i * 7).toString(QStringLiteral("HH:mm:ss")).toStdString() +
+                      "', 1, 1, 1, " + SqlTextLiteral(notes[std::size_t(i)]) + ")";
+        }
+        db.exec(insert);
+        auto read = Read(db, QDate(2025, 1, 12), QDate(2025, 1, 12));
+        QVERIFY(read);
+        const PeriodData data = std::move(*read);
+        read.reset();
+        QCOMPARE(data.entries.size(), std::size_t(count));
+        for (int i = 0; i < count; ++i) {
+            QCOMPARE(data.entries[std::size_t(i)].notes, std::string_view(notes[std::size_t(i)]));
+        }
+        QCOMPARE(data.entries.back().timestamp, std::string_view("2025-01-12 05:49:53"));
+    }
+
     void sitesAndSuggestion() {
         TempDatabase db;
         db.exec("INSERT INTO medtype (name) VALUES ('Humalog');"
