@@ -21,7 +21,15 @@ std::string StoredRealText(double value) {
     }
     char text[400];
     const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
-    return std::string(text, written.ptr);
+    std::string shown(text, written.ptr);
+    // A whole real the engine did not turn into an integer (-2^63) keeps a point,
+    // or it would come back as the integer of those digits.
+    std::int64_t whole = 0;
+    const auto read = std::from_chars(shown.data(), shown.data() + shown.size(), whole);
+    if (read.ec == std::errc() && read.ptr == shown.data() + shown.size()) {
+        shown += ".0";
+    }
+    return shown;
 }
 
 std::string ExportEntriesStatement(std::string_view from, std::string_view to) {

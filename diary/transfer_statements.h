@@ -24,7 +24,8 @@ struct StoredValue {
 
 // A real as its shortest decimal that reads back as the same double, never
 // in exponent form: 6.5, 0.1, 100000000000000000. A whole value small enough
-// for the engine to keep as an integer reads as that integer: 6, 0.
+// for the engine to keep as an integer reads as that integer: 6, 0; any other
+// whole real that an integer's digits would name keeps ".0".
 std::string StoredRealText(double value);
 
 // Every entry with time stamp from..to (either empty: open), in the export's
