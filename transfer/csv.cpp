@@ -195,7 +195,10 @@ bool CsvEntrySource::Next(SourceRow& row) {
             headerRead = true;
             std::string header;
             for (std::size_t i = 0; i < record.fields.size(); ++i) {
-                header += (i > 0 ? "," : "") + record.fields[i].text;
+                if (i > 0) {
+                    header += ',';
+                }
+                header += record.fields[i].text;
             }
             if (!record.error.empty() || header != kCsvHeader) {
                 fileProblem = "the first line is not the header " + std::string(kCsvHeader) +

@@ -80,7 +80,7 @@ std::optional<std::string> TimeOfDay(std::string_view text) {
         }
         hour = hour % 12 + (half == 2 ? 12 : 0);
     }
-    char formatted[16];
+    char formatted[48];
     std::snprintf(formatted, sizeof formatted, "%02d:%02d:%02d", hour, values[1],
                   withSeconds ? values[2] : 0);
     return std::string(formatted);
@@ -139,7 +139,7 @@ std::optional<MappingRequest> ParseMappingRequest(std::string_view text, std::st
         text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
         const std::size_t equals = item.find('=');
         if (equals == std::string_view::npos || equals == 0 || equals + 1 == item.size()) {
-            error = "'" + std::string(item) + "' is not KEY=VALUE";
+            error.assign("'").append(item).append("' is not KEY=VALUE");
             return std::nullopt;
         }
         const std::string_view key = item.substr(0, equals);
@@ -161,9 +161,10 @@ std::optional<MappingRequest> ParseMappingRequest(std::string_view text, std::st
                             : value == "dmy" ? DateOrder::kDayMonthYear
                                              : DateOrder::kMonthDayYear;
         } else {
-            error = "unknown mapping '" + std::string(item) +
-                    "' (keys: date, glucose, carbs, notes, delimiter=comma|semicolon|tab, "
-                    "decimal=point|comma, dates=iso|dmy|mdy)";
+            error.assign("unknown mapping '")
+                .append(item)
+                .append("' (keys: date, glucose, carbs, notes, delimiter=comma|semicolon|tab, "
+                        "decimal=point|comma, dates=iso|dmy|mdy)");
             return std::nullopt;
         }
     }
@@ -199,7 +200,7 @@ std::optional<std::string> MappedTimestamp(std::string_view text, DateOrder orde
     if (!time || month > 12 || day > 31) {
         return std::nullopt;
     }
-    char date[16];
+    char date[48];
     std::snprintf(date, sizeof date, "%04d-%02d-%02d ", year, month, day);
     std::string stamp = date + *time;
     return IsStoredTimestamp(stamp) ? std::optional<std::string>(stamp) : std::nullopt;
