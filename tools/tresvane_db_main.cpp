@@ -2,6 +2,7 @@
 #include "backup_commands.h"
 #include "database_connection.h"
 #include "diary_file.h"
+#include "transfer_commands.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -31,6 +32,8 @@ Commands:
   backup FILE [DIR]     copy FILE into DIR (default: backups beside FILE)
   restore BACKUP FILE   put a copy of BACKUP in place of FILE
   backups FILE [DIR]    list the backups of FILE
+  export FILE [-o OUT]  write the entries of FILE as CSV or JSON Lines
+  import FILE IN        add the entries of the file IN to FILE
 
 Options:
   -h, --help            show this help, or a command's own help after COMMAND
@@ -247,6 +250,9 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     if (!arguments.empty() && IsBackupCommand(arguments[0])) {
         return RunBackupCommand(arguments, EngineName(), EngineLoaded);
+    }
+    if (!arguments.empty() && IsTransferCommand(arguments[0])) {
+        return RunTransferCommand(arguments, EngineName(), EngineLoaded);
     }
     const auto parsed = Parse(arguments);
     if (const auto* error = std::get_if<UsageError>(&parsed)) {

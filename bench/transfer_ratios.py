@@ -1,0 +1,48 @@
+#!/usr/bin/env python3
+"""Prints the transfer benchmark's medians as a table: tresvane-db export next
+to sqlite3 -csv of the same rows, tresvane-db import next to sqlite3 .import of
+the same CSV into a table, with the peak memory of each process.
+
+Usage: transfer_ratios.py RESULT.json  (written by bench_transfer --benchmark_out=...)
+"""
+
+import sys
+
+from ratios import load
+
+GOALS = {"Export": 1.5, "Import": 2.0}
+# Peak memory above tresvane-db's own on an empty diary (or a file of no rows).
+FLAT_GOAL_MB = 64.0
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    context, found = load(sys.argv[1])
+    print(f"# {context.get('date', '')}, {context.get('num_cpus', '?')} CPUs, "
+          f"load average {context.get('load_avg', '?')}")
+    print("medians over the repetitions; each iteration runs tresvane-db and the sqlite3 command line by turns")
+    print("\n| what | entries | tresvane-db ms | sqlite3 ms | x sqlite3 | CPU x | tresvane-db peak MB | "
+          "sqlite3 peak MB | empty peak MB |")
+    print("|---|---:|---:|---:|---:|---:|---:|---:|---:|")
+    misses = []
+    for (variant, entries, _), r in sorted(found.items(), key=lambda item: (item[0][0], item[0][1])):
+        c = r["counters"]
+        print(f"| {variant} | {entries:,} | {r['ms']:.0f} | {c['cli_ms']:.0f} | {c['x_cli']:.2f} | "
+              f"{c['cpu_x_cli']:.2f} | {c['ours_peak_mb']:.1f} | {c['cli_peak_mb']:.1f} | "
+              f"{c['empty_peak_mb']:.1f} |".replace(",", " "))
+        if entries == 1000000:
+            if c["x_cli"] > GOALS[variant]:
+                misses.append(f"{variant} at 1M takes {c['x_cli']:.2f}x sqlite3 (goal {GOALS[variant]}x)")
+            if c["ours_peak_mb"] - c["empty_peak_mb"] > FLAT_GOAL_MB:
+                misses.append(f"{variant} at 1M peaks {c['ours_peak_mb'] - c['empty_peak_mb']:.0f} MB above empty "
+                              f"(goal {FLAT_GOAL_MB:.0f} MB)")
+    print("\n## goals")
+    for miss in misses:
+        print(f"MISSED {miss}")
+    if not misses:
+        print("met: export within 1.5x and import within 2x of sqlite3 at 1M, peak memory within 64 MB of empty")
+
+
+if __name__ == "__main__":
+    main()

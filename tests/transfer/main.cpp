@@ -1,0 +1,20 @@
+#include "temp_database.h"
+#include "test_runner.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+
+std::unique_ptr<QObject> MakeFormatTests();
+std::unique_ptr<QObject> MakeRoundTripTests();
+std::unique_ptr<QObject> MakeImportTests();
+std::unique_ptr<QObject> MakeMappingTests();
+std::unique_ptr<QObject> MakeTransferToolTests();
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    UseTimeZone(kTestTimeZone);
+    return RunTestClasses(
+        argc, argv,
+        {MakeFormatTests, MakeRoundTripTests, MakeImportTests, MakeMappingTests, MakeTransferToolTests});
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+// CSV as RFC 4180 has it: fields split by a delimiter, quoted when they hold
+// one, a quote or a line break, quotes inside doubled. Records end at "\n" or
+// "\r\n" outside quotes.
+
+#include "transfer_entry.h"
+
+#include <cstdint>
+#include <istream>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr const char* kCsvHeader = "timestamp,medicine,site,smbg,calories,a1c,carbs,notes";
+
+struct CsvField {
+    std::string text;
+    // An empty field written without quotes stands for null, "" for an empty text.
+    bool quoted = false;
+};
+
+struct CsvRecord {
+    std::vector<CsvField> fields;
+    std::int64_t line = 0;
+    // Empty for a sound record, else one of the readers' refusals.
+    std::string error;
+};
+
+// Reads records one at a time through a buffer of its own, so a file of any
+// length takes the same memory (and a field at most kLargestField).
+class CsvReader {
+  public:
+    explicit CsvReader(std::istream& input, char delimiter = ',');
+    // False at the end of the input. A blank line gives no record.
+    bool Next(CsvRecord& record);
+    std::uint64_t BytesRead() const { return consumed; }
+
+  private:
+    int Peek();
+    int Get();
+    bool Fill();
+    void SkipLine();
+    // Reads one field into field; true when the record goes on after it.
+    bool ReadField(CsvField& field, std::string& error);
+
+    std::istream& in;
+    char delimiter;
+    std::vector<char> buffer;
+    std::size_t at = 0;
+    std::size_t filled = 0;
+    std::uint64_t consumed = 0;
+    std::int64_t line = 1;
+    bool started = false;
+};
+
+// Appends one field to out, quoted when it must be; a null field stays empty.
+void AppendCsvField(std::string& out, std::string_view text, bool isNull, char delimiter = ',');
+
+// The line of one entry, "\n" included.
+std::string CsvEntryLine(const TransferEntry& entry);
+
+// Tresvane's own CSV: the header line, then one entry a row.
+class CsvEntrySource : public EntrySource {
+  public:
+    explicit CsvEntrySource(std::istream& input);
+    bool Next(SourceRow& row) override;
+    std::uint64_t BytesRead() const override { return reader.BytesRead(); }
+
+  private:
+    CsvReader reader;
+    CsvRecord record;
+    bool headerRead = false;
+};

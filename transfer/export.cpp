@@ -1,0 +1,93 @@
+#include "export.h"
+
+#include "csv.h"
+#include "database_connection.h"
+#include "diary_file.h"
+#include "entry_check.h"
+#include "jsonl.h"
+#include "record_set.h"
+#include "transfer_statements.h"
+
+namespace {
+
+std::optional<std::string> TextOf(const StoredValue& value) {
+    if (value.storageClass == kNull) {
+        return std::nullopt;
+    }
+    return value.text;
+}
+
+EntryNumber NumberOf(const StoredValue& value) {
+    switch (value.storageClass) {
+    case kInteger:
+        return {EntryNumber::kInteger, value.text};
+    case kFloat:
+        return {EntryNumber::kReal, value.text};
+    case kNull:
+        return {};
+    default:
+        // A text in a number column (an older file's): written as it is.
+        return {EntryNumber::kText, value.text};
+    }
+}
+
+} // namespace
+
+TransferEntry EntryOfRow(const std::vector<StoredValue>& row) {
+    return TransferEntry{TextOf(row[0]),   TextOf(row[1]),   TextOf(row[2]),   NumberOf(row[3]),
+                         NumberOf(row[4]), NumberOf(row[5]), NumberOf(row[6]), TextOf(row[7])};
+}
+
+bool IsExportDate(const std::string& text) {
+    return IsStoredTimestamp(text + " 00:00:00");
+}
+
+ExportOutcome ExportEntries(DatabaseConnection& connection, const std::string& path, std::ostream& out,
+                            const ExportOptions& options) {
+    ExportOutcome outcome;
+    if (!connection.Open(EnginePath(path))) {
+        outcome.error = "the SQLite engine cannot open the diary";
+        return outcome;
+    }
+    const bool csv = options.format == TransferFormat::kCsv;
+    out << (csv ? std::string(kCsvHeader) + "\n" : JsonLinesHeader());
+    // One read transaction, so that the file is one moment's diary even while the windows save.
+    connection.Execute("BEGIN");
+    std::string pending;
+    const bool read =
+        StepRows(connection, ExportEntriesStatement(options.from, options.to),
+                 [&](const std::vector<StoredValue>& row) {
+                     const TransferEntry entry = EntryOfRow(row);
+                     if (csv) {
+                         pending += CsvEntryLine(entry);
+                     } else if (auto line = JsonLinesEntry(entry)) {
+                         pending += *line;
+                     } else {
+                         outcome.error = "the entry of " + entry.timestamp.value_or("") +
+                                         " holds text that is not valid UTF-8, which JSON "
+                                         "cannot carry; export it as CSV";
+                         return false;
+                     }
+                     ++outcome.entries;
+                     if (pending.size() >= (1 << 16)) {
+                         out.write(pending.data(), static_cast<std::streamsize>(pending.size()));
+                         pending.clear();
+                     }
+                     return static_cast<bool>(out);
+                 });
+    connection.Execute("COMMIT");
+    connection.Close();
+    out.write(pending.data(), static_cast<std::streamsize>(pending.size()));
+    out.flush();
+    if (!outcome.error.empty()) {
+        return outcome;
+    }
+    if (!read) {
+        outcome.error = "the diary's entries could not be read (a damaged file, or not a diary)";
+    } else if (!out) {
+        outcome.error = "the export could not be written";
+    } else {
+        outcome.ok = true;
+    }
+    return outcome;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+// Export: every entry of a period, as stored, to a CSV or JSON Lines stream.
+
+#include "transfer_entry.h"
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+class DatabaseConnection;
+struct StoredValue;
+
+struct ExportOptions {
+    TransferFormat format = TransferFormat::kCsv;
+    // Dates YYYY-MM-DD, both days included; empty: no limit.
+    std::string from;
+    std::string to;
+};
+
+struct ExportOutcome {
+    bool ok = false;
+    std::int64_t entries = 0;
+    std::string error;
+};
+
+// Opens the diary at path on connection and writes its entries to out.
+ExportOutcome ExportEntries(DatabaseConnection& connection, const std::string& path, std::ostream& out,
+                            const ExportOptions& options);
+
+// An entry from one row of ExportEntriesStatement.
+TransferEntry EntryOfRow(const std::vector<StoredValue>& row);
+
+// A date as --from and --to take it: YYYY-MM-DD of a day the calendar has.
+bool IsExportDate(const std::string& text);

@@ -1,0 +1,267 @@
+#include "import.h"
+
+#include "database_connection.h"
+#include "diary_file.h"
+#include "entry_check.h"
+#include "export.h"
+#include "name_lists.h"
+#include "record_set.h"
+#include "stored_values.h"
+#include "transfer_statements.h"
+
+#include <algorithm>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+
+namespace {
+
+constexpr std::size_t kRowsPerInsert = 200;
+constexpr std::int64_t kRowsPerProgress = 4096;
+
+// An entry's key as two 64-bit hashes of its fields. Holding every stored
+// entry's key, not the entry, keeps a million stored entries at 16 MB.
+using Key = std::pair<std::uint64_t, std::uint64_t>;
+
+class KeyHasher {
+  public:
+    void Add(const std::optional<std::string>& text) {
+        Add(text ? std::string_view(*text) : "", text.has_value());
+    }
+    void Add(std::string_view text, bool present) {
+        Byte(present ? 1 : 0);
+        for (std::size_t length = text.size(); length != 0; length >>= 8) {
+            Byte(static_cast<unsigned char>(length & 0xff));
+        }
+        Byte(0xff);
+        for (char c : text) {
+            Byte(static_cast<unsigned char>(c));
+        }
+    }
+    Key Result() const { return {first, second}; }
+
+  private:
+    void Byte(unsigned char byte) {
+        first = (first ^ byte) * 0x100000001b3ULL;
+        second = (second ^ byte) * 0x9e3779b97f4a7c15ULL + 0x632be59bd9b4e019ULL;
+    }
+    std::uint64_t first = 0xcbf29ce484222325ULL;
+    std::uint64_t second = 0x84222325cbf29ce4ULL;
+};
+
+// Numbers by the text export shows for them, so a stored entry and a row that
+// would store the same values have the same key.
+Key KeyOf(const std::optional<std::string>& timestamp, const std::optional<std::string>& medicine,
+          const std::optional<std::string>& site, const std::string (&numbers)[4], const bool (&isNull)[4],
+          const std::optional<std::string>& notes) {
+    KeyHasher hasher;
+    hasher.Add(timestamp);
+    hasher.Add(medicine);
+    hasher.Add(site);
+    for (int i = 0; i < 4; ++i) {
+        hasher.Add(numbers[i], !isNull[i]);
+    }
+    hasher.Add(notes);
+    return hasher.Result();
+}
+
+// One list's names and the ids the import uses for them.
+struct NameList {
+    const char* table;
+    std::unordered_map<std::string, std::int64_t> ids;
+    std::int64_t largestId = 0;
+    std::vector<std::string>* added;
+};
+
+class Import {
+  public:
+    Import(DatabaseConnection& c, const ImportOptions& o, ImportOutcome& r)
+        : connection(c), options(o),
+          outcome(r), medicines{kMedicineTable, {}, 0, &r.medicinesAdded}, sites{kLocationTable,
+                                                                                 {},
+                                                                                 0,
+                                                                                 &r.sitesAdded} {}
+
+    bool ReadDiary() {
+        for (NameList* list : {&medicines, &sites}) {
+            const bool read = StepRows(connection, NameRowsStatement(list->table), [&](const auto& row) {
+                const std::int64_t id = ReadInteger(row[0].text);
+                list->largestId = std::max(list->largestId, id);
+                if (row[1].storageClass != kNull) {
+                    list->ids.emplace(row[1].text, id); // the first row of a name is the one found
+                }
+                return true;
+            });
+            if (!read) {
+                return false;
+            }
+        }
+        const bool read = StepRows(connection, ExportEntriesStatement("", ""), [&](const auto& row) {
+            const TransferEntry entry = EntryOfRow(row);
+            std::string numbers[4];
+            bool isNull[4];
+            const EntryNumber* values[] = {&entry.smbg, &entry.calories, &entry.a1c, &entry.carbs};
+            for (int i = 0; i < 4; ++i) {
+                numbers[i] = values[i]->text;
+                isNull[i] = values[i]->kind == EntryNumber::kNull;
+            }
+            stored.push_back(
+                KeyOf(entry.timestamp, entry.medicine, entry.site, numbers, isNull, entry.notes));
+            return true;
+        });
+        std::sort(stored.begin(), stored.end());
+        return read;
+    }
+
+    // Counts the row, and stores it unless it is refused or a duplicate.
+    bool Take(const SourceRow& row) {
+        if (!row.refusal.empty()) {
+            outcome.refused.push_back({row.line, row.refusal});
+            return true;
+        }
+        StoredNumber numbers[4];
+        std::string refusal = CheckEntry(row.entry, numbers);
+        if (!refusal.empty()) {
+            outcome.refused.push_back({row.line, std::move(refusal)});
+            return true;
+        }
+        const auto medicine = Chosen(row.entry.medicine, options.medicineForMissing);
+        const auto site = Chosen(row.entry.site, options.siteForMissing);
+        std::string texts[4];
+        bool isNull[4];
+        for (int i = 0; i < 4; ++i) {
+            texts[i] = numbers[i].text;
+            isNull[i] = numbers[i].isNull;
+        }
+        if (std::binary_search(stored.begin(), stored.end(),
+                               KeyOf(row.entry.timestamp, medicine, site, texts, isNull, row.entry.notes))) {
+            ++outcome.duplicates;
+            return true;
+        }
+        ++outcome.added;
+        const auto medid = IdOf(medicines, medicine);
+        const auto locid = IdOf(sites, site);
+        if (!medid || !locid) {
+            return false;
+        }
+        if (Writing()) {
+            // smbg, calories, a1c and carbs go to plvl, plvlprv, rlvl and rtime.
+            pending.push_back(EntryRowLiteral(SqlTextLiteral(*row.entry.timestamp), *medid,
+                                              numbers[0].literal, numbers[1].literal, numbers[3].literal,
+                                              numbers[2].literal, *locid,
+                                              row.entry.notes ? SqlTextLiteral(*row.entry.notes) : "NULL"));
+            if (pending.size() >= kRowsPerInsert) {
+                return Flush();
+            }
+        }
+        return true;
+    }
+
+    bool Flush() {
+        if (pending.empty() || !Writing()) {
+            pending.clear();
+            return true;
+        }
+        const bool done = connection.Execute(InsertEntriesStatement(pending));
+        pending.clear();
+        return done;
+    }
+
+    // Nothing is written once a refused row means the file will not be stored.
+    bool Writing() const { return !options.dryRun && (options.skipRefused || outcome.refused.empty()); }
+
+  private:
+    static std::optional<std::string> Chosen(const std::optional<std::string>& name,
+                                             const std::string& chosen) {
+        if (name && !name->empty()) {
+            return name;
+        }
+        return chosen.empty() ? std::nullopt : std::optional<std::string>(chosen);
+    }
+
+    // The id literal of a name, the name's row added first when it is new.
+    std::optional<std::string> IdOf(NameList& list, const std::optional<std::string>& name) {
+        if (!name) {
+            return "NULL";
+        }
+        auto found = list.ids.find(*name);
+        if (found == list.ids.end()) {
+            const std::int64_t id = ++list.largestId;
+            found = list.ids.emplace(*name, id).first;
+            list.added->push_back(*name);
+            if (!options.dryRun && !connection.Execute(InsertNameWithIdStatement(list.table, id, *name))) {
+                return std::nullopt;
+            }
+        }
+        return std::to_string(found->second);
+    }
+
+    DatabaseConnection& connection;
+    const ImportOptions& options;
+    ImportOutcome& outcome;
+    NameList medicines;
+    NameList sites;
+    std::vector<Key> stored;
+    std::vector<std::string> pending;
+};
+
+} // namespace
+
+ImportOutcome ImportEntries(DatabaseConnection& connection, const std::string& path, EntrySource& source,
+                            const ImportOptions& options) {
+    ImportOutcome outcome;
+    if (!connection.Open(EnginePath(path))) {
+        outcome.error = "the SQLite engine cannot open the diary";
+        return outcome;
+    }
+    // The write lock first, so that nothing changes between the duplicate check and the inserts.
+    if (!connection.Execute("BEGIN IMMEDIATE")) {
+        outcome.error = "the diary is locked by another program, read-only or damaged";
+        connection.Close();
+        return outcome;
+    }
+    Import import(connection, options, outcome);
+    bool sound = import.ReadDiary();
+    if (!sound) {
+        outcome.error = "the diary's entries could not be read (a damaged file, or not a diary)";
+    }
+    SourceRow row;
+    std::int64_t rows = 0;
+    while (sound && source.Next(row)) {
+        if (!import.Take(row)) {
+            sound = false;
+            outcome.error = "the SQLite engine refused to store the entries (the disk may be full)";
+        }
+        if (++rows % kRowsPerProgress == 0) {
+            if (options.progress) {
+                options.progress(source.BytesRead());
+            }
+            if (options.cancel != nullptr && options.cancel->load()) {
+                outcome.cancelled = true;
+                break;
+            }
+        }
+    }
+    if (sound && !source.FileProblem().empty()) {
+        sound = false;
+        outcome.error = source.FileProblem();
+    }
+    if (sound && !outcome.cancelled && !import.Flush()) {
+        sound = false;
+        outcome.error = "the SQLite engine refused to store the entries (the disk may be full)";
+    }
+    if (options.progress) {
+        options.progress(source.BytesRead());
+    }
+    if (sound && !outcome.cancelled && import.Writing()) {
+        outcome.written = connection.Execute("COMMIT");
+        if (!outcome.written) {
+            outcome.error = "the SQLite engine could not commit the import; the diary is as it was";
+        }
+    }
+    if (!outcome.written) {
+        connection.Execute("ROLLBACK");
+    }
+    connection.Close();
+    return outcome;
+}

@@ -1,0 +1,223 @@
+#include "jsonl.h"
+
+#include "entry_check.h"
+#include "transfer_statements.h"
+#include "utf8.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#ifndef TRESVANE_VERSION
+#define TRESVANE_VERSION "0"
+#endif
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+constexpr const char* kFields[] = {"timestamp", "medicine", "site",  "smbg",
+                                   "calories",  "a1c",      "carbs", "notes"};
+// A line holds eight fields of at most 10 MB each, written out with escapes.
+constexpr std::size_t kLongestLine = 8 * 6 * kLargestField;
+
+Json TextValue(const std::optional<std::string>& text) {
+    return text ? Json(*text) : Json(nullptr);
+}
+
+Json NumberValue(const EntryNumber& number) {
+    switch (number.kind) {
+    case EntryNumber::kInteger: {
+        std::int64_t value = 0;
+        std::from_chars(number.text.data(), number.text.data() + number.text.size(), value);
+        return Json(value);
+    }
+    case EntryNumber::kReal: {
+        double value = 0;
+        std::from_chars(number.text.data(), number.text.data() + number.text.size(), value);
+        return Json(value);
+    }
+    case EntryNumber::kText:
+        return Json(number.text);
+    default:
+        return Json(nullptr);
+    }
+}
+
+bool ReadText(const Json& value, std::optional<std::string>& text) {
+    if (value.is_null()) {
+        text.reset();
+        return true;
+    }
+    if (!value.is_string()) {
+        return false;
+    }
+    text = value.get<std::string>();
+    return true;
+}
+
+bool ReadNumber(const Json& value, EntryNumber& number) {
+    if (value.is_null()) {
+        number = EntryNumber{};
+    } else if (value.is_number_unsigned() &&
+               value.get<std::uint64_t>() >
+                   static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+        // Beyond 64 bits the engine keeps the nearest real, as for the same digits in a CSV file.
+        number = EntryNumber{EntryNumber::kText, value.dump()};
+    } else if (value.is_number_integer()) {
+        number = EntryNumber{EntryNumber::kInteger, value.dump()};
+    } else if (value.is_number_float()) {
+        if (!std::isfinite(value.get<double>())) {
+            return false;
+        }
+        number = EntryNumber{EntryNumber::kReal, StoredRealText(value.get<double>())};
+    } else if (value.is_string()) {
+        number = EntryNumber{EntryNumber::kText, value.get<std::string>()};
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The refusal of an object that is not an entry, or empty.
+std::string ReadEntry(const Json& object, TransferEntry& entry) {
+    if (!object.is_object()) {
+        return "not a JSON object";
+    }
+    if (object.size() != std::size(kFields)) {
+        return "wrong field count: " + std::to_string(object.size()) + " fields, 8 expected";
+    }
+    for (const char* field : kFields) {
+        if (!object.contains(field)) {
+            return std::string("the field ") + field + " is missing";
+        }
+    }
+    std::optional<std::string>* texts[] = {&entry.timestamp, &entry.medicine, &entry.site, &entry.notes};
+    const char* textFields[] = {"timestamp", "medicine", "site", "notes"};
+    for (int i = 0; i < 4; ++i) {
+        if (!ReadText(object[textFields[i]], *texts[i])) {
+            return std::string(textFields[i]) + " is not a text";
+        }
+        if (*texts[i] && (*texts[i])->size() > kLargestField) {
+            return kFieldTooLarge;
+        }
+    }
+    EntryNumber* numbers[] = {&entry.smbg, &entry.calories, &entry.a1c, &entry.carbs};
+    const char* numberFields[] = {"smbg", "calories", "a1c", "carbs"};
+    for (int i = 0; i < 4; ++i) {
+        if (!ReadNumber(object[numberFields[i]], *numbers[i])) {
+            return std::string(numberFields[i]) +
+                   " is not a number: " + Shown(object[numberFields[i]].dump());
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+std::string JsonLinesHeader() {
+    Json header;
+    header["format"] = kJsonLinesFormat;
+    header["version"] = kJsonLinesVersion;
+    header["program"] = std::string("tresvane ") + TRESVANE_VERSION;
+    return header.dump() + "\n";
+}
+
+std::optional<std::string> JsonLinesEntry(const TransferEntry& entry) {
+    Json object;
+    object["timestamp"] = TextValue(entry.timestamp);
+    object["medicine"] = TextValue(entry.medicine);
+    object["site"] = TextValue(entry.site);
+    object["smbg"] = NumberValue(entry.smbg);
+    object["calories"] = NumberValue(entry.calories);
+    object["a1c"] = NumberValue(entry.a1c);
+    object["carbs"] = NumberValue(entry.carbs);
+    object["notes"] = TextValue(entry.notes);
+    try {
+        return object.dump() + "\n";
+    } catch (const Json::type_error&) {
+        return std::nullopt;
+    }
+}
+
+JsonLinesSource::JsonLinesSource(std::istream& input) : in(input), buffer(1 << 16) {}
+
+bool JsonLinesSource::ReadLine(bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    bool any = false;
+    for (;;) {
+        if (at == filled) {
+            in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+            filled = static_cast<std::size_t>(in.gcount());
+            at = 0;
+            if (filled == 0) {
+                break;
+            }
+        }
+        any = true;
+        const char* start = buffer.data() + at;
+        const auto* end = static_cast<const char*>(std::memchr(start, '\n', filled - at));
+        const std::size_t length =
+            static_cast<std::size_t>((end != nullptr ? end : buffer.data() + filled) - start);
+        if (line.size() + length <= kLongestLine) {
+            line.append(start, length);
+        } else {
+            tooLong = true;
+        }
+        at += length;
+        consumed += length;
+        if (end != nullptr) {
+            ++at;
+            ++consumed;
+            break;
+        }
+    }
+    if (!any) {
+        return false;
+    }
+    ++lineNumber;
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    return true;
+}
+
+bool JsonLinesSource::Next(SourceRow& row) {
+    bool tooLong = false;
+    while (ReadLine(tooLong)) {
+        if (!headerRead) {
+            headerRead = true;
+            const Json header = Json::parse(line, nullptr, false);
+            if (tooLong || !header.is_object() || header.value("format", Json()) != kJsonLinesFormat) {
+                fileProblem = std::string("the first line does not name the format ") + kJsonLinesFormat;
+                return false;
+            }
+            const Json version = header.value("version", Json());
+            if (!version.is_number_integer() || version.get<std::int64_t>() > kJsonLinesVersion) {
+                fileProblem = "the file is of a later version of the format than this program reads";
+                return false;
+            }
+            continue;
+        }
+        if (line.empty() && !tooLong) {
+            continue;
+        }
+        row.line = lineNumber;
+        row.entry = TransferEntry{};
+        row.refusal.clear();
+        if (tooLong) {
+            row.refusal = kFieldTooLarge;
+        } else if (!IsValidUtf8(line)) {
+            row.refusal = kInvalidUtf8;
+        } else {
+            const Json object = Json::parse(line, nullptr, false);
+            row.refusal = object.is_discarded() ? "not a JSON object" : ReadEntry(object, row.entry);
+        }
+        return true;
+    }
+    return false;
+}
