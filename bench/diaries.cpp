@@ -69,7 +69,7 @@ std::string Stem(int entries) {
 
 } // namespace
 
-int Run(const std::vector<std::string>& args, double* childCpuSeconds, bool keepStdout) {
+int Run(const std::vector<std::string>& args, double* childCpuSeconds, bool keepStdout, double* childPeakMb) {
     std::vector<char*> argv;
     for (const std::string& arg : args) {
         argv.push_back(const_cast<char*>(arg.c_str()));
@@ -98,6 +98,9 @@ int Run(const std::vector<std::string>& args, double* childCpuSeconds, bool keep
     if (childCpuSeconds != nullptr) {
         *childCpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+    }
+    if (childPeakMb != nullptr) {
+        *childPeakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

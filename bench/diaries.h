@@ -11,8 +11,10 @@
 // Runs a program without a shell in between, stdin on /dev/null and stdout on
 // /dev/null unless keepStdout; stderr is left alone so its complaints are
 // seen. Returns the exit status, or -1 when it did not run or did not exit
-// normally. The processor time the child used goes to childCpuSeconds when given.
-int Run(const std::vector<std::string>& args, double* childCpuSeconds = nullptr, bool keepStdout = false);
+// normally. The processor time the child used goes to childCpuSeconds, its peak
+// resident memory in MB to childPeakMb, when given.
+int Run(const std::vector<std::string>& args, double* childCpuSeconds = nullptr, bool keepStdout = false,
+        double* childPeakMb = nullptr);
 
 std::string ReadFile(const std::string& path);
 
