@@ -68,7 +68,15 @@ ExportOutcome ExportEntries(DatabaseConnection& connection, const std::string& p
                                          "cannot carry; export it as CSV";
                          return false;
                      }
-                     ++outcome.entries;
+                     if (++outcome.entries % 4096 == 0) {
+                         if (options.progress) {
+                             options.progress(outcome.entries);
+                         }
+                         if (options.cancel != nullptr && options.cancel->load()) {
+                             outcome.cancelled = true;
+                             return false;
+                         }
+                     }
                      if (pending.size() >= (1 << 16)) {
                          out.write(pending.data(), static_cast<std::streamsize>(pending.size()));
                          pending.clear();
@@ -79,7 +87,7 @@ ExportOutcome ExportEntries(DatabaseConnection& connection, const std::string& p
     connection.Close();
     out.write(pending.data(), static_cast<std::streamsize>(pending.size()));
     out.flush();
-    if (!outcome.error.empty()) {
+    if (!outcome.error.empty() || outcome.cancelled) {
         return outcome;
     }
     if (!read) {

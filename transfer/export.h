@@ -4,7 +4,9 @@
 
 #include "transfer_entry.h"
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,11 +19,16 @@ struct ExportOptions {
     // Dates YYYY-MM-DD, both days included; empty: no limit.
     std::string from;
     std::string to;
+    // Told the entries written so far now and then.
+    std::function<void(std::int64_t entries)> progress;
+    // Set from elsewhere to stop; what was written by then is not a whole export.
+    const std::atomic<bool>* cancel = nullptr;
 };
 
 struct ExportOutcome {
     bool ok = false;
     std::int64_t entries = 0;
+    bool cancelled = false;
     std::string error;
 };
 

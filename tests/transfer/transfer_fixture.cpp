@@ -24,7 +24,11 @@ std::string ExportText(const std::string& path, TransferFormat format, const std
                        const std::string& to) {
     DatabaseConnection connection;
     std::ostringstream out;
-    const ExportOutcome outcome = ExportEntries(connection, path, out, {format, from, to});
+    ExportOptions options;
+    options.format = format;
+    options.from = from;
+    options.to = to;
+    const ExportOutcome outcome = ExportEntries(connection, path, out, options);
     if (!outcome.ok) {
         throw std::runtime_error("export failed: " + outcome.error);
     }
