@@ -4,6 +4,7 @@
 #include "find_ids.h"
 #include "main_ids.h"
 #include "reports_ids.h"
+#include "transfer_ids.h"
 
 namespace {
 using enum ControlKind;
@@ -60,6 +61,8 @@ DialogTemplate MainTemplate() {
         {MainIds::kAbout, PushButton, QStringLiteral("About"), {312, 105, 52, 16}},
         {MainIds::kConfigure, PushButton, QStringLiteral("Configure"), {312, 85, 52, 16}},
         {MainIds::kReports, PushButton, QStringLiteral("Reports..."), {7, 287, 52, 16}},
+        {MainIds::kExport, PushButton, QStringLiteral("Export..."), {63, 287, 52, 16}},
+        {MainIds::kImport, PushButton, QStringLiteral("Import..."), {119, 287, 52, 16}},
     };
     return main;
 }
@@ -176,6 +179,77 @@ DialogTemplate ReportsTemplate() {
     };
     return reports;
 }
+
+DialogTemplate ExportTemplate() {
+    DialogTemplate exportChoice;
+    exportChoice.id = kExportTemplate;
+    exportChoice.caption = QStringLiteral("Tresvane - Export");
+    exportChoice.size = {222, 78};
+    using namespace ExportIds;
+    exportChoice.controls = {
+        {kNoId, Label, QStringLiteral("Entries:"), {7, 9, 30, 8}, kWhat},
+        {kNoId, Label, QStringLiteral("From:"), {7, 28, 30, 8}, kFrom},
+        {kNoId, Label, QStringLiteral("To:"), {112, 28, 14, 8}, kTo},
+        {kNoId,
+         Label,
+         QStringLiteral("The file's name ending chooses the format: .csv or .jsonl."),
+         {7, 46, 208, 8}},
+        // The controls in tab order.
+        {kWhat, DropDownList, {}, {40, 7, 110, 40}, kNoId, kUnsorted},
+        {kFrom, DatePicker, {}, {40, 26, 66, 14}},
+        {kTo, DatePicker, {}, {128, 26, 66, 14}},
+        {kIdOk, DefaultPushButton, QStringLiteral("Export..."), {111, 59, 52, 14}},
+        {kIdCancel, PushButton, QStringLiteral("Cancel"), {165, 59, 50, 14}},
+    };
+    return exportChoice;
+}
+
+DialogTemplate ImportTemplate() {
+    DialogTemplate preview;
+    preview.id = kImportTemplate;
+    preview.caption = QStringLiteral("Tresvane - Import");
+    preview.size = {420, 334};
+    using namespace ImportIds;
+    const unsigned copies = kCopiesWhole;
+    preview.controls = {
+        {kMapping, Frame, QStringLiteral("Columns of this file"), {7, 32, 406, 74}},
+        {kFileShown, Label, {}, {7, 7, 406, 8}},
+        {kCounts, Label, {}, {7, 20, 406, 8}},
+        {kNoId, Label, QStringLiteral("Date and time:"), {13, 44, 52, 8}, kDateColumn},
+        {kNoId, Label, QStringLiteral("Date order:"), {165, 44, 50, 8}, kDateOrder},
+        {kNoId, Label, QStringLiteral("Delimiter:"), {313, 44, 36, 8}, kDelimiter},
+        {kNoId, Label, QStringLiteral("Glucose:"), {13, 60, 52, 8}, kGlucoseColumn},
+        {kNoId, Label, QStringLiteral("Carbohydrates:"), {165, 60, 50, 8}, kCarbsColumn},
+        {kNoId, Label, QStringLiteral("Decimal:"), {313, 60, 36, 8}, kDecimal},
+        {kNoId, Label, QStringLiteral("Notes:"), {13, 76, 52, 8}, kNotesColumn},
+        {kMappingShown, Label, {}, {13, 92, 394, 8}},
+        {kNoId, Label, QStringLiteral("Refused rows (line and reason):"), {7, 112, 200, 8}, kRefused},
+        {kNoId, Label, QStringLiteral("Names to add:"), {7, 216, 200, 8}, kAdded},
+        {kNoId, Label, QStringLiteral("Medicine for rows that name none:"), {7, 272, 122, 8}, kMedicine},
+        {kNoId, Label, QStringLiteral("Site for rows that name none:"), {7, 288, 122, 8}, kSite},
+        {kRefusedNote, Label, {}, {7, 318, 290, 8}},
+        // The controls in tab order.
+        {kDateColumn, DropDownList, {}, {67, 42, 90, 80}, kNoId, kUnsorted},
+        {kDateOrder, DropDownList, {}, {217, 42, 90, 50}, kNoId, kUnsorted},
+        {kDelimiter, DropDownList, {}, {351, 42, 56, 50}, kNoId, kUnsorted},
+        {kGlucoseColumn, DropDownList, {}, {67, 58, 90, 80}, kNoId, kUnsorted},
+        {kCarbsColumn, DropDownList, {}, {217, 58, 90, 80}, kNoId, kUnsorted},
+        {kDecimal, DropDownList, {}, {351, 58, 56, 50}, kNoId, kUnsorted},
+        {kNotesColumn, DropDownList, {}, {67, 74, 90, 80}, kNoId, kUnsorted},
+        {kRefused, ReportList, {}, {7, 122, 406, 90}, kNoId, copies},
+        {kCopyRefused, PushButton, QStringLiteral("Copy"), {373, 109, 40, 11}},
+        {kAdded, ReportList, {}, {7, 226, 406, 40}, kNoId, copies},
+        {kMedicine, DropDownList, {}, {131, 270, 120, 80}, kNoId, kVerticalScroll},
+        {kSite, DropDownList, {}, {131, 286, 120, 80}, kNoId, kVerticalScroll},
+        {kSkipRefused,
+         CheckBox,
+         QStringLiteral("Import the sound rows and leave the refused ones out"),
+         {7, 304, 290, 10}},
+        {kIdOk, DefaultPushButton, QStringLiteral("Import"), {309, 314, 50, 14}},
+        {kIdCancel, PushButton, QStringLiteral("Cancel"), {363, 314, 50, 14}},
+    };
+    return preview;
+}
 } // namespace
 
 const DialogTemplate* ProgramDialogTemplate(int id) {
@@ -184,6 +258,8 @@ const DialogTemplate* ProgramDialogTemplate(int id) {
     static const DialogTemplate find = FindTemplate();
     static const DialogTemplate config = ConfigTemplate();
     static const DialogTemplate reports = ReportsTemplate();
+    static const DialogTemplate exportChoice = ExportTemplate();
+    static const DialogTemplate preview = ImportTemplate();
     switch (id) {
     case kAboutTemplate:
         return &about;
@@ -195,6 +271,10 @@ const DialogTemplate* ProgramDialogTemplate(int id) {
         return &config;
     case kReportsTemplate:
         return &reports;
+    case kExportTemplate:
+        return &exportChoice;
+    case kImportTemplate:
+        return &preview;
     default:
         return nullptr;
     }

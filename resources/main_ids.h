@@ -21,4 +21,6 @@ inline constexpr int kNewSuggest = 1019;
 inline constexpr int kAbout = 1020;
 inline constexpr int kConfigure = 1021;
 inline constexpr int kReports = 1022;
+inline constexpr int kExport = 1023;
+inline constexpr int kImport = 1024;
 } // namespace MainIds

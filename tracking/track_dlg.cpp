@@ -55,6 +55,8 @@ bool CVQTrackDlg::OnInitDialog() {
     OnClicked(MainIds::kAbout, [this] { OnAbout(); });
     OnClicked(MainIds::kConfigure, [this] { OnConfigure(); });
     OnClicked(MainIds::kReports, [this] { OnReports(); });
+    OnClicked(MainIds::kExport, [this] { OnExport(); });
+    OnClicked(MainIds::kImport, [this] { OnImport(); });
     auto* clock = new QTimer(this);
     connect(clock, &QTimer::timeout, this, [this] { FollowClock(); });
     // Often enough that the pickers show each second as it comes.

@@ -69,6 +69,10 @@ class CVQTrackDlg : public CDialog {
 
     void OnConfigure();
     void OnReports();
+    void OnExport();
+    void OnImport();
+    // After an import: the entry list and the choices as the diary holds them now, the form kept.
+    void RefreshAfterImport();
     // Moves the pickers to the present second while they still show what the
     // clock put there: a changed or recalled date and time stay.
     void FollowClock();

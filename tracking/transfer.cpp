@@ -1,0 +1,37 @@
+#include "track_dlg.h"
+
+#include "controls.h"
+#include "main_database.h"
+#include "transfer_ui/export_dlg.h"
+#include "transfer_ui/import_dlg.h"
+
+void CVQTrackDlg::OnExport() {
+    CVQExportDlg exportChoice(this);
+    exportChoice.databasePath = databaseFileName;
+    exportChoice.RunModal();
+}
+
+void CVQTrackDlg::OnImport() {
+    if (ImportIntoDiary(this, databaseFileName)) {
+        RefreshAfterImport();
+    }
+}
+
+void CVQTrackDlg::RefreshAfterImport() {
+    const bool unchanged = !FormChanged();
+    UpdateData(true);
+    const QString medicine = medicineCombo->SelectedText();
+    const QString location = locationCombo->SelectedText();
+    medicineCombo->ResetContent();
+    locationCombo->ResetContent();
+    LoadMedicineChoices();
+    LoadLocationChoices();
+    medicineCombo->SelectExact(medicine);
+    locationCombo->SelectExact(location);
+    UpdateData(false);
+    // New names shift the drop-downs' places; a form nobody touched is still untouched.
+    if (unchanged) {
+        KeepFormAsLeft();
+    }
+    LoadEntryList();
+}

@@ -1,0 +1,149 @@
+#include "export_dlg.h"
+
+#include "background_work.h"
+#include "controls.h"
+#include "data_exchange.h"
+#include "database_connection.h"
+#include "file_check.h"
+#include "file_dialog.h"
+#include "message_box.h"
+#include "resources/dialog_templates.h"
+#include "resources/transfer_ids.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+// Like the Reports window's default period.
+constexpr int kDefaultDays = 30;
+
+std::string DayText(std::int64_t moment) {
+    return QDateTime::fromSecsSinceEpoch(moment).date().toString(Qt::ISODate).toStdString();
+}
+} // namespace
+
+FormatOfName FormatForFileName(const QString& path) {
+    const QString ending = QFileInfo(path).suffix().toLower();
+    if (ending == QStringLiteral("csv")) {
+        return {TransferFormat::kCsv, true};
+    }
+    if (ending == QStringLiteral("jsonl") || ending == QStringLiteral("json")) {
+        return {TransferFormat::kJsonLines, true};
+    }
+    return {TransferFormat::kCsv, false};
+}
+
+CVQExportDlg::CVQExportDlg(QWidget* owner) : CDialog(kExportTemplate, owner) {}
+
+bool CVQExportDlg::OnCreate() {
+    if (databasePath.empty()) {
+        MessageBox(this, QStringLiteral("No database name entered..."));
+        return false;
+    }
+    return CDialog::OnCreate();
+}
+
+bool CVQExportDlg::OnInitDialog() {
+    const QDateTime now = QDateTime::currentDateTime();
+    fromMoment = now.addDays(1 - kDefaultDays).toSecsSinceEpoch();
+    toMoment = now.toSecsSinceEpoch();
+    CDialog::OnInitDialog();
+    whatCombo->AddString(QStringLiteral("The whole diary"));
+    whatCombo->AddString(QStringLiteral("Between dates"));
+    whatCombo->setCurrentIndex(kWholeDiary);
+    connect(whatCombo, &QComboBox::activated, this, [this] { OnWhatChange(); });
+    OnWhatChange();
+    return true;
+}
+
+void CVQExportDlg::DoDataExchange(DataExchange& dx) {
+    CDialog::DoDataExchange(dx);
+    dx.Text(ExportIds::kWhat, whatText);
+    dx.Moment(ExportIds::kFrom, fromMoment);
+    dx.Moment(ExportIds::kTo, toMoment);
+    dx.Control(ExportIds::kWhat, whatCombo);
+    dx.Control(ExportIds::kFrom, fromPicker);
+    dx.Control(ExportIds::kTo, toPicker);
+}
+
+void CVQExportDlg::OnWhatChange() {
+    const bool between = whatCombo->currentIndex() == kBetweenDates;
+    fromPicker->setEnabled(between);
+    toPicker->setEnabled(between);
+}
+
+void CVQExportDlg::OnOK() {
+    UpdateData(true);
+    const QString suggested = QDir::home().filePath(QStringLiteral("tresvane-diary.csv"));
+    const QString path =
+        AskFileName(this, FileDialogMode::kSave, QStringLiteral("Export entries"), suggested,
+                    QStringLiteral("CSV (*.csv);;JSON Lines (*.jsonl *.json);;All files (*)"));
+    if (!path.isEmpty() && ExportTo(path)) {
+        EndDialog(kIdOk);
+    }
+}
+
+bool CVQExportDlg::ExportTo(const QString& path) {
+    ExportOptions options;
+    const FormatOfName format = FormatForFileName(path);
+    options.format = format.format;
+    if (whatCombo->currentIndex() == kBetweenDates) {
+        options.from = DayText(std::min(fromMoment, toMoment));
+        options.to = DayText(std::max(fromMoment, toMoment));
+    }
+    // Written beside the target and put in its place at the end, so a stop or
+    // a failure half way leaves no half file and an older file as it was.
+    QTemporaryFile part(QFileInfo(path).absolutePath() + QStringLiteral("/.tresvane-export-XXXXXX"));
+    if (!part.open()) {
+        MessageBox(this, QStringLiteral("Tresvane cannot write to the folder of %1 (%2). Please choose "
+                                        "another place.")
+                             .arg(path, part.errorString()));
+        return false;
+    }
+    const std::string partName = part.fileName().toStdString();
+    ExportOutcome outcome;
+    DatabaseConnection connection(kSqliteLibraryName, kActionBusyWaitMs);
+    RunWithProgress(this, QStringLiteral("Tresvane - Export"), QStringLiteral("Writing the entries..."),
+                    false, [&](WorkProgress& progress) {
+                        options.cancel = &progress.CancelFlag();
+                        options.progress = [&](std::int64_t entries) {
+                            progress.Set(static_cast<std::uint64_t>(entries), 0);
+                        };
+                        std::ofstream out(partName, std::ios::binary | std::ios::trunc);
+                        outcome = ExportEntries(connection, databasePath, out, options);
+                        out.close();
+                        if (outcome.ok && !out) {
+                            outcome.ok = false;
+                            outcome.error = "the file could not be written (the disk may be full)";
+                        }
+                    });
+    if (outcome.cancelled) {
+        MessageBox(this, QStringLiteral("The export was stopped; no file was written."));
+        return false;
+    }
+    std::error_code renamed;
+    if (outcome.ok) {
+        std::filesystem::rename(partName, path.toStdString(), renamed);
+    }
+    if (!outcome.ok || renamed) {
+        const QString why = QString::fromStdString(outcome.ok ? renamed.message() : outcome.error);
+        MessageBox(
+            this,
+            QStringLiteral("The export could not be written to %1: %2. No file was written.").arg(path, why));
+        return false;
+    }
+    part.setAutoRemove(false);
+    QString done = (outcome.entries == 1 ? QStringLiteral("1 entry is now in %2.")
+                                         : QStringLiteral("%1 entries are now in %2.").arg(outcome.entries))
+                       .arg(path);
+    if (!format.known) {
+        done += QStringLiteral(" The name does not end in .csv or .jsonl, so they were written as CSV.");
+    }
+    MessageBox(this, done);
+    return true;
+}

@@ -1,0 +1,400 @@
+#include "import_dlg.h"
+
+#include "background_work.h"
+#include "controls.h"
+#include "csv.h"
+#include "data_exchange.h"
+#include "database_connection.h"
+#include "file_check.h"
+#include "file_dialog.h"
+#include "jsonl.h"
+#include "message_box.h"
+#include "name_lists.h"
+#include "record_set.h"
+#include "report_list.h"
+#include "resources/dialog_templates.h"
+#include "resources/transfer_ids.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace {
+// From this size on the progress shows at once: reading it takes a while.
+constexpr std::uintmax_t kProgressAtOnceBytes = 1024 * 1024;
+const char* const kNone = "(none)";
+constexpr char kDelimiters[] = {',', ';', '\t'};
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string ColumnRequest(int index) {
+    return index < 0 ? std::string() : "#" + std::to_string(index + 1);
+}
+
+// A name list of the diary, sorted as the main window's drop-downs, after the choice of none.
+void FillNameChoice(SortedComboBox* combo, const std::string& path, const char* table, bool skipRetired) {
+    DatabaseConnection connection(kSqliteLibraryName, kActionBusyWaitMs);
+    CSmartDBRecordSet records;
+    QStringList names;
+    ReadNames(connection, records, path, table, [&](std::string_view name) {
+        if (!(skipRetired && IsRetiredName(name))) {
+            const QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+            names.insert(SortedInsertPosition(names, text), text);
+        }
+    });
+    combo->ResetContent();
+    combo->AddString(QString::fromLatin1(kNone));
+    for (const QString& name : names) {
+        combo->AddString(name);
+    }
+    combo->setCurrentIndex(0);
+}
+
+// Rows shown in the order given: the report list shows the last inserted first.
+void ShowRows(ReportList* list, const std::vector<std::pair<QString, QString>>& rows) {
+    ReportModel* model = list->Model();
+    model->BeginBatch();
+    model->DeleteAllItems();
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        const QByteArray first = row->first.toUtf8();
+        const QByteArray second = row->second.toUtf8();
+        const std::string_view cells[] = {{first.constData(), static_cast<std::size_t>(first.size())},
+                                          {second.constData(), static_cast<std::size_t>(second.size())}};
+        model->InsertItemAtTop(cells);
+    }
+    model->EndBatch();
+}
+
+QString Plural(std::int64_t count, const char* one, const char* many) {
+    return count == 1 ? QString::fromLatin1(one) : QString::fromLatin1(many).arg(count);
+}
+} // namespace
+
+CVQImportDlg::CVQImportDlg(QWidget* owner) : CDialog(kImportTemplate, owner) {}
+
+bool CVQImportDlg::OnCreate() {
+    if (databasePath.empty()) {
+        MessageBox(this, QStringLiteral("No database name entered..."));
+        return false;
+    }
+    std::ifstream in(filePath, std::ios::binary);
+    if (!in) {
+        MessageBox(this, QStringLiteral("Tresvane cannot read %1.").arg(FromUtf8(filePath)));
+        return false;
+    }
+    kind = GuessImportFileKind(in);
+    if (kind == ImportFileKind::kOtherCsv) {
+        columns = CsvColumnNames(in, GuessCsvDelimiter(in));
+        Resolve(GuessMappingRequest(columns));
+        if (!mapping) {
+            MessageBox(this, QStringLiteral("Tresvane cannot read %1: %2.")
+                                 .arg(FromUtf8(filePath), FromUtf8(mappingError)));
+            return false;
+        }
+    }
+    plan = RunImport(true, parentWidget());
+    if (plan.cancelled) {
+        return false;
+    }
+    if (!plan.error.empty()) {
+        MessageBox(this, QStringLiteral("Tresvane cannot import %1: %2. Nothing was written.")
+                             .arg(FromUtf8(filePath), FromUtf8(plan.error)));
+        return false;
+    }
+    planned = true;
+    return CDialog::OnCreate();
+}
+
+bool CVQImportDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    using namespace ImportIds;
+    const char* kinds[] = {"Tresvane's CSV", "JSON Lines", "another program's CSV"};
+    Control(kFileShown)
+        ->setProperty("text", QStringLiteral("%1 (%2)").arg(
+                                  FromUtf8(filePath), QString::fromLatin1(kinds[static_cast<int>(kind)])));
+    refusedList->InsertColumn(0, QStringLiteral("Line"), 50, Qt::AlignRight);
+    refusedList->InsertColumn(1, QStringLiteral("Reason"), 560, Qt::AlignLeft);
+    addedList->InsertColumn(0, QStringLiteral("List"), 80, Qt::AlignLeft);
+    addedList->InsertColumn(1, QStringLiteral("Name"), 530, Qt::AlignLeft);
+    Control(kCopyRefused)->setAccessibleName(QStringLiteral("Copy refused rows"));
+    OnClicked(kCopyRefused, [this] { refusedList->CopyWhole(); });
+    FillNameChoice(medicineCombo, databasePath, kMedicineTable, false);
+    FillNameChoice(siteCombo, databasePath, kLocationTable, true);
+    for (SortedComboBox* choice : {medicineCombo, siteCombo}) {
+        connect(choice, &QComboBox::activated, this, [this] { Replan(); });
+    }
+
+    const bool mapped = kind == ImportFileKind::kOtherCsv;
+    for (const int id :
+         {kDateColumn, kDateOrder, kDelimiter, kGlucoseColumn, kCarbsColumn, kDecimal, kNotesColumn}) {
+        Control(id)->setVisible(mapped);
+        LabelOf(id)->setVisible(mapped);
+    }
+    Control(kMapping)->setVisible(mapped);
+    Control(kMappingShown)->setVisible(mapped);
+    for (const char* order : {"year-month-day", "day/month/year", "month/day/year"}) {
+        dateOrderCombo->AddString(QString::fromLatin1(order));
+    }
+    for (const char* delimiter : {"comma", "semicolon", "tab"}) {
+        delimiterCombo->AddString(QString::fromLatin1(delimiter));
+    }
+    for (const char* decimal : {"point", "comma"}) {
+        decimalCombo->AddString(QString::fromLatin1(decimal));
+    }
+    for (SortedComboBox* choice : {dateColumnCombo, dateOrderCombo, glucoseColumnCombo, carbsColumnCombo,
+                                   decimalCombo, notesColumnCombo}) {
+        connect(choice, &QComboBox::activated, this, [this] { Replan(); });
+    }
+    connect(delimiterCombo, &QComboBox::activated, this, [this] { OnDelimiterChange(); });
+    OnClicked(kSkipRefused, [this] {
+        UpdateData(true);
+        ShowImportChoice();
+    });
+    ShowMapping();
+    ShowPlan();
+    return true;
+}
+
+void CVQImportDlg::DoDataExchange(DataExchange& dx) {
+    CDialog::DoDataExchange(dx);
+    using namespace ImportIds;
+    dx.Text(kMedicine, medicineText);
+    dx.Text(kSite, siteText);
+    dx.Check(kSkipRefused, skipRefused);
+    dx.Control(kCounts, countsLabel);
+    dx.Control(kMappingShown, mappingShown);
+    dx.Control(kRefusedNote, refusedNote);
+    dx.Control(kRefused, refusedList);
+    dx.Control(kAdded, addedList);
+    dx.Control(kMedicine, medicineCombo);
+    dx.Control(kSite, siteCombo);
+    dx.Control(kDateColumn, dateColumnCombo);
+    dx.Control(kDateOrder, dateOrderCombo);
+    dx.Control(kDelimiter, delimiterCombo);
+    dx.Control(kGlucoseColumn, glucoseColumnCombo);
+    dx.Control(kCarbsColumn, carbsColumnCombo);
+    dx.Control(kDecimal, decimalCombo);
+    dx.Control(kNotesColumn, notesColumnCombo);
+    dx.Control(kSkipRefused, skipRefusedCheck);
+}
+
+void CVQImportDlg::Resolve(const MappingRequest& request) {
+    std::ifstream in(filePath, std::ios::binary);
+    mappingError.clear();
+    mapping = ResolveMapping(in, request, mappingError);
+}
+
+MappingRequest CVQImportDlg::RequestShown() const {
+    MappingRequest request;
+    request.date = ColumnRequest(dateColumnCombo->currentIndex());
+    // The first choice of the others is none.
+    request.glucose = ColumnRequest(glucoseColumnCombo->currentIndex() - 1);
+    request.carbs = ColumnRequest(carbsColumnCombo->currentIndex() - 1);
+    request.notes = ColumnRequest(notesColumnCombo->currentIndex() - 1);
+    request.delimiter = kDelimiters[std::max(0, delimiterCombo->currentIndex())];
+    request.decimalComma = decimalCombo->currentIndex() == 1;
+    request.dates = static_cast<DateOrder>(std::max(0, dateOrderCombo->currentIndex()));
+    return request;
+}
+
+void CVQImportDlg::OnDelimiterChange() {
+    // Other columns: what they hold is guessed again.
+    const char delimiter = kDelimiters[std::max(0, delimiterCombo->currentIndex())];
+    std::ifstream in(filePath, std::ios::binary);
+    columns = CsvColumnNames(in, delimiter);
+    MappingRequest request = GuessMappingRequest(columns);
+    request.delimiter = delimiter;
+    Resolve(request);
+    ShowMapping();
+    Replan();
+}
+
+void CVQImportDlg::Replan() {
+    UpdateData(true);
+    if (kind == ImportFileKind::kOtherCsv) {
+        Resolve(RequestShown());
+    }
+    plan = RunImport(true, this);
+    planned = !plan.cancelled;
+    ShowMapping();
+    ShowPlan();
+}
+
+void CVQImportDlg::ShowMapping() {
+    if (kind != ImportFileKind::kOtherCsv) {
+        return;
+    }
+    QStringList names;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        names << (columns[i].empty() ? QStringLiteral("(column %1)").arg(i + 1) : FromUtf8(columns[i]));
+    }
+    const auto fill = [&](SortedComboBox* combo, bool withNone, int column) {
+        combo->ResetContent();
+        if (withNone) {
+            combo->AddString(QString::fromLatin1(kNone));
+        }
+        for (const QString& name : names) {
+            combo->AddString(name);
+        }
+        combo->setCurrentIndex(column + (withNone ? 1 : 0));
+    };
+    const CsvMapping shown = mapping.value_or(CsvMapping{});
+    fill(dateColumnCombo, false, std::max(0, shown.dateColumn));
+    fill(glucoseColumnCombo, true, shown.glucoseColumn);
+    fill(carbsColumnCombo, true, shown.carbsColumn);
+    fill(notesColumnCombo, true, shown.notesColumn);
+    dateOrderCombo->setCurrentIndex(static_cast<int>(shown.dates));
+    delimiterCombo->setCurrentIndex(
+        static_cast<int>(std::find(std::begin(kDelimiters), std::end(kDelimiters), shown.delimiter) -
+                         std::begin(kDelimiters)));
+    decimalCombo->setCurrentIndex(shown.decimalComma ? 1 : 0);
+    mappingShown->setText(mapping ? QStringLiteral("Read as: %1").arg(FromUtf8(DescribeMapping(*mapping)))
+                                  : FromUtf8(mappingError));
+}
+
+void CVQImportDlg::ShowPlan() {
+    if (!planned) {
+        countsLabel->setText(
+            QStringLiteral("The check was stopped. Change a choice to check the file again."));
+    } else if (!plan.error.empty()) {
+        countsLabel->setText(QStringLiteral("This file cannot be imported: %1.").arg(FromUtf8(plan.error)));
+    } else {
+        countsLabel->setText(QStringLiteral("%1, %2 already in the diary (left out), %3.")
+                                 .arg(Plural(plan.added, "1 new entry", "%1 new entries"))
+                                 .arg(plan.duplicates)
+                                 .arg(Plural(static_cast<std::int64_t>(plan.refused.size()), "1 refused row",
+                                             "%1 refused rows")));
+    }
+    std::vector<std::pair<QString, QString>> refused;
+    for (const RefusedRow& row : planned ? plan.refused : std::vector<RefusedRow>{}) {
+        refused.emplace_back(QString::number(row.line), FromUtf8(row.reason));
+    }
+    ShowRows(refusedList, refused);
+    std::vector<std::pair<QString, QString>> added;
+    for (const std::string& name : planned ? plan.medicinesAdded : std::vector<std::string>{}) {
+        added.emplace_back(QStringLiteral("Medicine"), FromUtf8(name));
+    }
+    for (const std::string& name : planned ? plan.sitesAdded : std::vector<std::string>{}) {
+        added.emplace_back(QStringLiteral("Site"), FromUtf8(name));
+    }
+    ShowRows(addedList, added);
+    ShowImportChoice();
+}
+
+bool CVQImportDlg::CanImport() const {
+    const bool readable = kind != ImportFileKind::kOtherCsv || mapping.has_value();
+    return planned && readable && plan.error.empty() && (plan.refused.empty() || skipRefused != 0);
+}
+
+void CVQImportDlg::ShowImportChoice() {
+    const bool refused = planned && !plan.refused.empty();
+    skipRefusedCheck->setEnabled(refused);
+    Control(kIdOk)->setEnabled(CanImport());
+    refusedNote->setText(
+        refused && skipRefused == 0
+            ? QStringLiteral("Refused rows stop the import: mend them in the file, or tick the "
+                             "box above.")
+            : QString());
+}
+
+ImportOutcome CVQImportDlg::RunImport(bool dryRun, QWidget* progressOwner) {
+    ImportOutcome outcome;
+    if (kind == ImportFileKind::kOtherCsv && !mapping) {
+        outcome.error = mappingError;
+        return outcome;
+    }
+    ImportOptions options;
+    options.dryRun = dryRun;
+    options.skipRefused = skipRefused != 0;
+    const auto chosen = [](const std::string& text) { return text == kNone ? std::string() : text; };
+    options.medicineForMissing = chosen(medicineText);
+    options.siteForMissing = chosen(siteText);
+    std::error_code unknown;
+    const std::uintmax_t size = std::filesystem::file_size(filePath, unknown);
+    // Made here: loading the engine sets up what every connection shares; the
+    // work only uses it, on a connection the window never touches.
+    DatabaseConnection connection(kSqliteLibraryName, kActionBusyWaitMs);
+    RunWithProgress(progressOwner, QStringLiteral("Tresvane - Import"),
+                    dryRun ? QStringLiteral("Checking the file...")
+                           : QStringLiteral("Importing the entries..."),
+                    !unknown && size >= kProgressAtOnceBytes, [&](WorkProgress& progress) {
+                        std::ifstream in(filePath, std::ios::binary);
+                        if (!in) {
+                            outcome.error = "the file cannot be read";
+                            return;
+                        }
+                        std::unique_ptr<EntrySource> source;
+                        if (kind == ImportFileKind::kJsonLines) {
+                            source = std::make_unique<JsonLinesSource>(in);
+                        } else if (kind == ImportFileKind::kOtherCsv) {
+                            source = std::make_unique<MappedCsvSource>(in, *mapping);
+                        } else {
+                            source = std::make_unique<CsvEntrySource>(in);
+                        }
+                        options.cancel = &progress.CancelFlag();
+                        options.progress = [&](std::uint64_t bytes) { progress.Set(bytes, size); };
+                        outcome = ImportEntries(connection, databasePath, *source, options);
+                    });
+    return outcome;
+}
+
+void CVQImportDlg::OnOK() {
+    UpdateData(true);
+    if (!CanImport()) {
+        return;
+    }
+    ImportOutcome outcome = RunImport(false, this);
+    if (outcome.written) {
+        imported = std::move(outcome);
+        EndDialog(kIdOk);
+        return;
+    }
+    if (outcome.cancelled) {
+        MessageBox(this,
+                   QStringLiteral("The import was stopped. Nothing was written; your diary is as it was."));
+    } else if (!outcome.error.empty()) {
+        MessageBox(this,
+                   QStringLiteral("The import could not be done: %1. Nothing was written; your diary is "
+                                  "as it was.")
+                       .arg(FromUtf8(outcome.error)));
+    } else {
+        // The file changed since the check and now has refused rows.
+        plan = std::move(outcome);
+        ShowPlan();
+    }
+}
+
+bool ImportIntoDiary(QWidget* owner, const std::string& databasePath) {
+    const QString file =
+        AskFileName(owner, FileDialogMode::kOpen, QStringLiteral("Import entries"), QDir::homePath(),
+                    QStringLiteral("Entries (*.csv *.jsonl *.json *.txt);;All files (*)"));
+    if (file.isEmpty()) {
+        return false;
+    }
+    CVQImportDlg preview(owner);
+    preview.databasePath = databasePath;
+    preview.filePath = file.toStdString();
+    if (preview.RunModal() != kIdOk || !preview.imported) {
+        return false;
+    }
+    const ImportOutcome& done = *preview.imported;
+    QString text =
+        Plural(done.added, "1 entry was added to your diary.", "%1 entries were added to your diary.");
+    if (done.duplicates > 0) {
+        text += Plural(done.duplicates, " 1 entry was there already and was left out.",
+                       " %1 entries were there already and were left out.");
+    }
+    if (!done.refused.empty()) {
+        text += Plural(static_cast<std::int64_t>(done.refused.size()), " 1 refused row was left out.",
+                       " %1 refused rows were left out.");
+    }
+    MessageBox(owner, text);
+    return true;
+}
