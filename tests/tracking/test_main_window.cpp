@@ -60,12 +60,12 @@ class MainWindowTests : public QObject {
                  area.bottom() - w.geometry().bottom() - (area.height() - w.height()) % 2);
 
         // Tab order over the controls, from the date picker on.
-        const QList<int> order{MainIds::kDate,      MainIds::kTime,       MainIds::kMedicine,
-                               MainIds::kSmbg,      MainIds::kCalories,   MainIds::kA1c,
-                               MainIds::kCarbs,     MainIds::kLocation,   MainIds::kNotes,
-                               MainIds::kSave,      MainIds::kDelete,     MainIds::kFind,
-                               MainIds::kEntryList, MainIds::kNewSuggest, MainIds::kAbout,
-                               MainIds::kConfigure, MainIds::kReports};
+        const QList<int> order{
+            MainIds::kDate,      MainIds::kTime,       MainIds::kMedicine, MainIds::kSmbg,
+            MainIds::kCalories,  MainIds::kA1c,        MainIds::kCarbs,    MainIds::kLocation,
+            MainIds::kNotes,     MainIds::kSave,       MainIds::kDelete,   MainIds::kFind,
+            MainIds::kEntryList, MainIds::kNewSuggest, MainIds::kAbout,    MainIds::kConfigure,
+            MainIds::kReports,   MainIds::kExport,     MainIds::kImport};
         QWidget* at = w.Control(order.first());
         for (int i = 1; i < order.size(); ++i) {
             QWidget* next = at->nextInFocusChain();
@@ -84,10 +84,11 @@ class MainWindowTests : public QObject {
         QCOMPARE(w.focusWidget(), w.Control(MainIds::kMedicine));
 
         const QList<std::pair<int, QString>> buttons{
-            {MainIds::kSave, "Add"},          {MainIds::kDelete, "Delete"},
-            {MainIds::kFind, "Find"},         {MainIds::kNewSuggest, "New/Suggest"},
-            {MainIds::kAbout, "About"},       {MainIds::kConfigure, "Configure"},
-            {MainIds::kReports, "Reports..."}};
+            {MainIds::kSave, "Add"},           {MainIds::kDelete, "Delete"},
+            {MainIds::kFind, "Find"},          {MainIds::kNewSuggest, "New/Suggest"},
+            {MainIds::kAbout, "About"},        {MainIds::kConfigure, "Configure"},
+            {MainIds::kReports, "Reports..."}, {MainIds::kExport, "Export..."},
+            {MainIds::kImport, "Import..."}};
         for (const auto& [id, text] : buttons) {
             auto* button = w.ControlAs<QPushButton>(id);
             QVERIFY2(button != nullptr, qPrintable(text));

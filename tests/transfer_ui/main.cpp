@@ -1,0 +1,10 @@
+#include "main_window_fixture.h"
+
+std::unique_ptr<QObject> MakeTransferButtonTests();
+std::unique_ptr<QObject> MakeExportWindowTests();
+std::unique_ptr<QObject> MakeImportWindowTests();
+
+int main(int argc, char** argv) {
+    return RunWindowTests(argc, argv,
+                          {MakeTransferButtonTests, MakeExportWindowTests, MakeImportWindowTests});
+}
