@@ -5,6 +5,7 @@
 
 #include "background_work.h"
 #include "controls.h"
+#include "database_connection.h"
 #include "report_list.h"
 #include "resources/main_ids.h"
 #include "resources/transfer_ids.h"
@@ -206,6 +207,30 @@ class ImportWindowTests : public QObject {
         QCOMPARE(StoredRows(f.main.db), QStringList({"2024-01-01 08:00:00|1|1|6.5|45|fine",
                                                      "2024-03-05 07:30:00|1|<null>|5.5|40|<null>",
                                                      "2024-03-13 19:05:00|1|<null>|7.25|<null>|<null>"}));
+    }
+
+    void aDiaryLockedElsewhereIsSaidAndNothingShown() {
+        TransferFixture f(OneEntryDiary());
+        QCOMPARE(f.open(), 0);
+        const QString file =
+            WriteFile("good.csv", kHeader + "2024-03-01 08:00:00,Lantus,Abdomen left,1,,,,\n");
+        DatabaseConnection holder;
+        QVERIFY(holder.Open(f.main.db.filePath()));
+        QVERIFY(holder.Execute("BEGIN IMMEDIATE"));
+        f.files.answerNext(file);
+        {
+            // Strict: a preview that ran its loop would fail the test.
+            DialogDriver driver;
+            ClickThroughWindow(f.window().Control(MainIds::kImport));
+            QVERIFY(driver.captions().isEmpty());
+        }
+        QCOMPARE(
+            f.main.boxes.texts(),
+            QStringList({QStringLiteral("Tresvane cannot import %1: the diary is locked by another program, "
+                                        "read-only or damaged. Nothing was written.")
+                             .arg(file)}));
+        QVERIFY(holder.Execute("ROLLBACK"));
+        QCOMPARE(StoredRows(f.main.db), QStringList({"2024-01-01 08:00:00|1|1|6.5|45|fine"}));
     }
 
     void aLargeFileShowsProgressAndCancelLeavesTheDiaryAsItWas() {
