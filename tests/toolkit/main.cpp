@@ -10,5 +10,6 @@ int main(int argc, char** argv) {
     RegisterTestTemplates();
     return RunTestClasses(argc, argv,
                           {MakeConversionTests, MakeDialogBuildTests, MakeDialogRunTests, MakeSystemMenuTests,
-                           MakeMessageBoxTests, MakeControlTests, MakeReportListTests, MakeFocusWatchTests});
+                           MakeMessageBoxTests, MakeControlTests, MakeReportListTests, MakeFocusWatchTests,
+                           MakeBackgroundWorkTests});
 }

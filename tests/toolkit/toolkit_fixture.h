@@ -61,3 +61,4 @@ std::unique_ptr<QObject> MakeMessageBoxTests();
 std::unique_ptr<QObject> MakeControlTests();
 std::unique_ptr<QObject> MakeReportListTests();
 std::unique_ptr<QObject> MakeFocusWatchTests();
+std::unique_ptr<QObject> MakeBackgroundWorkTests();
