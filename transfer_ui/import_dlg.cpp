@@ -116,9 +116,9 @@ bool CVQImportDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     using namespace ImportIds;
     const char* kinds[] = {"Tresvane's CSV", "JSON Lines", "another program's CSV"};
-    Control(kFileShown)
-        ->setProperty("text", QStringLiteral("%1 (%2)").arg(
-                                  FromUtf8(filePath), QString::fromLatin1(kinds[static_cast<int>(kind)])));
+    ControlAs<QLabel>(kFileShown)
+        ->setText(QStringLiteral("%1 (%2)").arg(FromUtf8(filePath),
+                                                QString::fromLatin1(kinds[static_cast<int>(kind)])));
     refusedList->InsertColumn(0, QStringLiteral("Line"), 50, Qt::AlignRight);
     refusedList->InsertColumn(1, QStringLiteral("Reason"), 560, Qt::AlignLeft);
     addedList->InsertColumn(0, QStringLiteral("List"), 80, Qt::AlignLeft);

@@ -61,6 +61,7 @@ class ImportWindowTests : public QObject {
         const std::string before = ReadFile(f.main.db.filePath());
         Preview(f, file, [&](CVQImportDlg& preview) {
             QCOMPARE(preview.parentWidget(), &w);
+            QCOMPARE(LabelText(preview, ImportIds::kFileShown), file + " (Tresvane's CSV)");
             // Nothing is written before the user says so.
             QCOMPARE(ReadFile(f.main.db.filePath()), before);
             QCOMPARE(LabelText(preview, ImportIds::kCounts),
@@ -95,6 +96,24 @@ class ImportWindowTests : public QObject {
         QVERIFY(ListedRowOf(w, "2024-01-02 08:00:00") >= 0);
         QVERIFY(ComboItems(w.medicineCombo).contains("Humalog"));
         QVERIFY(ComboItems(w.locationCombo).contains("Thigh right"));
+    }
+
+    void aJsonLinesExportComesBackAsItWas() {
+        TransferFixture f(OneEntryDiary() +
+                          "INSERT INTO entry (ts, medid, plvl, notes) VALUES "
+                          "('2024-01-02 08:00:00', 1, -0.125, 'line\nbreak \"quoted\" 😀');");
+        QCOMPARE(f.open(), 0);
+        const QByteArray exported = ToolExport({"--format", "jsonl"});
+        const QString file = WriteFile("diary.jsonl", exported.toStdString());
+        f.main.db.exec("DELETE FROM entry;");
+        Preview(f, file, [&](CVQImportDlg& preview) {
+            QCOMPARE(LabelText(preview, ImportIds::kFileShown), file + " (JSON Lines)");
+            QCOMPARE(LabelText(preview, ImportIds::kCounts),
+                     QStringLiteral("2 new entries, 0 already in the diary (left out), 0 refused rows."));
+            ClickControl(preview, kIdOk);
+        });
+        QCOMPARE(f.main.boxes.texts(), QStringList({"2 entries were added to your diary."}));
+        QCOMPARE(ToolExport({"--format", "jsonl"}), exported);
     }
 
     void refusedRowsCanBeCopied() {
@@ -161,6 +180,7 @@ class ImportWindowTests : public QObject {
                                                     "13/03/2024 19:05;7,25;;\n");
         Preview(f, file, [&](CVQImportDlg& preview) {
             QVERIFY(!preview.Control(ImportIds::kDateColumn)->isHidden());
+            QCOMPARE(LabelText(preview, ImportIds::kFileShown), file + " (another program's CSV)");
             QCOMPARE(preview.delimiterCombo->currentText(), QStringLiteral("semicolon"));
             QCOMPARE(preview.decimalCombo->currentText(), QStringLiteral("comma"));
             QCOMPARE(preview.dateOrderCombo->currentText(), QStringLiteral("day/month/year"));
