@@ -68,8 +68,17 @@ std::string EntryRowLiteral(std::string_view timestamp, std::string_view medid, 
     return row;
 }
 
+namespace {
+constexpr const char* kInsertEntries =
+    "INSERT INTO entry (ts, medid, plvl, plvlprv, rtime, rlvl, locid, notes) VALUES ";
+} // namespace
+
+std::string InsertEntryStatement() {
+    return std::string(kInsertEntries) + "(?, ?, ?, ?, ?, ?, ?, ?)";
+}
+
 std::string InsertEntriesStatement(const std::vector<std::string>& rowLiterals) {
-    std::string statement = "INSERT INTO entry (ts, medid, plvl, plvlprv, rtime, rlvl, locid, notes) VALUES ";
+    std::string statement = kInsertEntries;
     for (std::size_t i = 0; i < rowLiterals.size(); ++i) {
         if (i > 0) {
             statement += ", ";

@@ -49,6 +49,18 @@ std::string InsertEntriesStatement(const std::vector<std::string>& rowLiterals);
 std::string EntryRowLiteral(std::string_view timestamp, std::string_view medid, std::string_view smbg,
                             std::string_view calories, std::string_view carbs, std::string_view a1c,
                             std::string_view locid, std::string_view notes);
+// The same insert for one entry with its values bound, in the order above.
+enum EntryParameter {
+    kTsParameter = 1,
+    kMedidParameter,
+    kPlvlParameter,
+    kPlvlprvParameter,
+    kRtimeParameter,
+    kRlvlParameter,
+    kLocidParameter,
+    kNotesParameter
+};
+std::string InsertEntryStatement();
 std::string InsertNameWithIdStatement(std::string_view table, std::int64_t id, std::string_view name);
 
 // Runs statement on the open connection and hands each row to onRow; onRow

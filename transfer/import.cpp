@@ -5,11 +5,13 @@
 #include "entry_check.h"
 #include "export.h"
 #include "name_lists.h"
+#include "prepared_statement.h"
 #include "record_set.h"
 #include "stored_values.h"
 #include "transfer_statements.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -139,22 +141,35 @@ class Import {
             return true;
         }
         ++outcome.added;
-        const auto medid = IdOf(medicines, medicine);
-        const auto locid = IdOf(sites, site);
-        if (!medid || !locid) {
+        std::optional<std::int64_t> medid;
+        std::optional<std::int64_t> locid;
+        if (!IdOf(medicines, medicine, medid) || !IdOf(sites, site, locid)) {
             return false;
         }
-        if (Writing()) {
-            // smbg, calories, a1c and carbs go to plvl, plvlprv, rlvl and rtime.
-            pending.push_back(EntryRowLiteral(SqlTextLiteral(*row.entry.timestamp), *medid,
-                                              numbers[0].literal, numbers[1].literal, numbers[3].literal,
-                                              numbers[2].literal, *locid,
-                                              row.entry.notes ? SqlTextLiteral(*row.entry.notes) : "NULL"));
-            if (pending.size() >= kRowsPerInsert) {
-                return Flush();
-            }
+        if (!Writing()) {
+            return true;
         }
-        return true;
+        // smbg, calories, a1c and carbs go to plvl, plvlprv, rlvl and rtime.
+        if (insert.IsPrepared()) {
+            insert.BindText(kTsParameter, *row.entry.timestamp);
+            BindId(kMedidParameter, medid);
+            BindNumber(kPlvlParameter, numbers[0]);
+            BindNumber(kPlvlprvParameter, numbers[1]);
+            BindNumber(kRtimeParameter, numbers[3]);
+            BindNumber(kRlvlParameter, numbers[2]);
+            BindId(kLocidParameter, locid);
+            if (row.entry.notes) {
+                insert.BindText(kNotesParameter, *row.entry.notes);
+            } else {
+                insert.BindNull(kNotesParameter);
+            }
+            return insert.Run();
+        }
+        pending.push_back(EntryRowLiteral(SqlTextLiteral(*row.entry.timestamp), IdLiteral(medid),
+                                          numbers[0].literal, numbers[1].literal, numbers[3].literal,
+                                          numbers[2].literal, IdLiteral(locid),
+                                          row.entry.notes ? SqlTextLiteral(*row.entry.notes) : "NULL"));
+        return pending.size() < kRowsPerInsert || Flush();
     }
 
     bool Flush() {
@@ -166,6 +181,17 @@ class Import {
         pending.clear();
         return done;
     }
+
+    // The insert is compiled once when the engine can bind values; otherwise
+    // rows go in as literals, many to a statement.
+    void PrepareInsert() {
+        if (!options.dryRun) {
+            insert.Prepare(connection, InsertEntryStatement());
+        }
+    }
+
+    // Before the connection closes: the engine will not close it while a statement is compiled.
+    void ReleaseInsert() { insert.Release(); }
 
     // Nothing is written once a refused row means the file will not be stored.
     bool Writing() const { return !options.dryRun && (options.skipRefused || outcome.refused.empty()); }
@@ -179,21 +205,57 @@ class Import {
         return chosen.empty() ? std::nullopt : std::optional<std::string>(chosen);
     }
 
-    // The id literal of a name, the name's row added first when it is new.
-    std::optional<std::string> IdOf(NameList& list, const std::optional<std::string>& name) {
+    // The id of a name (none without a name), the name's row added first when
+    // it is new; false when that insert failed.
+    bool IdOf(NameList& list, const std::optional<std::string>& name, std::optional<std::int64_t>& id) {
         if (!name) {
-            return "NULL";
+            id.reset();
+            return true;
         }
         auto found = list.ids.find(*name);
         if (found == list.ids.end()) {
-            const std::int64_t id = ++list.largestId;
-            found = list.ids.emplace(*name, id).first;
+            const std::int64_t newId = ++list.largestId;
+            found = list.ids.emplace(*name, newId).first;
             list.added->push_back(*name);
-            if (!options.dryRun && !connection.Execute(InsertNameWithIdStatement(list.table, id, *name))) {
-                return std::nullopt;
+            if (!options.dryRun && !connection.Execute(InsertNameWithIdStatement(list.table, newId, *name))) {
+                return false;
             }
         }
-        return std::to_string(found->second);
+        id = found->second;
+        return true;
+    }
+
+    static std::string IdLiteral(const std::optional<std::int64_t>& id) {
+        return id ? std::to_string(*id) : "NULL";
+    }
+
+    void BindId(int parameter, const std::optional<std::int64_t>& id) {
+        if (id) {
+            insert.BindInteger(parameter, *id);
+        } else {
+            insert.BindNull(parameter);
+        }
+    }
+
+    // The number the literal names: an integer when it is one that fits in 64
+    // bits, else the nearest double, which is also what the duplicate key and a
+    // later export read from it.
+    void BindNumber(int parameter, const StoredNumber& number) {
+        if (number.isNull) {
+            insert.BindNull(parameter);
+            return;
+        }
+        const char* first = number.literal.data();
+        const char* last = first + number.literal.size();
+        std::int64_t whole = 0;
+        const auto asInteger = std::from_chars(first, last, whole);
+        if (asInteger.ec == std::errc() && asInteger.ptr == last) {
+            insert.BindInteger(parameter, whole);
+            return;
+        }
+        double real = 0;
+        std::from_chars(first, last, real);
+        insert.BindReal(parameter, real);
     }
 
     DatabaseConnection& connection;
@@ -203,6 +265,7 @@ class Import {
     NameList sites;
     std::vector<Key> stored;
     std::vector<std::string> pending;
+    PreparedStatement insert;
 };
 
 } // namespace
@@ -225,6 +288,7 @@ ImportOutcome ImportEntries(DatabaseConnection& connection, const std::string& p
     if (!sound) {
         outcome.error = "the diary's entries could not be read (a damaged file, or not a diary)";
     }
+    import.PrepareInsert();
     SourceRow row;
     std::int64_t rows = 0;
     while (sound && source.Next(row)) {
@@ -259,6 +323,7 @@ ImportOutcome ImportEntries(DatabaseConnection& connection, const std::string& p
             outcome.error = "the SQLite engine could not commit the import; the diary is as it was";
         }
     }
+    import.ReleaseInsert();
     if (!outcome.written) {
         connection.Execute("ROLLBACK");
     }
