@@ -27,8 +27,9 @@ using Key = std::pair<std::uint64_t, std::uint64_t>;
 
 class KeyHasher {
   public:
-    void Add(const std::optional<std::string>& text) {
-        Add(text ? std::string_view(*text) : "", text.has_value());
+    void Add(const std::optional<std::string>& text) { Add(text ? &*text : nullptr); }
+    void Add(const std::string* text) {
+        Add(text != nullptr ? std::string_view(*text) : "", text != nullptr);
     }
     void Add(std::string_view text, bool present) {
         Byte(present ? 1 : 0);
@@ -53,8 +54,8 @@ class KeyHasher {
 
 // Numbers by the text export shows for them, so a stored entry and a row that
 // would store the same values have the same key.
-Key KeyOf(const std::optional<std::string>& timestamp, const std::optional<std::string>& medicine,
-          const std::optional<std::string>& site, const std::string (&numbers)[4], const bool (&isNull)[4],
+Key KeyOf(const std::optional<std::string>& timestamp, const std::string* medicine, const std::string* site,
+          const std::string_view (&numbers)[4], const bool (&isNull)[4],
           const std::optional<std::string>& notes) {
     KeyHasher hasher;
     hasher.Add(timestamp);
@@ -86,33 +87,33 @@ class Import {
 
     bool ReadDiary() {
         for (NameList* list : {&medicines, &sites}) {
-            const bool read = StepRows(connection, NameRowsStatement(list->table), [&](const auto& row) {
-                const std::int64_t id = ReadInteger(row[0].text);
+            const int read = WalkRows(connection, NameRowsStatement(list->table), [&](WalkedRow& row) {
+                const std::int64_t id = ReadInteger(row.Text(0));
                 list->largestId = std::max(list->largestId, id);
-                if (row[1].storageClass != kNull) {
-                    list->ids.emplace(row[1].text, id); // the first row of a name is the one found
+                const StoredView name = row.Stored(1);
+                if (name.storageClass != kNull) {
+                    list->ids.emplace(name.text, id); // the first row of a name is the one found
                 }
-                return true;
             });
-            if (!read) {
+            if (read != CSmartDBRecordSet::kQueryOk) {
                 return false;
             }
         }
-        const bool read = StepRows(connection, ExportEntriesStatement("", ""), [&](const auto& row) {
+        const int read = WalkRows(connection, ExportEntriesStatement("", ""), [&](WalkedRow& row) {
             const TransferEntry entry = EntryOfRow(row);
-            std::string numbers[4];
+            std::string_view numbers[4];
             bool isNull[4];
             const EntryNumber* values[] = {&entry.smbg, &entry.calories, &entry.a1c, &entry.carbs};
             for (int i = 0; i < 4; ++i) {
                 numbers[i] = values[i]->text;
                 isNull[i] = values[i]->kind == EntryNumber::kNull;
             }
-            stored.push_back(
-                KeyOf(entry.timestamp, entry.medicine, entry.site, numbers, isNull, entry.notes));
+            stored.push_back(KeyOf(entry.timestamp, entry.medicine ? &*entry.medicine : nullptr,
+                                   entry.site ? &*entry.site : nullptr, numbers, isNull, entry.notes));
             return true;
         });
         std::sort(stored.begin(), stored.end());
-        return read;
+        return read == CSmartDBRecordSet::kQueryOk;
     }
 
     // Counts the row, and stores it unless it is refused or a duplicate.
@@ -127,16 +128,9 @@ class Import {
             outcome.refused.push_back({row.line, std::move(refusal)});
             return true;
         }
-        const auto medicine = Chosen(row.entry.medicine, options.medicineForMissing);
-        const auto site = Chosen(row.entry.site, options.siteForMissing);
-        std::string texts[4];
-        bool isNull[4];
-        for (int i = 0; i < 4; ++i) {
-            texts[i] = numbers[i].text;
-            isNull[i] = numbers[i].isNull;
-        }
-        if (std::binary_search(stored.begin(), stored.end(),
-                               KeyOf(row.entry.timestamp, medicine, site, texts, isNull, row.entry.notes))) {
+        const std::string* medicine = Chosen(row.entry.medicine, options.medicineForMissing);
+        const std::string* site = Chosen(row.entry.site, options.siteForMissing);
+        if (IsStored(row.entry, medicine, site, numbers)) {
             ++outcome.duplicates;
             return true;
         }
@@ -197,18 +191,33 @@ class Import {
     bool Writing() const { return !options.dryRun && (options.skipRefused || outcome.refused.empty()); }
 
   private:
-    static std::optional<std::string> Chosen(const std::optional<std::string>& name,
-                                             const std::string& chosen) {
+    // The name a row's entry takes; none when it has none and none was chosen.
+    static const std::string* Chosen(const std::optional<std::string>& name, const std::string& chosen) {
         if (name && !name->empty()) {
-            return name;
+            return &*name;
         }
-        return chosen.empty() ? std::nullopt : std::optional<std::string>(chosen);
+        return chosen.empty() ? nullptr : &chosen;
+    }
+
+    bool IsStored(const TransferEntry& entry, const std::string* medicine, const std::string* site,
+                  const StoredNumber (&numbers)[4]) const {
+        if (stored.empty()) {
+            return false;
+        }
+        std::string_view texts[4];
+        bool isNull[4];
+        for (int i = 0; i < 4; ++i) {
+            texts[i] = numbers[i].text;
+            isNull[i] = numbers[i].isNull;
+        }
+        return std::binary_search(stored.begin(), stored.end(),
+                                  KeyOf(entry.timestamp, medicine, site, texts, isNull, entry.notes));
     }
 
     // The id of a name (none without a name), the name's row added first when
     // it is new; false when that insert failed.
-    bool IdOf(NameList& list, const std::optional<std::string>& name, std::optional<std::int64_t>& id) {
-        if (!name) {
+    bool IdOf(NameList& list, const std::string* name, std::optional<std::int64_t>& id) {
+        if (name == nullptr) {
             id.reset();
             return true;
         }
