@@ -1,6 +1,7 @@
 #include "record_set.h"
 
 #include "database_connection.h"
+#include "stored_values.h"
 
 #include <charconv>
 #include <cstring>
@@ -77,6 +78,24 @@ double WalkedRow::Number(int column) const {
     return column < 0 || column >= columnCount ? 0 : sqliteApi.column_double(statement, column);
 }
 
+StoredView WalkedRow::Stored(int column) {
+    if (column < 0 || column >= columnCount) {
+        return {};
+    }
+    const int storageClass = sqliteApi.column_type(statement, column);
+    switch (storageClass) {
+    case kNull:
+        return {kNull, std::string_view()};
+    case kFloat: {
+        std::string& text = scratch[static_cast<std::size_t>(column)];
+        text = StoredRealText(sqliteApi.column_double(statement, column));
+        return {kFloat, text};
+    }
+    default:
+        return {storageClass, Cstr(sqliteApi.column_text(statement, column))};
+    }
+}
+
 int WalkRows(DatabaseConnection& connection, std::string_view statement, RowVisitor onRow, void* context) {
     if (!connection.libraryLoaded) {
         return CSmartDBRecordSet::kNoLibrary;
@@ -94,17 +113,18 @@ int WalkRows(DatabaseConnection& connection, std::string_view statement, RowVisi
         return CSmartDBRecordSet::kNoColumns;
     }
     int stepCode = 0;
+    bool stopped = false;
     try {
         row.scratch.resize(static_cast<std::size_t>(row.columnCount));
-        while ((stepCode = sqliteApi.step(row.statement)) == kRow) {
-            onRow(context, row);
+        while (!stopped && (stepCode = sqliteApi.step(row.statement)) == kRow) {
+            stopped = !onRow(context, row);
         }
     } catch (...) {
         sqliteApi.finalize(row.statement);
         throw;
     }
     sqliteApi.finalize(row.statement);
-    return stepCode == kDone ? CSmartDBRecordSet::kQueryOk : CSmartDBRecordSet::kReadFailed;
+    return stopped || stepCode == kDone ? CSmartDBRecordSet::kQueryOk : CSmartDBRecordSet::kReadFailed;
 }
 
 CSmartDBRecordSet::~CSmartDBRecordSet() {

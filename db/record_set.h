@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 class DatabaseConnection;
@@ -80,8 +81,18 @@ class CSmartDBRecordSet {
     mutable std::size_t knownRowStart = 0;
 };
 
+// A value as stored, for callers that must name exactly what the file holds:
+// its storage class and its text. Integers come as the engine's decimal text,
+// so 64-bit values stay whole; reals as their shortest exact decimal
+// (StoredRealText); texts as stored, up to a first NUL; null as kNull with no text.
+struct StoredView {
+    int storageClass = kNull;
+    std::string_view text;
+};
+
 // One row of a walk (WalkRows), read from the engine column by column as the
-// caller asks, so that columns not read cost nothing.
+// caller asks, so that columns not read cost nothing. Each column is read one
+// way only: the engine may convert a value when it is read.
 class WalkedRow {
   public:
     // As Query would hold it; the view lasts until the walk moves on. Empty
@@ -91,26 +102,38 @@ class WalkedRow {
     // through its text: 0 for NULL, for a column that does not exist and for
     // a text that does not begin with a number.
     double Number(int column) const;
+    // As stored; views as for Text. Null for a column that does not exist.
+    StoredView Stored(int column);
 
     int columnCount = 0;
 
   private:
-    friend int WalkRows(DatabaseConnection&, std::string_view, void (*)(void*, WalkedRow&), void*);
+    friend int WalkRows(DatabaseConnection&, std::string_view, bool (*)(void*, WalkedRow&), void*);
 
     sqlite3_stmt* statement = nullptr;
     std::vector<std::string> scratch; // one a column: a row may hold several floats
 };
 
 // Steps a query straight from the engine and hands each row to onRow, keeping
-// nothing: for callers that read a large result once, in order. Result codes
-// as Query's, except kStillHolding; on kReadFailed the rows already handed
-// over are not the whole result.
-using RowVisitor = void (*)(void* context, WalkedRow& row);
+// nothing: for callers that read a large result once, in order. onRow returns
+// false to stop there (a stop is no failure); one that returns nothing reads
+// every row. Result codes as Query's, except kStillHolding; on kReadFailed the
+// rows already handed over are not the whole result.
+using RowVisitor = bool (*)(void* context, WalkedRow& row);
 int WalkRows(DatabaseConnection& connection, std::string_view statement, RowVisitor onRow, void* context);
 
 template <typename OnRow>
 int WalkRows(DatabaseConnection& connection, std::string_view statement, OnRow onRow) {
     return WalkRows(
-        connection, statement, [](void* context, WalkedRow& row) { (*static_cast<OnRow*>(context))(row); },
+        connection, statement,
+        [](void* context, WalkedRow& row) {
+            OnRow& visit = *static_cast<OnRow*>(context);
+            if constexpr (std::is_void_v<std::invoke_result_t<OnRow&, WalkedRow&>>) {
+                visit(row);
+                return true;
+            } else {
+                return static_cast<bool>(visit(row));
+            }
+        },
         &onRow);
 }

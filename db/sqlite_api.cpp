@@ -62,9 +62,22 @@ bool LoadSqlite(DatabaseConnection& connection, const char* libraryName) {
         dlclose(library);
         return false;
     }
+    // Absent ones stay null; callers fall back to statements with literal values.
+    Resolve(library, "sqlite3_bind_parameter_count", api.bind_parameter_count);
+    Resolve(library, "sqlite3_bind_text", api.bind_text);
+    Resolve(library, "sqlite3_bind_int64", api.bind_int64);
+    Resolve(library, "sqlite3_bind_double", api.bind_double);
+    Resolve(library, "sqlite3_bind_null", api.bind_null);
+    Resolve(library, "sqlite3_reset", api.reset);
+    Resolve(library, "sqlite3_clear_bindings", api.clear_bindings);
     sqliteApi = api;
     connection.libraryLoaded = true;
     return true;
+}
+
+bool SqliteApi::CanBind() const {
+    return bind_parameter_count != nullptr && bind_text != nullptr && bind_int64 != nullptr &&
+           bind_double != nullptr && bind_null != nullptr && reset != nullptr && clear_bindings != nullptr;
 }
 
 void UnloadSqlite() {

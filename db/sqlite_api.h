@@ -8,7 +8,10 @@ struct sqlite3_stmt;
 
 class DatabaseConnection;
 
-// The 13 engine functions the program uses, in the order they are resolved.
+// The engine functions the program uses. The first 13, in the order they are
+// resolved, are required; the binding of values to a prepared statement is
+// optional, as older or cut-down builds may lack it: CanBind says whether a
+// statement can be prepared once and run again with new values.
 struct SqliteApi {
     void* library = nullptr;
 
@@ -26,6 +29,19 @@ struct SqliteApi {
     const unsigned char* (*column_text)(sqlite3_stmt* stmt, int column) = nullptr;
     const void* (*column_blob)(sqlite3_stmt* stmt, int column) = nullptr;
     double (*column_double)(sqlite3_stmt* stmt, int column) = nullptr;
+
+    // Optional. Parameters are numbered from 1; texts are bound without a copy
+    // (the engine's SQLITE_STATIC), so they must outlive the step.
+    int (*bind_parameter_count)(sqlite3_stmt* stmt) = nullptr;
+    int (*bind_text)(sqlite3_stmt* stmt, int parameter, const char* text, int bytes,
+                     void (*destructor)(void*)) = nullptr;
+    int (*bind_int64)(sqlite3_stmt* stmt, int parameter, long long value) = nullptr;
+    int (*bind_double)(sqlite3_stmt* stmt, int parameter, double value) = nullptr;
+    int (*bind_null)(sqlite3_stmt* stmt, int parameter) = nullptr;
+    int (*reset)(sqlite3_stmt* stmt) = nullptr;
+    int (*clear_bindings)(sqlite3_stmt* stmt) = nullptr;
+
+    bool CanBind() const;
 };
 
 // Shared by every connection; whether it may be used is each connection's own verdict.

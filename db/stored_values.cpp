@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <limits>
@@ -168,4 +169,26 @@ std::optional<std::string> NumberLiteral(std::string_view typed) {
         return sign + whole;
     }
     return sign + (whole.empty() ? "0" : whole) + "." + (fraction.empty() ? "0" : fraction);
+}
+
+namespace {
+// Below 2^51 the engine keeps a whole real in a NUMERIC column as an integer.
+constexpr double kWholeAsInteger = 2251799813685248.0;
+} // namespace
+
+std::string StoredRealText(double value) {
+    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < kWholeAsInteger) {
+        return std::to_string(static_cast<std::int64_t>(value));
+    }
+    char text[400];
+    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    std::string shown(text, written.ptr);
+    // A whole real the engine did not turn into an integer (-2^63) keeps a point,
+    // or it would come back as the integer of those digits.
+    std::int64_t whole = 0;
+    const auto read = std::from_chars(shown.data(), shown.data() + shown.size(), whole);
+    if (read.ec == std::errc() && read.ptr == shown.data() + shown.size()) {
+        shown += ".0";
+    }
+    return shown;
 }

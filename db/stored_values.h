@@ -30,3 +30,9 @@ std::int64_t ReadInteger(std::string_view text);
 // surrounding blanks ignored, an optional sign, digits with at most one decimal
 // point and at least one digit.
 std::optional<std::string> NumberLiteral(std::string_view typed);
+
+// A real as its shortest decimal that reads back as the same double, never
+// in exponent form: 6.5, 0.1, 100000000000000000. A whole value small enough
+// for the engine to keep as an integer reads as that integer: 6, 0; any other
+// whole real that an integer's digits would name keeps ".0".
+std::string StoredRealText(double value);

@@ -10,32 +10,33 @@
 
 namespace {
 
-std::optional<std::string> TextOf(const StoredValue& value) {
+std::optional<std::string> TextOf(const StoredView& value) {
     if (value.storageClass == kNull) {
         return std::nullopt;
     }
-    return value.text;
+    return std::string(value.text);
 }
 
-EntryNumber NumberOf(const StoredValue& value) {
+EntryNumber NumberOf(const StoredView& value) {
     switch (value.storageClass) {
     case kInteger:
-        return {EntryNumber::kInteger, value.text};
+        return {EntryNumber::kInteger, std::string(value.text)};
     case kFloat:
-        return {EntryNumber::kReal, value.text};
+        return {EntryNumber::kReal, std::string(value.text)};
     case kNull:
         return {};
     default:
         // A text in a number column (an older file's): written as it is.
-        return {EntryNumber::kText, value.text};
+        return {EntryNumber::kText, std::string(value.text)};
     }
 }
 
 } // namespace
 
-TransferEntry EntryOfRow(const std::vector<StoredValue>& row) {
-    return TransferEntry{TextOf(row[0]),   TextOf(row[1]),   TextOf(row[2]),   NumberOf(row[3]),
-                         NumberOf(row[4]), NumberOf(row[5]), NumberOf(row[6]), TextOf(row[7])};
+TransferEntry EntryOfRow(WalkedRow& row) {
+    return TransferEntry{TextOf(row.Stored(0)),   TextOf(row.Stored(1)),   TextOf(row.Stored(2)),
+                         NumberOf(row.Stored(3)), NumberOf(row.Stored(4)), NumberOf(row.Stored(5)),
+                         NumberOf(row.Stored(6)), TextOf(row.Stored(7))};
 }
 
 bool IsExportDate(const std::string& text) {
@@ -54,35 +55,34 @@ ExportOutcome ExportEntries(DatabaseConnection& connection, const std::string& p
     // One read transaction, so that the file is one moment's diary even while the windows save.
     connection.Execute("BEGIN");
     std::string pending;
-    const bool read =
-        StepRows(connection, ExportEntriesStatement(options.from, options.to),
-                 [&](const std::vector<StoredValue>& row) {
-                     const TransferEntry entry = EntryOfRow(row);
-                     if (csv) {
-                         pending += CsvEntryLine(entry);
-                     } else if (auto line = JsonLinesEntry(entry)) {
-                         pending += *line;
-                     } else {
-                         outcome.error = "the entry of " + entry.timestamp.value_or("") +
-                                         " holds text that is not valid UTF-8, which JSON "
-                                         "cannot carry; export it as CSV";
-                         return false;
-                     }
-                     if (++outcome.entries % 4096 == 0) {
-                         if (options.progress) {
-                             options.progress(outcome.entries);
-                         }
-                         if (options.cancel != nullptr && options.cancel->load()) {
-                             outcome.cancelled = true;
-                             return false;
-                         }
-                     }
-                     if (pending.size() >= (1 << 16)) {
-                         out.write(pending.data(), static_cast<std::streamsize>(pending.size()));
-                         pending.clear();
-                     }
-                     return static_cast<bool>(out);
-                 });
+    const int read =
+        WalkRows(connection, ExportEntriesStatement(options.from, options.to), [&](WalkedRow& row) {
+            const TransferEntry entry = EntryOfRow(row);
+            if (csv) {
+                pending += CsvEntryLine(entry);
+            } else if (auto line = JsonLinesEntry(entry)) {
+                pending += *line;
+            } else {
+                outcome.error = "the entry of " + entry.timestamp.value_or("") +
+                                " holds text that is not valid UTF-8, which JSON "
+                                "cannot carry; export it as CSV";
+                return false;
+            }
+            if (++outcome.entries % 4096 == 0) {
+                if (options.progress) {
+                    options.progress(outcome.entries);
+                }
+                if (options.cancel != nullptr && options.cancel->load()) {
+                    outcome.cancelled = true;
+                    return false;
+                }
+            }
+            if (pending.size() >= (1 << 16)) {
+                out.write(pending.data(), static_cast<std::streamsize>(pending.size()));
+                pending.clear();
+            }
+            return static_cast<bool>(out);
+        });
     connection.Execute("COMMIT");
     connection.Close();
     out.write(pending.data(), static_cast<std::streamsize>(pending.size()));
@@ -90,7 +90,7 @@ ExportOutcome ExportEntries(DatabaseConnection& connection, const std::string& p
     if (!outcome.error.empty() || outcome.cancelled) {
         return outcome;
     }
-    if (!read) {
+    if (read != CSmartDBRecordSet::kQueryOk) {
         outcome.error = "the diary's entries could not be read (a damaged file, or not a diary)";
     } else if (!out) {
         outcome.error = "the export could not be written";

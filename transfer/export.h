@@ -12,7 +12,7 @@
 #include <vector>
 
 class DatabaseConnection;
-struct StoredValue;
+class WalkedRow;
 
 struct ExportOptions {
     TransferFormat format = TransferFormat::kCsv;
@@ -37,7 +37,7 @@ ExportOutcome ExportEntries(DatabaseConnection& connection, const std::string& p
                             const ExportOptions& options);
 
 // An entry from one row of ExportEntriesStatement.
-TransferEntry EntryOfRow(const std::vector<StoredValue>& row);
+TransferEntry EntryOfRow(WalkedRow& row);
 
 // A date as --from and --to take it: YYYY-MM-DD of a day the calendar has.
 bool IsExportDate(const std::string& text);

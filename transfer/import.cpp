@@ -5,11 +5,13 @@
 #include "entry_check.h"
 #include "export.h"
 #include "name_lists.h"
+#include "prepared_statement.h"
 #include "record_set.h"
 #include "stored_values.h"
 #include "transfer_statements.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -25,8 +27,9 @@ using Key = std::pair<std::uint64_t, std::uint64_t>;
 
 class KeyHasher {
   public:
-    void Add(const std::optional<std::string>& text) {
-        Add(text ? std::string_view(*text) : "", text.has_value());
+    void Add(const std::optional<std::string>& text) { Add(text ? &*text : nullptr); }
+    void Add(const std::string* text) {
+        Add(text != nullptr ? std::string_view(*text) : "", text != nullptr);
     }
     void Add(std::string_view text, bool present) {
         Byte(present ? 1 : 0);
@@ -51,8 +54,8 @@ class KeyHasher {
 
 // Numbers by the text export shows for them, so a stored entry and a row that
 // would store the same values have the same key.
-Key KeyOf(const std::optional<std::string>& timestamp, const std::optional<std::string>& medicine,
-          const std::optional<std::string>& site, const std::string (&numbers)[4], const bool (&isNull)[4],
+Key KeyOf(const std::optional<std::string>& timestamp, const std::string* medicine, const std::string* site,
+          const std::string_view (&numbers)[4], const bool (&isNull)[4],
           const std::optional<std::string>& notes) {
     KeyHasher hasher;
     hasher.Add(timestamp);
@@ -84,33 +87,33 @@ class Import {
 
     bool ReadDiary() {
         for (NameList* list : {&medicines, &sites}) {
-            const bool read = StepRows(connection, NameRowsStatement(list->table), [&](const auto& row) {
-                const std::int64_t id = ReadInteger(row[0].text);
+            const int read = WalkRows(connection, NameRowsStatement(list->table), [&](WalkedRow& row) {
+                const std::int64_t id = ReadInteger(row.Text(0));
                 list->largestId = std::max(list->largestId, id);
-                if (row[1].storageClass != kNull) {
-                    list->ids.emplace(row[1].text, id); // the first row of a name is the one found
+                const StoredView name = row.Stored(1);
+                if (name.storageClass != kNull) {
+                    list->ids.emplace(name.text, id); // the first row of a name is the one found
                 }
-                return true;
             });
-            if (!read) {
+            if (read != CSmartDBRecordSet::kQueryOk) {
                 return false;
             }
         }
-        const bool read = StepRows(connection, ExportEntriesStatement("", ""), [&](const auto& row) {
+        const int read = WalkRows(connection, ExportEntriesStatement("", ""), [&](WalkedRow& row) {
             const TransferEntry entry = EntryOfRow(row);
-            std::string numbers[4];
+            std::string_view numbers[4];
             bool isNull[4];
             const EntryNumber* values[] = {&entry.smbg, &entry.calories, &entry.a1c, &entry.carbs};
             for (int i = 0; i < 4; ++i) {
                 numbers[i] = values[i]->text;
                 isNull[i] = values[i]->kind == EntryNumber::kNull;
             }
-            stored.push_back(
-                KeyOf(entry.timestamp, entry.medicine, entry.site, numbers, isNull, entry.notes));
+            stored.push_back(KeyOf(entry.timestamp, entry.medicine ? &*entry.medicine : nullptr,
+                                   entry.site ? &*entry.site : nullptr, numbers, isNull, entry.notes));
             return true;
         });
         std::sort(stored.begin(), stored.end());
-        return read;
+        return read == CSmartDBRecordSet::kQueryOk;
     }
 
     // Counts the row, and stores it unless it is refused or a duplicate.
@@ -125,36 +128,42 @@ class Import {
             outcome.refused.push_back({row.line, std::move(refusal)});
             return true;
         }
-        const auto medicine = Chosen(row.entry.medicine, options.medicineForMissing);
-        const auto site = Chosen(row.entry.site, options.siteForMissing);
-        std::string texts[4];
-        bool isNull[4];
-        for (int i = 0; i < 4; ++i) {
-            texts[i] = numbers[i].text;
-            isNull[i] = numbers[i].isNull;
-        }
-        if (std::binary_search(stored.begin(), stored.end(),
-                               KeyOf(row.entry.timestamp, medicine, site, texts, isNull, row.entry.notes))) {
+        const std::string* medicine = Chosen(row.entry.medicine, options.medicineForMissing);
+        const std::string* site = Chosen(row.entry.site, options.siteForMissing);
+        if (IsStored(row.entry, medicine, site, numbers)) {
             ++outcome.duplicates;
             return true;
         }
         ++outcome.added;
-        const auto medid = IdOf(medicines, medicine);
-        const auto locid = IdOf(sites, site);
-        if (!medid || !locid) {
+        std::optional<std::int64_t> medid;
+        std::optional<std::int64_t> locid;
+        if (!IdOf(medicines, medicine, medid) || !IdOf(sites, site, locid)) {
             return false;
         }
-        if (Writing()) {
-            // smbg, calories, a1c and carbs go to plvl, plvlprv, rlvl and rtime.
-            pending.push_back(EntryRowLiteral(SqlTextLiteral(*row.entry.timestamp), *medid,
-                                              numbers[0].literal, numbers[1].literal, numbers[3].literal,
-                                              numbers[2].literal, *locid,
-                                              row.entry.notes ? SqlTextLiteral(*row.entry.notes) : "NULL"));
-            if (pending.size() >= kRowsPerInsert) {
-                return Flush();
-            }
+        if (!Writing()) {
+            return true;
         }
-        return true;
+        // smbg, calories, a1c and carbs go to plvl, plvlprv, rlvl and rtime.
+        if (insert.IsPrepared()) {
+            insert.BindText(kTsParameter, *row.entry.timestamp);
+            BindId(kMedidParameter, medid);
+            BindNumber(kPlvlParameter, numbers[0]);
+            BindNumber(kPlvlprvParameter, numbers[1]);
+            BindNumber(kRtimeParameter, numbers[3]);
+            BindNumber(kRlvlParameter, numbers[2]);
+            BindId(kLocidParameter, locid);
+            if (row.entry.notes) {
+                insert.BindText(kNotesParameter, *row.entry.notes);
+            } else {
+                insert.BindNull(kNotesParameter);
+            }
+            return insert.Run();
+        }
+        pending.push_back(EntryRowLiteral(SqlTextLiteral(*row.entry.timestamp), IdLiteral(medid),
+                                          numbers[0].literal, numbers[1].literal, numbers[3].literal,
+                                          numbers[2].literal, IdLiteral(locid),
+                                          row.entry.notes ? SqlTextLiteral(*row.entry.notes) : "NULL"));
+        return pending.size() < kRowsPerInsert || Flush();
     }
 
     bool Flush() {
@@ -167,33 +176,95 @@ class Import {
         return done;
     }
 
+    // The insert is compiled once when the engine can bind values; otherwise
+    // rows go in as literals, many to a statement.
+    void PrepareInsert() {
+        if (!options.dryRun) {
+            insert.Prepare(connection, InsertEntryStatement());
+        }
+    }
+
+    // Before the connection closes: the engine will not close it while a statement is compiled.
+    void ReleaseInsert() { insert.Release(); }
+
     // Nothing is written once a refused row means the file will not be stored.
     bool Writing() const { return !options.dryRun && (options.skipRefused || outcome.refused.empty()); }
 
   private:
-    static std::optional<std::string> Chosen(const std::optional<std::string>& name,
-                                             const std::string& chosen) {
+    // The name a row's entry takes; none when it has none and none was chosen.
+    static const std::string* Chosen(const std::optional<std::string>& name, const std::string& chosen) {
         if (name && !name->empty()) {
-            return name;
+            return &*name;
         }
-        return chosen.empty() ? std::nullopt : std::optional<std::string>(chosen);
+        return chosen.empty() ? nullptr : &chosen;
     }
 
-    // The id literal of a name, the name's row added first when it is new.
-    std::optional<std::string> IdOf(NameList& list, const std::optional<std::string>& name) {
-        if (!name) {
-            return "NULL";
+    bool IsStored(const TransferEntry& entry, const std::string* medicine, const std::string* site,
+                  const StoredNumber (&numbers)[4]) const {
+        if (stored.empty()) {
+            return false;
+        }
+        std::string_view texts[4];
+        bool isNull[4];
+        for (int i = 0; i < 4; ++i) {
+            texts[i] = numbers[i].text;
+            isNull[i] = numbers[i].isNull;
+        }
+        return std::binary_search(stored.begin(), stored.end(),
+                                  KeyOf(entry.timestamp, medicine, site, texts, isNull, entry.notes));
+    }
+
+    // The id of a name (none without a name), the name's row added first when
+    // it is new; false when that insert failed.
+    bool IdOf(NameList& list, const std::string* name, std::optional<std::int64_t>& id) {
+        if (name == nullptr) {
+            id.reset();
+            return true;
         }
         auto found = list.ids.find(*name);
         if (found == list.ids.end()) {
-            const std::int64_t id = ++list.largestId;
-            found = list.ids.emplace(*name, id).first;
+            const std::int64_t newId = ++list.largestId;
+            found = list.ids.emplace(*name, newId).first;
             list.added->push_back(*name);
-            if (!options.dryRun && !connection.Execute(InsertNameWithIdStatement(list.table, id, *name))) {
-                return std::nullopt;
+            if (!options.dryRun && !connection.Execute(InsertNameWithIdStatement(list.table, newId, *name))) {
+                return false;
             }
         }
-        return std::to_string(found->second);
+        id = found->second;
+        return true;
+    }
+
+    static std::string IdLiteral(const std::optional<std::int64_t>& id) {
+        return id ? std::to_string(*id) : "NULL";
+    }
+
+    void BindId(int parameter, const std::optional<std::int64_t>& id) {
+        if (id) {
+            insert.BindInteger(parameter, *id);
+        } else {
+            insert.BindNull(parameter);
+        }
+    }
+
+    // The number the literal names: an integer when it is one that fits in 64
+    // bits, else the nearest double, which is also what the duplicate key and a
+    // later export read from it.
+    void BindNumber(int parameter, const StoredNumber& number) {
+        if (number.isNull) {
+            insert.BindNull(parameter);
+            return;
+        }
+        const char* first = number.literal.data();
+        const char* last = first + number.literal.size();
+        std::int64_t whole = 0;
+        const auto asInteger = std::from_chars(first, last, whole);
+        if (asInteger.ec == std::errc() && asInteger.ptr == last) {
+            insert.BindInteger(parameter, whole);
+            return;
+        }
+        double real = 0;
+        std::from_chars(first, last, real);
+        insert.BindReal(parameter, real);
     }
 
     DatabaseConnection& connection;
@@ -203,6 +274,7 @@ class Import {
     NameList sites;
     std::vector<Key> stored;
     std::vector<std::string> pending;
+    PreparedStatement insert;
 };
 
 } // namespace
@@ -225,6 +297,7 @@ ImportOutcome ImportEntries(DatabaseConnection& connection, const std::string& p
     if (!sound) {
         outcome.error = "the diary's entries could not be read (a damaged file, or not a diary)";
     }
+    import.PrepareInsert();
     SourceRow row;
     std::int64_t rows = 0;
     while (sound && source.Next(row)) {
@@ -259,6 +332,7 @@ ImportOutcome ImportEntries(DatabaseConnection& connection, const std::string& p
             outcome.error = "the SQLite engine could not commit the import; the diary is as it was";
         }
     }
+    import.ReleaseInsert();
     if (!outcome.written) {
         connection.Execute("ROLLBACK");
     }

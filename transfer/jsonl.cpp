@@ -1,6 +1,7 @@
 #include "jsonl.h"
 
 #include "entry_check.h"
+#include "stored_values.h"
 #include "transfer_statements.h"
 #include "utf8.h"
 

@@ -378,6 +378,64 @@ class RecordSetTests : public QObject {
         QCOMPARE(read, (std::vector<double>{number, 7.0, 0.0, 0.0}));
     }
 
+    // Values as stored, for files that must name exactly what the diary holds.
+    void walkedStoredValues_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("storageClass");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("largest integer") << "9223372036854775807" << int(kInteger) << "9223372036854775807";
+        QTest::newRow("smallest integer")
+            << "-9223372036854775807 - 1" << int(kInteger) << "-9223372036854775808";
+        QTest::newRow("real, shortest") << "6.5" << int(kFloat) << "6.5";
+        QTest::newRow("real beyond six decimals") << "0.1234567891" << int(kFloat) << "0.1234567891";
+        QTest::newRow("whole real") << "-3.0" << int(kFloat) << "-3";
+        QTest::newRow("whole real with integer digits")
+            << "-9223372036854775808.0" << int(kFloat) << "-9223372036854775808.0";
+        QTest::newRow("subnormal") << "4.9406564584124654e-324" << int(kFloat)
+                                   << "0." + QString(323, '0') + "5";
+        QTest::newRow("text of a number") << "'6.50'" << int(kText) << "6.50";
+        QTest::newRow("text ends at a NUL") << "'a' || char(0) || 'b'" << int(kText) << "a";
+        QTest::newRow("empty text") << "''" << int(kText) << "";
+        QTest::newRow("null") << "NULL" << int(kNull) << "";
+    }
+    void walkedStoredValues() {
+        QFETCH(QString, value);
+        QFETCH(int, storageClass);
+        QFETCH(QString, text);
+        QVERIFY(connection->Open(db->filePath()));
+        std::vector<std::pair<int, std::string>> read;
+        QCOMPARE(WalkRows(*connection, "SELECT " + value.toStdString() + ", 2.5",
+                          [&read](WalkedRow& row) {
+                              for (int column : {0, 1, 2, -1}) {
+                                  const StoredView stored = row.Stored(column);
+                                  read.emplace_back(stored.storageClass, std::string(stored.text));
+                              }
+                          }),
+                 int(CSmartDBRecordSet::kQueryOk));
+        const std::vector<std::pair<int, std::string>> expected = {
+            {storageClass, text.toStdString()}, {kFloat, "2.5"}, {kNull, ""}, {kNull, ""}};
+        QCOMPARE(read, expected);
+    }
+
+    // A visitor that returns false stops the walk there; that is no failure,
+    // and the statement is let go, so the file can close.
+    void walkStopsWhenAsked() {
+        QVERIFY(connection->Open(db->filePath()));
+        std::vector<std::string> seen;
+        const std::string statement = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
+                                      "SELECT i FROM n";
+        QCOMPARE(WalkRows(*connection, statement,
+                          [&seen](WalkedRow& row) {
+                              seen.emplace_back(row.Text(0));
+                              return seen.size() < 3;
+                          }),
+                 int(CSmartDBRecordSet::kQueryOk));
+        QCOMPARE(seen, (std::vector<std::string>{"1", "2", "3"}));
+        QCOMPARE(sqliteApi.close(connection->handle), 0);
+        connection->handle = nullptr;
+        connection->isOpen = false;
+    }
+
     void walkCodes() {
         int rows = 0;
         const auto count = [&rows](WalkedRow&) { ++rows; };

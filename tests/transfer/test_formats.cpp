@@ -2,6 +2,7 @@
 // and how the CSV reader splits records and counts lines.
 #include "csv.h"
 #include "jsonl.h"
+#include "stored_values.h"
 #include "transfer_fixture.h"
 #include "transfer_statements.h"
 

@@ -2,6 +2,9 @@
 // same bytes, and the new diary holds the same values with the same storage
 // classes, for the bad inputs of docs/RELIABILITY.md and for lists whose rows
 // were renamed, retired or deleted.
+#include "csv.h"
+#include "database_connection.h"
+#include "sqlite_api.h"
 #include "stored_values.h"
 #include "transfer_fixture.h"
 
@@ -120,6 +123,71 @@ class RoundTripTests : public QObject {
         QCOMPARE(second.size(), first.size());
         QVERIFY(second == first);
         QCOMPARE(StoredEntries("new.s3db"), StoredEntries(db.filePath()));
+    }
+
+    // Values bound to the prepared insert and values written into the
+    // statement as literals (an engine without binding) must store the same.
+    void boundAndLiteralValuesStoreTheSame_data() {
+        QTest::addColumn<TransferFormat>("format");
+        QTest::newRow("CSV") << TransferFormat::kCsv;
+        QTest::newRow("JSON Lines") << TransferFormat::kJsonLines;
+    }
+    void boundAndLiteralValuesStoreTheSame() {
+        QFETCH(TransferFormat, format);
+        const TempDatabase folder;
+        {
+            // Otherwise both imports below would take the literal path.
+            const DatabaseConnection engine;
+            QVERIFY(sqliteApi.CanBind());
+        }
+        const std::string subnormal = "0." + std::string(323, '0') + "49406564584124654";
+        const std::string largest = "17976931348623157" + std::string(292, '0');
+        std::string note = "\"";
+        for (const char c : MegabyteNote()) {
+            note += c == '"' ? "\"\"" : std::string(1, c);
+        }
+        note += '"';
+        static const char kNul[] = "2024-05-07 08:00:00,a,b,1,2,3,4,nul \0 inside";
+        const std::string rows[] = {
+            "2024-05-01 08:00:00,a,b,9223372036854775807,-9223372036854775808,0,-1,edges",
+            "2024-05-02 08:00:00,a,b,9223372036854775808,-9223372036854775809,-0,+7,beyond",
+            "2024-05-03 08:00:00,a,b," + subnormal + "," + largest + ",-" + subnormal + ",6.0,extremes",
+            "2024-05-04 08:00:00,a,b,0.0000001,123456.789,.5,6.,decimals",
+            "2024-05-05 08:00:00,a,b,2251799813685248.0,4503599627370496,100000000000000000000,"
+            "0.3333333333333333,whole reals",
+            "2024-05-06 08:00:00,,,,,,," + note,
+            std::string(kNul, sizeof kNul - 1),
+        };
+        std::string csv = std::string(kCsvHeader) + "\n";
+        for (const std::string& row : rows) {
+            csv += row + "\n";
+        }
+        ImportOptions options;
+        options.skipRefused = true;
+        std::string file = csv;
+        if (format == TransferFormat::kJsonLines) {
+            MakeEmptyDiary("source.s3db");
+            QVERIFY(ImportText("source.s3db", csv, options).written);
+            file = ExportText("source.s3db", format);
+        }
+
+        MakeEmptyDiary("bound.s3db");
+        MakeEmptyDiary("literal.s3db");
+        const ImportOutcome bound = ImportText("bound.s3db", file, options);
+        const ImportOutcome literal = ImportTextAsLiterals("literal.s3db", file, options);
+        QVERIFY2(bound.written, bound.error.c_str());
+        QVERIFY2(literal.written, literal.error.c_str());
+        QCOMPARE(bound.added, 6);
+        QCOMPARE(literal.added, bound.added);
+        QCOMPARE(literal.refused, bound.refused);
+        const QStringList stored = StoredEntries("bound.s3db");
+        QCOMPARE(StoredEntries("literal.s3db"), stored);
+        QVERIFY(stored.at(0).contains("integer:9223372036854775807|integer:-9223372036854775808"));
+        QVERIFY(stored.at(1).contains("real:9.2233720368547758078e+18"));
+        if (format == TransferFormat::kCsv) {
+            QCOMPARE(bound.refused.size(), std::size_t(1));
+            QCOMPARE(bound.refused.at(0).reason, std::string("a text holds a NUL character"));
+        }
     }
 
     // The first export of a mixed diary, as a file another computer gets.

@@ -35,8 +35,10 @@ std::string ExportText(const std::string& path, TransferFormat format, const std
     return out.str();
 }
 
-ImportOutcome ImportText(const std::string& path, const std::string& text, const ImportOptions& options) {
-    DatabaseConnection connection;
+namespace {
+
+ImportOutcome ImportWith(DatabaseConnection& connection, const std::string& path, const std::string& text,
+                         const ImportOptions& options) {
     std::istringstream in(text);
     std::unique_ptr<EntrySource> source;
     if (text.starts_with('{')) {
@@ -45,6 +47,41 @@ ImportOutcome ImportText(const std::string& path, const std::string& text, const
         source = std::make_unique<CsvEntrySource>(in);
     }
     return ImportEntries(connection, path, *source, options);
+}
+
+// Hides the engine's binding functions while it lives, as an engine built without them would.
+class WithoutBinding {
+  public:
+    WithoutBinding() : saved(sqliteApi) {
+        sqliteApi.bind_parameter_count = nullptr;
+        sqliteApi.bind_text = nullptr;
+        sqliteApi.bind_int64 = nullptr;
+        sqliteApi.bind_double = nullptr;
+        sqliteApi.bind_null = nullptr;
+        sqliteApi.reset = nullptr;
+        sqliteApi.clear_bindings = nullptr;
+    }
+    ~WithoutBinding() { sqliteApi = saved; }
+    WithoutBinding(const WithoutBinding&) = delete;
+    WithoutBinding& operator=(const WithoutBinding&) = delete;
+
+  private:
+    SqliteApi saved;
+};
+
+} // namespace
+
+ImportOutcome ImportText(const std::string& path, const std::string& text, const ImportOptions& options) {
+    DatabaseConnection connection;
+    return ImportWith(connection, path, text, options);
+}
+
+ImportOutcome ImportTextAsLiterals(const std::string& path, const std::string& text,
+                                   const ImportOptions& options) {
+    // Loading the engine resolves the functions again: hide them after the connection has.
+    DatabaseConnection connection;
+    const WithoutBinding literals;
+    return ImportWith(connection, path, text, options);
 }
 
 QStringList StoredEntries(const std::string& path) {

@@ -21,6 +21,11 @@ std::string ExportText(const std::string& path, TransferFormat format, const std
 // Imports text (JSON Lines when it starts with "{", else Tresvane's CSV).
 ImportOutcome ImportText(const std::string& path, const std::string& text, const ImportOptions& options = {});
 
+// The same, as on an engine without value binding: every value goes into the
+// statements as a literal.
+ImportOutcome ImportTextAsLiterals(const std::string& path, const std::string& text,
+                                   const ImportOptions& options = {});
+
 // Values of every entry with their storage classes: "ts|type:value|...|hex(notes)".
 QStringList StoredEntries(const std::string& path);
 
