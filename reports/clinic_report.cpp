@@ -47,6 +47,10 @@ QFont Font(double points, bool bold = false) {
     return font;
 }
 
+QString Days(int count) {
+    return count == 1 ? QStringLiteral("1 day") : QStringLiteral("%1 days").arg(count);
+}
+
 QString DayString(const CalendarDay& day) {
     return QString::fromStdString(DayText(day));
 }
@@ -102,7 +106,7 @@ class TableRow {
     TableRow(Pager& pager, const std::vector<double>& widths, const std::vector<CellText>& cells,
              const QFont& font)
         : columns(widths), lineHeight(QFontMetricsF(font, pager.Device()).lineSpacing()) {
-        const double pad = pager.Points(2);
+        const double pad = pager.Points(1.5);
         for (std::size_t i = 0; i < cells.size(); ++i) {
             wrapped.push_back(std::make_unique<WrappedText>(cells[i].text, font, columns[i] - pad * 2,
                                                             pager.Device(), cells[i].bold));
@@ -115,7 +119,7 @@ class TableRow {
     void Draw(Pager& pager, const QColor& rule = QColor(200, 200, 200)) const {
         // A row that fits on a page is never split.
         pager.Reserve(Height());
-        const double pad = pager.Points(2);
+        const double pad = pager.Points(1.5);
         pager.Flow(lines, lineHeight, [&](int first, int last, double top) {
             QPainter& painter = *pager.Painter();
             double left = 0;
@@ -247,11 +251,9 @@ void SummaryPage(Pager& pager, const ClinicReport& report) {
     }
     const QFont body = Font(kBodyPoints);
     Paragraph(pager,
-              QStringLiteral("Period: %1 (%2 days), entries on %3 days, readings on %4 days")
-                  .arg(PeriodText(insight))
-                  .arg(std::max(insight.daysInPeriod, 1))
-                  .arg(insight.daysWithEntries)
-                  .arg(insight.daysWithReadings),
+              QStringLiteral("Period: %1 (%2), entries on %3, readings on %4")
+                  .arg(PeriodText(insight), Days(std::max(insight.daysInPeriod, 1)),
+                       Days(insight.daysWithEntries), Days(insight.daysWithReadings)),
               body, 0);
     Paragraph(pager,
               QStringLiteral("Unit: %1. Target range: %2 to %3 %1.")
@@ -309,7 +311,7 @@ void LogbookPages(Pager& pager, const ClinicReport& report) {
                        "the day's sums.")
             .arg(UnitName(unit)),
         Font(kBodyPoints - 1));
-    const std::vector<double> widths = Columns(pager, {42, 24, 24, 24, 24, 24, 24, 24, 24, 24, 32, 62, 62});
+    const std::vector<double> widths = Columns(pager, {47, 24, 24, 24, 24, 24, 24, 24, 24, 24, 33, 58, 58});
     QStringList heading{QStringLiteral("Date")};
     for (int hour = 0; hour < 24; hour += 3) {
         heading.append(QStringLiteral("%1-%2")
@@ -325,7 +327,7 @@ void LogbookPages(Pager& pager, const ClinicReport& report) {
         Paragraph(pager, QStringLiteral("No entries in this period."), Font(kBodyPoints));
         return;
     }
-    const QFont font = Font(kTablePoints);
+    const QFont font = Font(kTablePoints - 0.5);
     for (const LogbookDay& day : report.logbook) {
         std::vector<CellText> cells{{DayString(day.day), {}}};
         for (const auto& bin : day.bins) {

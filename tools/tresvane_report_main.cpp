@@ -265,13 +265,23 @@ int Report(const Request& request) {
     return kSuccess;
 }
 
+// Qt's own notes (a missing runtime folder, font fallbacks) would bury the one line that matters.
+void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::cerr << message.toLocal8Bit().constData() << '\n';
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    ChoosePlatform();
-    QApplication app(argc, argv);
+    qInstallMessageHandler(QuietQt);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
     Request request;
-    if (const std::optional<UsageError> wrong = Parse(QApplication::arguments(), request)) {
+    if (const std::optional<UsageError> wrong = Parse(arguments, request)) {
         Complain(wrong->text);
         std::cerr << kUsage << "Try 'tresvane-report --help' for more.\n";
         return kUsageError;
@@ -284,5 +294,7 @@ int main(int argc, char** argv) {
         std::cout << kProgram << ' ' << TRESVANE_VERSION << '\n';
         return kSuccess;
     }
+    ChoosePlatform();
+    const QApplication app(argc, argv);
     return Report(request);
 }

@@ -91,12 +91,16 @@ class ReportToolTests : public QObject {
     // The summary's figures, the logbook, the lows and a footer on every page.
     void writesTheReportOfAPeriod() {
         TempDatabase db;
+        db.exec("INSERT INTO medtype (id, name) VALUES (1, 'insulin aspart');"
+                "INSERT INTO medlocation (id, name) VALUES (1, 'Abdomen left'), (2, 'Abdomen right'), "
+                "(3, 'Thigh left'), (4, 'Thigh right'), (5, 'Upper arm left'), (6, 'Upper arm right'), "
+                "(7, 'Buttock left'), (8, 'Buttock right'), (9, 'Flank left');");
         db.exec(GeneratedDays(90));
         RUN_REPORT(run, {"--days", "90", "--name", "Anna Example", "--page", "a4", "--units", "mgdl", "-o",
                          "report.pdf"});
         QCOMPARE(run.exitCode, 0);
         const PdfFacts facts = ReadPdfFacts("report.pdf");
-        QVERIFY(facts.pages >= 4);
+        QVERIFY(facts.pages >= 3);
         QVERIFY2(facts.pageSize.contains("(A4)"), qPrintable(facts.pageSize));
         const QStringList pages = PdfPageTexts("report.pdf");
         QCOMPARE(pages.size(), facts.pages);
@@ -124,9 +128,12 @@ class ReportToolTests : public QObject {
         }
         // Lows are marked with a sign in the logbook and listed with their time.
         QVERIFY(text.contains(QString::fromUtf8("55\u25bc")));
-        QVERIFY(text.contains(Day(89) + " 11:00"));
+        QVERIFY(text.contains(Day(89) + " 19:00"));
         QVERIFY(text.contains("Site rotation"));
+        // Each of the eight sites took 45 of the 360 entries; the ninth was never used.
         QVERIFY(text.contains(QRegularExpression("Abdomen left\\s+45\\s+12\\.5 %")));
+        QVERIFY(text.contains(QRegularExpression("Flank left\\s+0\\s+0\\.0 %\\s+never")));
+        QVERIFY(text.contains(QRegularExpression("\\binsulin aspart\\b")));
     }
 
     void choosesThePaper_data() {
@@ -181,7 +188,7 @@ class ReportToolTests : public QObject {
                                                      "Medicines\\s+Sites\\s+Notes")));
             }
         }
-        QVERIFY2(logbookPages >= 8, qPrintable(QString::number(logbookPages)));
+        QVERIFY2(logbookPages >= 5, qPrintable(QString::number(logbookPages)));
         const QString text = AllText(pages);
         for (int day = 0; day < 400; ++day) {
             QVERIFY2(text.contains(QRegularExpression(QStringLiteral("day-note-%1\\b").arg(day))),
@@ -195,27 +202,32 @@ class ReportToolTests : public QObject {
         QTest::addColumn<QString>("notes");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QStringList>("expected"); // whole words, wherever the lines fall
         const QString megabyte = Words("w", 130000).left(1 << 20);
         const QString lastWord = megabyte.section(QLatin1Char(' '), -2, -2);
         const QString longName = Words("name", 1200).left(10000);
-        const QString scripts = QString::fromUtf8(
-            "Ελληνικά Русский עברית العربية Հայերեն ქართული हिन्दी 中文 日本語 한국어 ไทย 😀🎉💉");
+        const QDate thirtyYears = QDate::currentDate().addYears(-30);
+        const QString scripts =
+            QString::fromUtf8("Ελληνικά Русский עברית العربية Հայերեն ქართული हिन्दी বাংলা "
+                              "தமிழ் ខ្មែរ 中文 日本語 한국어 ไทย 😀🎉💉");
         QTest::newRow("1 MB note") << megabyte << QString() << QStringList{"--days", "1"}
-                                   << QStringList{"w0 ", "w1000 ", " " + lastWord};
+                                   << QStringList{"w0", "w1000", "w100000", lastWord};
         QTest::newRow("10,000-character name")
             << "plain" << longName << QStringList{"--days", "1"}
-            << QStringList{"name0 ", "name500 ", longName.section(QLatin1Char(' '), -2, -2)};
+            << QStringList{"name0", "name500", longName.section(QLatin1Char(' '), -2, -2)};
+        // The scripts that pdftotext gives back in reading order.
         QTest::newRow("scripts and emoji")
             << scripts << scripts << QStringList{"--days", "1"}
             << QStringList{QString::fromUtf8("Ελληνικά"), QString::fromUtf8("Русский"),
-                           QString::fromUtf8("Հայերեն")};
+                           QString::fromUtf8("ქართული"),  QString::fromUtf8("中文"),
+                           QString::fromUtf8("日本語"),   QString::fromUtf8("한국어"),
+                           QString::fromUtf8("ไทย")};
         QTest::newRow("one day") << "only today" << QString() << QStringList{"--from", Day(0), "--to", Day(0)}
-                                 << QStringList{"(1 days)", "only today"};
+                                 << QStringList{"(1", "day),", "only", "today"};
         QTest::newRow("thirty years")
-            << "thirty years on" << QString()
-            << QStringList{"--from", QDate::currentDate().addYears(-30).toString(Qt::ISODate)}
-            << QStringList{"thirty years on", "day-note-0"};
+            << "thirty years on" << QString() << QStringList{"--from", thirtyYears.toString(Qt::ISODate)}
+            << QStringList{"thirty-years-ago", "day-note-0",
+                           QStringLiteral("(%1").arg(thirtyYears.daysTo(QDate::currentDate()) + 1), "days),"};
     }
     void badInput() {
         QFETCH(QString, notes);
@@ -225,6 +237,10 @@ class ReportToolTests : public QObject {
         TempDatabase db;
         db.exec(GeneratedDays(1));
         db.exec(EntryToday(notes, 50));
+        // Outside every period here but the longest.
+        db.exec("INSERT INTO entry (ts, medid, locid, plvl, plvlprv, rtime, rlvl, notes) VALUES ('" +
+                QDate::currentDate().addYears(-30).toString(Qt::ISODate).toStdString() +
+                " 12:00:00', 1, 1, 100, 0, 0, 0, 'thirty-years-ago');");
         QStringList all = arguments;
         if (!name.isEmpty()) {
             all << "--name" << name;
@@ -234,7 +250,8 @@ class ReportToolTests : public QObject {
         QVERIFY(ReadPdfFacts("tresvane-report.pdf").pages >= 3);
         const QString text = AllText(PdfPageTexts("tresvane-report.pdf"));
         for (const QString& part : expected) {
-            QVERIFY2(text.contains(part), qPrintable(part));
+            const QRegularExpression word("(^|\\s)" + QRegularExpression::escape(part) + "($|\\s)");
+            QVERIFY2(text.contains(word), qPrintable(part));
         }
     }
 
