@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPrinter>
-#include <QSettings>
 #include <QTest>
 
 namespace {
@@ -71,26 +70,19 @@ class ReportsOutputTests : public QObject {
 
     // The name is remembered on this computer for the next report, and never put in the diary.
     void remembersTheName() {
-        {
-            ReportsFixture f(Diary());
-            QCOMPARE(f.open(), 0);
-            const Hooks hooks;
-            CVQReportsDlg::pdfPathHook = [&](const QString&) {
-                return QDir(f.db.folder()).filePath("a.pdf");
-            };
-            TypeInto(*f.window, ReportsIds::kName, QString::fromUtf8("Zoë Named"));
-            ClickControl(*f.window, ReportsIds::kSavePdf);
-            const QByteArray diary = QByteArray::fromStdString(ReadFile(f.db.filePath()));
-            QVERIFY(!diary.contains(QString::fromUtf8("Zoë Named").toUtf8()));
-            f.window->EndDialog(kIdCancel);
-            f.window.reset();
-        }
-        ReportsFixture again(Diary());
-        // ReportsFixture forgets the unit; the name is what this run keeps.
-        QSettings(QSettings::UserScope, QStringLiteral("tresvane"), QStringLiteral("tresvane"))
-            .setValue(QStringLiteral("reports/name"), QString::fromUtf8("Zoë Named"));
-        QCOMPARE(again.open(), 0);
-        QCOMPARE(again.window->nameEdit->text(), QString::fromUtf8("Zoë Named"));
+        ReportsFixture f(Diary());
+        QCOMPARE(f.open(), 0);
+        QCOMPARE(f.window->nameEdit->text(), QString());
+        const Hooks hooks;
+        CVQReportsDlg::pdfPathHook = [&](const QString&) { return QDir(f.db.folder()).filePath("a.pdf"); };
+        TypeInto(*f.window, ReportsIds::kName, QString::fromUtf8("Zoë Named"));
+        ClickControl(*f.window, ReportsIds::kSavePdf);
+        QVERIFY(
+            !QByteArray::fromStdString(ReadFile(f.db.filePath())).contains(QByteArray("Zo\xc3\xab Named")));
+        f.window->EndDialog(kIdCancel);
+        f.window.reset();
+        QCOMPARE(f.open(), 0);
+        QCOMPARE(f.window->nameEdit->text(), QString::fromUtf8("Zoë Named"));
     }
 
     void printsOnThePaperChosen_data() {
