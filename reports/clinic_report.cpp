@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
+#include <QImage>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -218,10 +219,16 @@ void DrawChart(Pager& pager, const QRectF& target, const std::function<QChart*()
         QChart* chart = make();
         scene.addItem(chart);
         chart->setGeometry(area);
-        // The legend lays out its markers on posted requests; without them its names come out cut.
+        scene.setSceneRect(area);
+        // The legend lays out its markers only when first drawn; a first drawing
+        // thrown away keeps its names from coming out cut.
+        QImage warmUp(1, 1, QImage::Format_ARGB32);
+        {
+            QPainter ignored(&warmUp);
+            scene.render(&ignored, QRectF(0, 0, 1, 1), area);
+        }
         QCoreApplication::sendPostedEvents();
         chart->layout()->activate();
-        scene.setSceneRect(area);
         scene.render(&painter, area, area);
     });
 }
