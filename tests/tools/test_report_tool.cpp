@@ -2,6 +2,7 @@
 #include "pdf_probe.h"
 #include "temp_database.h"
 #include "test_runner.h"
+#include "tool_process.h"
 
 #include <QDate>
 #include <QFile>
@@ -15,25 +16,9 @@ namespace {
 
 constexpr const char* kDiary = TempDatabase::kFileName;
 
-struct ToolResult {
-    bool finished = false;
-    int exitCode = -1;
-    QString err;
-    bool ranCleanly() const {
-        return finished && !err.contains("Sanitizer") && !err.contains("runtime error");
-    }
-};
-
 ToolResult RunReport(const QStringList& arguments,
                      const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(TRESVANE_REPORT_TOOL, arguments);
-    ToolResult result;
-    result.finished = process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit;
-    result.exitCode = process.exitCode();
-    result.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return result;
+    return RunProgram(TRESVANE_REPORT_TOOL, arguments, environment);
 }
 
 #define RUN_REPORT(result, ...)                                                                              \
