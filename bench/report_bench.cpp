@@ -23,8 +23,10 @@ std::string MakeDiary(int days) {
     if (QFileInfo::exists(QString::fromStdString(path))) {
         return path;
     }
+    // The schema begins with a comment, which the command line would take for an option without the line
+    // feed.
     const std::string sql =
-        ReadFile(TRESVANE_SCHEMA_FILE) +
+        "\n" + ReadFile(TRESVANE_SCHEMA_FILE) +
         "INSERT INTO medtype (name) VALUES ('insulin aspart'), ('insulin glargine');"
         "INSERT INTO medlocation (name) VALUES ('Abdomen left'), ('Abdomen right'), ('Thigh left'), ('Thigh "
         "right');"
@@ -37,7 +39,7 @@ std::string MakeDiary(int days) {
         "60 + (k * 37) % 200, 300, 40 + k % 30, 0, CASE WHEN k % 7 = 0 THEN 'walked to work, then lunch' "
         "ELSE '' END "
         "FROM n;";
-    if (Run({"sqlite3", path, sql}) != 0) {
+    if (Run({"/usr/bin/sqlite3", path, sql}) != 0) {
         return {};
     }
     return path;

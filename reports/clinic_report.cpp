@@ -7,6 +7,7 @@
 
 #include <QChart>
 #include <QCoreApplication>
+#include <QGraphicsItem>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QImage>
@@ -217,6 +218,7 @@ void DrawChart(Pager& pager, const QRectF& target, const std::function<QChart*()
     DrawScaled(pager, target, [&](QPainter& painter, const QRectF& area) {
         QGraphicsScene scene;
         QChart* chart = make();
+        const std::function<void(QPainter&)> drawPoints = TakePointsAsDrawings(chart);
         scene.addItem(chart);
         chart->setGeometry(area);
         scene.setSceneRect(area);
@@ -229,7 +231,12 @@ void DrawChart(Pager& pager, const QRectF& target, const std::function<QChart*()
         }
         QCoreApplication::sendPostedEvents();
         chart->layout()->activate();
+        // Cached items would go onto the page as small pictures: the markers must stay drawings.
+        for (QGraphicsItem* item : scene.items()) {
+            item->setCacheMode(QGraphicsItem::NoCache);
+        }
         scene.render(&painter, area, area);
+        drawPoints(painter);
     });
 }
 
