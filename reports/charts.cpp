@@ -214,7 +214,10 @@ QChart* ModalDayChart(const PeriodInsight& insight) {
             medians.append({middle, *bin.median});
         }
     }
-    Attach(chart, Band(QLatin1String(kQuartileSeries), upper, lower, QColor(255, 127, 14, 70)), x, y);
+    // A band of one bin has no width to fill (and would leave an empty path in a PDF).
+    if (upper.size() > 1) {
+        Attach(chart, Band(QLatin1String(kQuartileSeries), upper, lower, QColor(255, 127, 14, 70)), x, y);
+    }
 
     QLineSeries* readings = Points(QLatin1String(kReadingsSeries), Marker::Circle, 4, QColor(120, 120, 120),
                                    QColor(120, 120, 120));

@@ -25,8 +25,11 @@ WrappedText::WrappedText(const QString& shown, const QFont& textFont, double wra
     : text(ShownText(shown)), font(textFont), width(wrapWidth), device(paintDevice), formats(textFormats) {
     const QFontMetricsF metrics(font, device);
     lineHeight = metrics.lineSpacing();
-    const bool oneLine =
-        !text.contains(QChar::LineSeparator) && formats.isEmpty() && metrics.horizontalAdvance(text) <= width;
+    // Measuring is only a shortcut for short texts: the advance of a long one overflows the engine's fixed
+    // point.
+    constexpr qsizetype kMeasuredLength = 400;
+    const bool oneLine = text.size() <= kMeasuredLength && !text.contains(QChar::LineSeparator) &&
+                         formats.isEmpty() && metrics.horizontalAdvance(text) <= width;
     if (!oneLine) {
         Layout();
         lines = layout->lineCount();
@@ -103,7 +106,8 @@ void Pager::NewPage() {
 }
 
 void Pager::Reserve(double height) {
-    if (y + height > bottom && y > pageStart) {
+    // What a page cannot hold starts where it is and flows on.
+    if (y + height > bottom && y > pageStart && height <= bottom - pageStart) {
         NewPage();
     }
 }

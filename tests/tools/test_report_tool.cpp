@@ -188,6 +188,8 @@ class ReportToolTests : public QObject {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QStringList>("expected"); // whole words, wherever the lines fall
+        // The note's last word once in the logbook and once in the lows, and nowhere else.
+        QTest::addColumn<bool>("lastWordTwice");
         const QString megabyte = Words("w", 130000).left(1 << 20);
         const QString lastWord = megabyte.section(QLatin1Char(' '), -2, -2);
         const QString longName = Words("name", 1200).left(10000);
@@ -196,29 +198,32 @@ class ReportToolTests : public QObject {
             QString::fromUtf8("Ελληνικά Русский עברית العربية Հայերեն ქართული हिन्दी বাংলা "
                               "தமிழ் ខ្មែរ 中文 日本語 한국어 ไทย 😀🎉💉");
         QTest::newRow("1 MB note") << megabyte << QString() << QStringList{"--days", "1"}
-                                   << QStringList{"w0", "w1000", "w100000", lastWord};
+                                   << QStringList{"w0", "w1000", "w100000", lastWord} << true;
         QTest::newRow("10,000-character name")
             << "plain" << longName << QStringList{"--days", "1"}
-            << QStringList{"name0", "name500", longName.section(QLatin1Char(' '), -2, -2)};
+            << QStringList{"name0", "name500", longName.section(QLatin1Char(' '), -2, -2)} << true;
         // The scripts that pdftotext gives back in reading order.
         QTest::newRow("scripts and emoji")
             << scripts << scripts << QStringList{"--days", "1"}
             << QStringList{QString::fromUtf8("Ελληνικά"), QString::fromUtf8("Русский"),
                            QString::fromUtf8("ქართული"),  QString::fromUtf8("中文"),
                            QString::fromUtf8("日本語"),   QString::fromUtf8("한국어"),
-                           QString::fromUtf8("ไทย")};
+                           QString::fromUtf8("ไทย")}
+            << false;
         QTest::newRow("one day") << "only today" << QString() << QStringList{"--from", Day(0), "--to", Day(0)}
-                                 << QStringList{"(1", "day),", "only", "today"};
+                                 << QStringList{"(1", "day),", "only", "today"} << false;
         QTest::newRow("thirty years")
             << "thirty years on" << QString() << QStringList{"--from", thirtyYears.toString(Qt::ISODate)}
             << QStringList{"thirty-years-ago", "day-note-0",
-                           QStringLiteral("(%1").arg(thirtyYears.daysTo(QDate::currentDate()) + 1), "days),"};
+                           QStringLiteral("(%1").arg(thirtyYears.daysTo(QDate::currentDate()) + 1), "days),"}
+            << false;
     }
     void badInput() {
         QFETCH(QString, notes);
         QFETCH(QString, name);
         QFETCH(QStringList, arguments);
         QFETCH(QStringList, expected);
+        QFETCH(bool, lastWordTwice);
         TempDatabase db;
         db.exec(GeneratedDays(1));
         db.exec(EntryToday(notes, 50));
@@ -237,6 +242,12 @@ class ReportToolTests : public QObject {
         for (const QString& part : expected) {
             const QRegularExpression word("(^|\\s)" + QRegularExpression::escape(part) + "($|\\s)");
             QVERIFY2(text.contains(word), qPrintable(part));
+        }
+        if (lastWordTwice) {
+            // The note is a low's: whole in the logbook and again in the list of lows.
+            const QRegularExpression lastWord("(^|\\s)" + QRegularExpression::escape(notes.section(' ', -1)) +
+                                              "($|\\s)");
+            QCOMPARE(text.count(lastWord), 2);
         }
     }
 
