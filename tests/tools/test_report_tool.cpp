@@ -6,7 +6,6 @@
 
 #include <QDate>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -311,16 +310,19 @@ class ReportToolTests : public QObject {
         QVERIFY(!QFile::exists(QString(kDiary) + "-journal"));
     }
 
-    void tellsItsUsage() {
-        QProcess process;
-        process.start(TRESVANE_REPORT_TOOL, {"--help"});
-        QVERIFY(process.waitForFinished(-1));
-        QCOMPARE(process.exitCode(), 0);
-        const QString help = QString::fromUtf8(process.readAllStandardOutput());
+    void tellsItsUsageAndVersion() {
+        TempDatabase db;
+        RUN_REPORT(help, {"--help"});
+        QCOMPARE(help.exitCode, 0);
         for (const char* option : {"--days N", "--from YYYY-MM-DD", "--units mgdl|mmol", "--target LOW-HIGH",
                                    "--name TEXT", "--page a4|letter", "-o FILE", "Exit status"}) {
-            QVERIFY2(help.contains(option), option);
+            QVERIFY2(help.out.contains(option), option);
         }
+        RUN_REPORT(version, {"--version"});
+        QCOMPARE(version.exitCode, 0);
+        QVERIFY(version.out.contains(QRegularExpression("^tresvane-report \\d+\\.\\d+\\.\\d+\\n$")));
+        // Neither writes a report.
+        QVERIFY(!QFile::exists("tresvane-report.pdf"));
     }
 };
 
