@@ -27,8 +27,6 @@ namespace {
 constexpr double kMarginMm = 15;
 constexpr double kBodyPoints = 9;
 constexpr double kTablePoints = 7;
-// The charts are laid out as on a screen of this many pixels to the inch, then drawn to size.
-constexpr double kChartDpi = 96;
 
 // The territories whose paper is Letter; the rest of the world uses A4.
 constexpr std::array kLetterTerritories{
@@ -203,14 +201,14 @@ void DrawScaled(Pager& pager, const QRectF& target,
     if (painter == nullptr) {
         return;
     }
-    const double scale = pager.Points(72.0 / kChartDpi);
-    const QRectF source(0, 0, target.width() / scale, target.height() / scale);
     QPicture picture;
+    // The picture has the screen's resolution, which playing it scales to the device's.
+    const double scale = pager.Points(72.0 / picture.logicalDpiX());
+    const QRectF source(0, 0, target.width() / scale, target.height() / scale);
     {
         QPainter recording(&picture);
         paint(recording, source);
     }
-    // Playing a picture scales it from its own resolution to the device's.
     painter->drawPicture(target.topLeft(), picture);
 }
 
