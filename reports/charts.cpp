@@ -79,6 +79,13 @@ QAreaSeries* Band(const QString& name, const QList<QPointF>& upper, const QList<
 }
 
 enum class Marker { Circle, Triangle };
+constexpr const char* kShapeProperty = "pointShape";
+constexpr const char* kFillProperty = "pointFill";
+constexpr const char* kBorderProperty = "pointBorder";
+
+QPolygonF TriangleIn(const QRectF& box) {
+    return QPolygonF({QPointF(box.center().x(), box.top()), box.bottomRight(), box.bottomLeft()});
+}
 
 // Points without a line, each drawn as one small picture stamped where it
 // belongs. A scatter series would make a graphics item for every point, which
@@ -97,14 +104,17 @@ QLineSeries* Points(const QString& name, Marker shape, double size, const QColor
     painter.setBrush(fill);
     const QRectF box(0.5, 0.5, side - 1.0, side - 1.0);
     if (shape == Marker::Triangle) {
-        painter.drawPolygon(
-            QPolygonF({QPointF(box.center().x(), box.top()), box.bottomRight(), box.bottomLeft()}));
+        painter.drawPolygon(TriangleIn(box));
     } else {
         painter.drawEllipse(box);
     }
     painter.end();
     series->setLightMarker(picture);
     series->setMarkerSize(size);
+    // What paper needs to draw the points itself (TakePointsAsDrawings).
+    series->setProperty(kShapeProperty, static_cast<int>(shape));
+    series->setProperty(kFillProperty, fill);
+    series->setProperty(kBorderProperty, border);
     return series;
 }
 
@@ -204,7 +214,10 @@ QChart* ModalDayChart(const PeriodInsight& insight) {
             medians.append({middle, *bin.median});
         }
     }
-    Attach(chart, Band(QLatin1String(kQuartileSeries), upper, lower, QColor(255, 127, 14, 70)), x, y);
+    // A band of one bin has no width to fill (and would leave an empty path in a PDF).
+    if (upper.size() > 1) {
+        Attach(chart, Band(QLatin1String(kQuartileSeries), upper, lower, QColor(255, 127, 14, 70)), x, y);
+    }
 
     QLineSeries* readings = Points(QLatin1String(kReadingsSeries), Marker::Circle, 4, QColor(120, 120, 120),
                                    QColor(120, 120, 120));
@@ -294,4 +307,47 @@ QChart* OtherSitesChart(const std::vector<SiteUse>& sites) {
     x->applyNiceNumbers();
     chart->legend()->hide();
     return chart;
+}
+
+std::function<void(QPainter&)> TakePointsAsDrawings(QChart* chart) {
+    struct Taken {
+        QLineSeries* series;
+        QList<QPointF> points;
+        Marker shape;
+        QColor fill;
+        QColor border;
+        double size;
+    };
+    std::vector<Taken> taken;
+    for (QAbstractSeries* abstract : chart->series()) {
+        auto* series = qobject_cast<QLineSeries*>(abstract);
+        if (series == nullptr || !series->property(kShapeProperty).isValid()) {
+            continue;
+        }
+        taken.push_back({series, series->points(),
+                         static_cast<Marker>(series->property(kShapeProperty).toInt()),
+                         series->property(kFillProperty).value<QColor>(),
+                         series->property(kBorderProperty).value<QColor>(), series->markerSize()});
+        series->clear();
+    }
+    return [chart, taken = std::move(taken)](QPainter& painter) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setClipRect(chart->mapRectToScene(chart->plotArea()));
+        for (const Taken& set : taken) {
+            painter.setPen(QPen(set.border, 1));
+            painter.setBrush(set.fill);
+            const double half = (set.size - 1) / 2;
+            for (const QPointF& point : set.points) {
+                const QPointF at = chart->mapToScene(chart->mapToPosition(point, set.series));
+                const QRectF box(at.x() - half, at.y() - half, half * 2, half * 2);
+                if (set.shape == Marker::Triangle) {
+                    painter.drawPolygon(TriangleIn(box));
+                } else {
+                    painter.drawEllipse(box);
+                }
+            }
+        }
+        painter.restore();
+    };
 }

@@ -4,9 +4,11 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QChart;
+class QPainter;
 
 // The charts of a period. Each is readable without colour: its series are
 // named in the legend, lows and bands differ in marker or fill as well as
@@ -20,6 +22,11 @@ QChart* ModalDayChart(const PeriodInsight& insight);
 QChart* RangeChart(const PeriodInsight& insight);
 // Days since last use of the sites the body map does not show.
 QChart* OtherSitesChart(const std::vector<SiteUse>& sites);
+
+// For paper, where each point must be a drawing and not a picture: takes the
+// points of the chart's point series out of it (their legend markers stay) and
+// returns what draws them, to run on the same painter once the chart is drawn.
+std::function<void(QPainter&)> TakePointsAsDrawings(QChart* chart);
 
 // The names the series carry, which the legends show.
 inline constexpr const char* kReadingsSeries = "Readings";

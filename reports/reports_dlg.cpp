@@ -2,6 +2,7 @@
 
 #include "chart_box.h"
 #include "charts.h"
+#include "clinic_report.h"
 #include "controls.h"
 #include "data_exchange.h"
 #include "figures_text.h"
@@ -24,6 +25,8 @@
 
 namespace {
 const QString kUnitKey = QStringLiteral("reports/unit");
+// The name printed on the report stays on this computer, never in the diary.
+const QString kNameKey = QStringLiteral("reports/name");
 
 // In the user's settings folder under the program's name, in the default format.
 std::unique_ptr<QSettings> Settings() {
@@ -98,6 +101,10 @@ bool CVQReportsDlg::OnInitDialog() {
         ShowUnit(GlucoseUnit::kMgPerDl);
     }
     ShowDefaultTarget();
+    paperCombo->AddString(QStringLiteral("A4"));
+    paperCombo->AddString(QStringLiteral("Letter"));
+    paperCombo->setCurrentIndex(PaperOfTerritory(QLocale().territory()) == PaperSize::kLetter ? 1 : 0);
+    nameEdit->setText(Settings()->value(kNameKey).toString());
 
     statisticsList->InsertColumn(0, QStringLiteral("Figure"), 162, Qt::AlignLeft);
     statisticsList->InsertColumn(1, QStringLiteral("Value"), 130, Qt::AlignLeft);
@@ -120,6 +127,16 @@ bool CVQReportsDlg::OnInitDialog() {
         OnClicked(button, [list] { list->CopyWhole(); });
     }
 
+    connect(nameEdit, &QLineEdit::editingFinished, this,
+            [this] { Settings()->setValue(kNameKey, nameEdit->text().trimmed()); });
+    OnClicked(ReportsIds::kSavePdf, [this] {
+        Settings()->setValue(kNameKey, nameEdit->text().trimmed());
+        SavePdf();
+    });
+    OnClicked(ReportsIds::kPrint, [this] {
+        Settings()->setValue(kNameKey, nameEdit->text().trimmed());
+        Print();
+    });
     connect(periodCombo, &QComboBox::activated, this, [this] { OnPeriodChange(); });
     connect(unitCombo, &QComboBox::activated, this, [this] { OnUnitChange(); });
     connect(fromPicker, &QDateTimeEdit::dateTimeChanged, this, [this] { OnDatesChange(); });
@@ -156,6 +173,8 @@ void CVQReportsDlg::DoDataExchange(DataExchange& dx) {
     dx.Control(ReportsIds::kRangeChart, rangeChart);
     dx.Control(ReportsIds::kOtherSitesChart, otherSitesChart);
     dx.Control(ReportsIds::kSiteMap, siteMap);
+    dx.Control(ReportsIds::kName, nameEdit);
+    dx.Control(ReportsIds::kPaper, paperCombo);
 }
 
 Period CVQReportsDlg::ChosenPeriod() const {

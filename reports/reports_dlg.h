@@ -6,10 +6,14 @@
 #include "record_set.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
 class ChartBox;
+struct ClinicReport;
+enum class PaperSize;
+class QPrinter;
 class DateTimePicker;
 class QLineEdit;
 class ReportList;
@@ -36,6 +40,14 @@ class CVQReportsDlg : public CDialog {
     void OnTargetChange();
     // The period the controls name now.
     Period ChosenPeriod() const;
+    // "Save PDF..." and "Print...": the clinic report of what the window shows.
+    void SavePdf();
+    void Print();
+    PaperSize ChosenPaper() const;
+
+    // Tests answer in place of the file and print dialogs; unset, the real dialogs ask.
+    static inline std::function<QString(const QString& suggested)> pdfPathHook;
+    static inline std::function<bool(QPrinter& printer)> printHook;
 
     DatabaseConnection connection;
     CSmartDBRecordSet recordSet;
@@ -64,6 +76,8 @@ class CVQReportsDlg : public CDialog {
     ChartBox* rangeChart = nullptr;
     ChartBox* otherSitesChart = nullptr;
     SiteMap* siteMap = nullptr;
+    QLineEdit* nameEdit = nullptr;
+    SortedComboBox* paperCombo = nullptr;
 
   protected:
     bool OnCreate() override;
@@ -83,6 +97,8 @@ class CVQReportsDlg : public CDialog {
     void FillLows();
     void FillLabA1c();
     void DrawCharts();
+    // The report of the period shown, read afresh; false (and told) when the diary cannot be read.
+    bool MakeReport(ClinicReport& report);
 
     GlucoseUnit unit = GlucoseUnit::kMgPerDl;
     // Set once the user picks a unit: until then each reading guesses it.

@@ -138,7 +138,7 @@ DialogTemplate ReportsTemplate() {
     DialogTemplate reports;
     reports.id = kReportsTemplate;
     reports.caption = QStringLiteral("Tresvane - Reports");
-    reports.size = {700, 420};
+    reports.size = {700, 438};
     reports.style = kMinimizeBox;
     using namespace ReportsIds;
     const unsigned copies = kCopiesWhole;
@@ -157,6 +157,8 @@ DialogTemplate ReportsTemplate() {
         {kNoId, Label, QStringLiteral("Readings in each range"), {214, 228, 140, 8}, kRangeChart},
         {kNoId, Label, QStringLiteral("Injection sites: days since last use"), {359, 228, 230, 8}, kSiteMap},
         {kNoId, Label, QStringLiteral("Other sites"), {594, 228, 99, 8}, kOtherSitesChart},
+        {kNoId, Label, QStringLiteral("Name on the report:"), {7, 422, 68, 8}, kName},
+        {kNoId, Label, QStringLiteral("Paper:"), {262, 422, 24, 8}, kPaper},
         // The controls in tab order.
         {kPeriod, DropDownList, {}, {35, 7, 80, 70}, kNoId, kUnsorted},
         {kFrom, DatePicker, {}, {143, 7, 60, 14}},
@@ -175,6 +177,10 @@ DialogTemplate ReportsTemplate() {
         {kRangeChart, Custom, {}, {214, 238, 140, 175}},
         {kSiteMap, Custom, {}, {359, 238, 230, 175}},
         {kOtherSitesChart, Custom, {}, {594, 238, 99, 175}},
+        {kName, Edit, {}, {76, 420, 180, 14}},
+        {kPaper, DropDownList, {}, {287, 420, 52, 40}, kNoId, kUnsorted},
+        {kSavePdf, PushButton, QStringLiteral("Save PDF..."), {583, 420, 55, 14}},
+        {kPrint, PushButton, QStringLiteral("Print..."), {643, 420, 50, 14}},
         {kIdCancel, PushButton, QStringLiteral("Close"), {643, 7, 50, 14}},
     };
     return reports;

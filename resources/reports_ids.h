@@ -19,4 +19,8 @@ inline constexpr int kModalDayChart = 1114;
 inline constexpr int kRangeChart = 1115;
 inline constexpr int kSiteMap = 1116;
 inline constexpr int kOtherSitesChart = 1117;
+inline constexpr int kName = 1118;
+inline constexpr int kPaper = 1119;
+inline constexpr int kSavePdf = 1120;
+inline constexpr int kPrint = 1121;
 } // namespace ReportsIds

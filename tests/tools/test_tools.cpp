@@ -2,6 +2,7 @@
 #include "process_state.h"
 #include "temp_database.h"
 #include "test_runner.h"
+#include "tool_process.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,30 +18,9 @@ namespace {
 constexpr const char* kDiary = TempDatabase::kFileName;
 constexpr const char* kEngineVariable = "TRESVANE_SQLITE_LIBRARY";
 
-struct ToolResult {
-    bool finished = false;
-    int exitCode = -1;
-    QString out;
-    QString err;
-
-    // A sanitizer report ends the tool with status 1 too, which would pass for
-    // an expected failure.
-    bool ranCleanly() const {
-        return finished && !err.contains("Sanitizer") && !err.contains("runtime error");
-    }
-};
-
 ToolResult RunTool(const QStringList& arguments,
                    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(TRESVANE_DB_TOOL, arguments);
-    ToolResult result;
-    result.finished = process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit;
-    result.exitCode = process.exitCode();
-    result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    result.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return result;
+    return RunProgram(TRESVANE_DB_TOOL, arguments, environment);
 }
 
 #define RUN_TOOL(result, ...)                                                                                \

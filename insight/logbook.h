@@ -1,0 +1,31 @@
+#pragma once
+
+#include "insight.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+// The logbook a clinician reads: one line per day with entries, its readings
+// placed in the eight three-hour bins of the day.
+
+struct LogbookReading {
+    double value = 0;
+    bool low = false;     // below the target
+    bool veryLow = false; // below the very-low bound
+};
+
+struct LogbookDay {
+    CalendarDay day;
+    std::array<std::vector<LogbookReading>, 8> bins; // 00-03, 03-06, ... 21-24, each in time order
+    double carbs = 0;                                // the day's sum; 0 when none was entered
+    double calories = 0;
+    // In order of first use that day, each once; the views read the period data's texts.
+    std::vector<std::string_view> medicines;
+    std::vector<std::string_view> sites;
+    std::vector<std::string_view> notes; // non-empty notes, in time order
+};
+
+// Days of the period with at least one entry, oldest first; the texts stay
+// views into data, which must outlive the days.
+std::vector<LogbookDay> Logbook(const PeriodData& data, const Period& period, const RangeBounds& bounds);

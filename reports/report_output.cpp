@@ -1,0 +1,78 @@
+// The Reports window's "Save PDF..." and "Print...": the clinic report of the
+// period, unit and target the window shows.
+#include "clinic_report.h"
+#include "controls.h"
+#include "message_box.h"
+#include "reports_dlg.h"
+#include "wait_cursor.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+
+PaperSize CVQReportsDlg::ChosenPaper() const {
+    return paperCombo->currentIndex() == 1 ? PaperSize::kLetter : PaperSize::kA4;
+}
+
+bool CVQReportsDlg::MakeReport(ClinicReport& report) {
+    const CWaitCursor wait;
+    const Period period = ChosenPeriod();
+    std::optional<PeriodData> read = ReadPeriod(connection, recordSet, databasePath, period);
+    if (!read) {
+        MessageBox(this, QStringLiteral("The diary could not be read, so there is no report to make."));
+        return false;
+    }
+    report = MakeClinicReport(std::move(*read), period, insight.unit, insight.bounds, Today(),
+                              nameEdit->text().trimmed(), QDateTime::currentDateTime());
+    return true;
+}
+
+void CVQReportsDlg::SavePdf() {
+    const QString suggested = QDir::home().filePath(
+        QStringLiteral("tresvane-report-%1.pdf").arg(QString::fromStdString(DayText(ChosenPeriod().last))));
+    QString path = pdfPathHook ? pdfPathHook(suggested)
+                               : QFileDialog::getSaveFileName(this, QStringLiteral("Save the report as PDF"),
+                                                              suggested, QStringLiteral("PDF files (*.pdf)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += QStringLiteral(".pdf");
+    }
+    ClinicReport report;
+    if (!MakeReport(report)) {
+        return;
+    }
+    QString error;
+    const CWaitCursor wait;
+    if (!WriteClinicReportPdf(path, report, ChosenPaper(), error)) {
+        MessageBox(this, QStringLiteral("The report could not be saved as %1: %2").arg(path, error));
+    }
+}
+
+void CVQReportsDlg::Print() {
+    ClinicReport report;
+    if (!MakeReport(report)) {
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    PreparePage(printer, ChosenPaper());
+    printer.setDocName(QStringLiteral("Diabetes diary report"));
+    if (printHook) {
+        if (!printHook(printer)) {
+            return;
+        }
+    } else {
+        QPrintDialog dialog(&printer, this);
+        if (dialog.exec() != QDialog::Accepted) {
+            return;
+        }
+    }
+    const CWaitCursor wait;
+    if (PaintClinicReport(printer, report) == 0) {
+        MessageBox(this, QStringLiteral("The report could not be printed."));
+    }
+}

@@ -1,0 +1,175 @@
+// "Save PDF..." and "Print..." of the Reports window, with the file and print
+// dialogs answered by the tests; the PDFs read back with Poppler's tools.
+#include "reports_fixture.h"
+
+#include "dialog_input.h"
+#include "pdf_probe.h"
+#include "resources/reports_ids.h"
+
+#include "controls.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPrinter>
+#include <QTest>
+
+namespace {
+std::string Diary() {
+    std::string sql = "INSERT INTO medtype (id, name) VALUES (1, 'Lantus');";
+    for (int day = 0; day < 20; ++day) {
+        sql += Reading(day, "08:00:00", day % 5 == 0 ? 52 : 120 + day, 1, 0,
+                       "note of day " + std::to_string(day));
+    }
+    return sql;
+}
+
+// The dialogs' answers go as soon as the test ends, so no later test meets them.
+struct Hooks {
+    ~Hooks() {
+        CVQReportsDlg::pdfPathHook = nullptr;
+        CVQReportsDlg::printHook = nullptr;
+    }
+};
+
+QString Text(const QString& path) {
+    return PdfPageTexts(path).join(QLatin1Char('\f'));
+}
+} // namespace
+
+class ReportsOutputTests : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void savesThePdfOfWhatTheWindowShows() {
+        ReportsFixture f(Diary());
+        QCOMPARE(f.open(), 0);
+        const Hooks hooks;
+        QString suggested;
+        const QString path = QDir(f.db.folder()).filePath("clinic");
+        CVQReportsDlg::pdfPathHook = [&](const QString& offered) {
+            suggested = offered;
+            return path;
+        };
+        f.choosePeriod(CVQReportsDlg::kLast14);
+        TypeInto(*f.window, ReportsIds::kName, "Anna Example");
+        ClickControl(*f.window, ReportsIds::kSavePdf);
+        QVERIFY(suggested.endsWith(".pdf"));
+        // A name without an extension gets ".pdf".
+        const QString written = path + ".pdf";
+        QVERIFY(QFile::exists(written));
+        const QString text = Text(written);
+        QVERIFY(text.contains("Anna Example"));
+        QVERIFY(text.contains("(14 days)"));
+        QVERIFY(text.contains("note of day 13"));
+        QVERIFY(!text.contains("note of day 14"));
+        QVERIFY(text.contains(QString::fromUtf8("52\u25bc")));
+        QVERIFY(f.boxes.calls().empty());
+    }
+
+    // The name is remembered on this computer for the next report, and never put in the diary.
+    void remembersTheName() {
+        ReportsFixture f(Diary());
+        QCOMPARE(f.open(), 0);
+        QCOMPARE(f.window->nameEdit->text(), QString());
+        const Hooks hooks;
+        CVQReportsDlg::pdfPathHook = [&](const QString&) { return QDir(f.db.folder()).filePath("a.pdf"); };
+        TypeInto(*f.window, ReportsIds::kName, QString::fromUtf8("Zoë Named"));
+        ClickControl(*f.window, ReportsIds::kSavePdf);
+        QVERIFY(
+            !QByteArray::fromStdString(ReadFile(f.db.filePath())).contains(QByteArray("Zo\xc3\xab Named")));
+        f.window->EndDialog(kIdCancel);
+        f.window.reset();
+        QCOMPARE(f.open(), 0);
+        QCOMPARE(f.window->nameEdit->text(), QString::fromUtf8("Zoë Named"));
+    }
+
+    void printsOnThePaperChosen_data() {
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("A4") << 0 << "595 x 842 pts (A4)";
+        QTest::newRow("Letter") << 1 << "612 x 792 pts (letter)";
+    }
+    void printsOnThePaperChosen() {
+        QFETCH(int, paper);
+        QFETCH(QString, size);
+        ReportsFixture f(Diary());
+        QCOMPARE(f.open(), 0);
+        const Hooks hooks;
+        const QString path = QDir(f.db.folder()).filePath("printed.pdf");
+        CVQReportsDlg::printHook = [&](QPrinter& printer) {
+            // The printer the dialog would have been given, sent to a file instead of a queue.
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            return true;
+        };
+        f.window->paperCombo->setCurrentIndex(paper);
+        ClickControl(*f.window, ReportsIds::kPrint);
+        const PdfFacts facts = ReadPdfFacts(path);
+        QCOMPARE(facts.pageSize, size);
+        const QStringList pages = PdfPageTexts(path);
+        QCOMPARE(pages.size(), facts.pages);
+        QVERIFY(pages.last().contains(QStringLiteral("Page %1 of %1").arg(facts.pages)));
+        QVERIFY(pages.join(' ').contains("note of day 0"));
+    }
+
+    void cancelledDialogsWriteNothing() {
+        ReportsFixture f(Diary());
+        QCOMPARE(f.open(), 0);
+        const Hooks hooks;
+        bool printAsked = false;
+        CVQReportsDlg::pdfPathHook = [](const QString&) { return QString(); };
+        CVQReportsDlg::printHook = [&](QPrinter&) {
+            printAsked = true;
+            return false;
+        };
+        ClickControl(*f.window, ReportsIds::kSavePdf);
+        ClickControl(*f.window, ReportsIds::kPrint);
+        QVERIFY(printAsked);
+        QCOMPARE(QDir(f.db.folder()).entryList({"*.pdf"}, QDir::Files), QStringList());
+        QVERIFY(f.boxes.calls().empty());
+    }
+
+    void tellsWhenThePdfCannotBeSaved() {
+        ReportsFixture f(Diary());
+        QCOMPARE(f.open(), 0);
+        const Hooks hooks;
+        const QString path = QDir(f.db.folder()).filePath("missing-folder/report.pdf");
+        CVQReportsDlg::pdfPathHook = [&](const QString&) { return path; };
+        ClickControl(*f.window, ReportsIds::kSavePdf);
+        QCOMPARE(f.boxes.calls().size(), std::size_t{1});
+        QVERIFY2(f.boxes.texts().first().startsWith("The report could not be saved as " + path),
+                 qPrintable(f.boxes.texts().first()));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    // Letter where the locale's territory uses it, A4 elsewhere; the window starts on it.
+    void paperFollowsTheTerritory_data() {
+        QTest::addColumn<int>("territory");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("United States") << static_cast<int>(QLocale::UnitedStates) << "Letter";
+        QTest::newRow("Canada") << static_cast<int>(QLocale::Canada) << "Letter";
+        QTest::newRow("Mexico") << static_cast<int>(QLocale::Mexico) << "Letter";
+        QTest::newRow("Germany") << static_cast<int>(QLocale::Germany) << "A4";
+        QTest::newRow("United Kingdom") << static_cast<int>(QLocale::UnitedKingdom) << "A4";
+        QTest::newRow("Japan") << static_cast<int>(QLocale::Japan) << "A4";
+    }
+    void paperFollowsTheTerritory() {
+        QFETCH(int, territory);
+        QFETCH(QString, shown);
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::AnyLanguage, static_cast<QLocale::Territory>(territory)));
+        ReportsFixture f(Diary());
+        const int opened = f.open();
+        QLocale::setDefault(before);
+        QCOMPARE(opened, 0);
+        QCOMPARE(f.window->paperCombo->currentText(), shown);
+    }
+};
+
+std::unique_ptr<QObject> MakeReportsOutputTests() {
+    return std::make_unique<ReportsOutputTests>();
+}
+
+#include "test_reports_output.moc"

@@ -1,0 +1,334 @@
+// tresvane-report run as a separate process, its PDFs read back with Poppler's tools.
+#include "pdf_probe.h"
+#include "temp_database.h"
+#include "test_runner.h"
+#include "tool_process.h"
+
+#include <QDate>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <string>
+
+namespace {
+
+constexpr const char* kDiary = TempDatabase::kFileName;
+
+ToolResult RunReport(const QStringList& arguments,
+                     const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+    return RunProgram(TRESVANE_REPORT_TOOL, arguments, environment);
+}
+
+#define RUN_REPORT(result, ...)                                                                              \
+    const ToolResult result = RunReport(__VA_ARGS__);                                                        \
+    QVERIFY2(result.ranCleanly(), qPrintable(result.err))
+
+QString Day(int daysAgo) {
+    return QDate::currentDate().addDays(-daysAgo).toString(Qt::ISODate);
+}
+
+// days days up to today, four readings a day at 07, 11, 15 and 19 o'clock on
+// the eight sites in turn; every tenth reading is a low of 55 mg/dL, and each
+// day's first entry carries the note "day-note-N" (N days before today).
+std::string GeneratedDays(int days) {
+    const std::string last = std::to_string(days * 4 - 1);
+    return "WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k < " + last +
+           ") INSERT INTO entry (ts, medid, locid, plvl, plvlprv, rtime, rlvl, notes) "
+           "SELECT strftime('%Y-%m-%d %H:%M:00', 'now', 'localtime', 'start of day', '-' || (" +
+           std::to_string(days - 1) +
+           " - k / 4) || ' days', '+' || (420 + (k % 4) * 240) || ' minutes'), 1, 1 + k % 8, "
+           "CASE WHEN k % 10 = 3 THEN 55 ELSE 100 + (k * 37) % 120 END, 300, 45, 0, "
+           "CASE WHEN k % 4 = 0 THEN 'day-note-' || (" +
+           std::to_string(days - 1) + " - k / 4) ELSE '' END FROM n;";
+}
+
+// One entry today at noon with that notes text.
+std::string EntryToday(const QString& notes, double smbg = 120) {
+    QString quoted = notes;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return "INSERT INTO entry (ts, medid, locid, plvl, plvlprv, rtime, rlvl, notes) VALUES ('" +
+           QDate::currentDate().toString(Qt::ISODate).toStdString() + " 12:00:00', 1, 1, " +
+           QString::number(smbg).toStdString() + ", 0, 0, 0, '" + quoted.toStdString() + "');";
+}
+
+QString AllText(const QStringList& pages) {
+    return pages.join(QLatin1Char('\f'));
+}
+
+// Words, joined by blanks, kept apart by pdftotext however the lines fall.
+QString Words(const QString& stem, int count) {
+    QStringList words;
+    for (int i = 0; i < count; ++i) {
+        words.append(stem + QString::number(i));
+    }
+    return words.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+class ReportToolTests : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() { UseTimeZone(kTestTimeZone); }
+
+    // The summary's figures, the logbook, the lows and a footer on every page.
+    void writesTheReportOfAPeriod() {
+        TempDatabase db;
+        db.exec("INSERT INTO medtype (id, name) VALUES (1, 'insulin aspart');"
+                "INSERT INTO medlocation (id, name) VALUES (1, 'Abdomen left'), (2, 'Abdomen right'), "
+                "(3, 'Thigh left'), (4, 'Thigh right'), (5, 'Upper arm left'), (6, 'Upper arm right'), "
+                "(7, 'Buttock left'), (8, 'Buttock right'), (9, 'Flank left');");
+        db.exec(GeneratedDays(90));
+        RUN_REPORT(run, {"--days", "90", "--name", "Anna Example", "--page", "a4", "--units", "mgdl", "-o",
+                         "report.pdf"});
+        QCOMPARE(run.exitCode, 0);
+        const PdfFacts facts = ReadPdfFacts("report.pdf");
+        QVERIFY(facts.pages >= 3);
+        QVERIFY2(facts.pageSize.contains("(A4)"), qPrintable(facts.pageSize));
+        const QStringList pages = PdfPageTexts("report.pdf");
+        QCOMPARE(pages.size(), facts.pages);
+        const QString period = Day(89) + " to " + Day(0);
+        QVERIFY(pages[0].contains("Diabetes diary report"));
+        QVERIFY(pages[0].contains("Anna Example"));
+        QVERIFY(pages[0].contains("Period: " + period + " (90 days)"));
+        QVERIFY(pages[0].contains(QRegularExpression("Readings\\s+360\\b")));
+        // 36 of the 360 readings are lows of 55.
+        QVERIFY(pages[0].contains(QRegularExpression("Lowest\\s+55 mg/dL")));
+        QVERIFY(pages[0].contains(QRegularExpression("Low \\(54 to < 70 mg/dL\\)\\s+10\\.0 % \\(36\\)")));
+        QVERIFY(pages[0].contains("GMI"));
+        for (int page = 0; page < pages.size(); ++page) {
+            QVERIFY2(pages[page].contains(QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages.size())),
+                     qPrintable(QString::number(page + 1)));
+            QVERIFY(pages[page].contains("Period: " + period));
+            QVERIFY(pages[page].contains("Made " + QDate::currentDate().toString(Qt::ISODate)));
+        }
+        const QString text = AllText(pages);
+        QVERIFY(text.contains("Logbook"));
+        for (int day = 0; day < 90; ++day) {
+            QVERIFY2(text.contains(QStringLiteral("day-note-%1\n").arg(day)) ||
+                         text.contains(QStringLiteral("day-note-%1 ").arg(day)),
+                     qPrintable(QString::number(day)));
+        }
+        // Lows are marked with a sign in the logbook and listed with their time.
+        QVERIFY(text.contains(QString::fromUtf8("55\u25bc")));
+        QVERIFY(text.contains(Day(89) + " 19:00"));
+        QVERIFY(text.contains("Site rotation"));
+        // Each of the eight sites took 45 of the 360 entries; the ninth was never used.
+        QVERIFY(text.contains(QRegularExpression("Abdomen left\\s+45\\s+12\\.5 %")));
+        QVERIFY(text.contains(QRegularExpression("Flank left\\s+0\\s+0\\.0 %\\s+never")));
+        QVERIFY(text.contains(QRegularExpression("\\binsulin aspart\\b")));
+    }
+
+    void choosesThePaper_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("a4") << "a4"
+                            << "595 x 842 pts (A4)";
+        QTest::newRow("letter") << "letter"
+                                << "612 x 792 pts (letter)";
+    }
+    void choosesThePaper() {
+        QFETCH(QString, page);
+        QFETCH(QString, size);
+        TempDatabase db;
+        db.exec(GeneratedDays(3));
+        RUN_REPORT(run, {"--page", page});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(ReadPdfFacts("tresvane-report.pdf").pageSize, size);
+    }
+
+    // The charts are drawn: their part of the first page has ink, which a period without readings lacks.
+    void drawsTheCharts() {
+        TempDatabase db;
+        db.exec(GeneratedDays(30));
+        RUN_REPORT(run, {"-o", "readings.pdf"});
+        QCOMPARE(run.exitCode, 0);
+        db.exec("DELETE FROM entry;");
+        RUN_REPORT(empty, {"-o", "empty.pdf"});
+        QCOMPARE(empty.exitCode, 0);
+        const QRectF glucoseChart(0.1, 0.45, 0.8, 0.2);
+        const QRectF rangeBar(0.55, 0.17, 0.35, 0.15);
+        QVERIFY2(InkShare("readings.pdf", 1, glucoseChart) > 0.05,
+                 qPrintable(QString::number(InkShare("readings.pdf", 1, glucoseChart))));
+        QVERIFY(InkShare("readings.pdf", 1, rangeBar) > 0.05);
+        QVERIFY(InkShare("empty.pdf", 1, glucoseChart) < 0.01);
+        QVERIFY(AllText(PdfPageTexts("empty.pdf")).contains("No readings in this period."));
+    }
+
+    // 400 days run over many pages; the heading starts every logbook page and no day is lost.
+    void longLogbookRunsOverPages() {
+        TempDatabase db;
+        db.exec(GeneratedDays(400));
+        RUN_REPORT(run, {"--from", Day(399), "--to", Day(0)});
+        QCOMPARE(run.exitCode, 0);
+        const QStringList pages = PdfPageTexts("tresvane-report.pdf");
+        int logbookPages = 0;
+        for (const QString& page : pages) {
+            if (page.contains("day-note-")) {
+                ++logbookPages;
+                QVERIFY(
+                    page.contains(QRegularExpression("Date\\s+00-03\\s+03-06.*21-24\\s+Carbs\\s+Calories\\s+"
+                                                     "Medicines\\s+Sites\\s+Notes")));
+            }
+        }
+        QVERIFY2(logbookPages >= 5, qPrintable(QString::number(logbookPages)));
+        const QString text = AllText(pages);
+        for (int day = 0; day < 400; ++day) {
+            QVERIFY2(text.contains(QRegularExpression(QStringLiteral("day-note-%1\\b").arg(day))),
+                     qPrintable(QString::number(day)));
+            QVERIFY(text.contains(Day(day)));
+        }
+    }
+
+    // Texts too long for a page go on over the next ones, whole; other scripts come through.
+    void badInput_data() {
+        QTest::addColumn<QString>("notes");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("expected"); // whole words, wherever the lines fall
+        // The note's last word once in the logbook and once in the lows, and nowhere else.
+        QTest::addColumn<bool>("lastWordTwice");
+        const QString megabyte = Words("w", 130000).left(1 << 20);
+        const QString lastWord = megabyte.section(QLatin1Char(' '), -2, -2);
+        const QString longName = Words("name", 1200).left(10000);
+        const QDate thirtyYears = QDate::currentDate().addYears(-30);
+        const QString scripts =
+            QString::fromUtf8("Ελληνικά Русский עברית العربية Հայերեն ქართული हिन्दी বাংলা "
+                              "தமிழ் ខ្មែរ 中文 日本語 한국어 ไทย 😀🎉💉");
+        QTest::newRow("1 MB note") << megabyte << QString() << QStringList{"--days", "1"}
+                                   << QStringList{"w0", "w1000", "w100000", lastWord} << true;
+        QTest::newRow("10,000-character name")
+            << "plain" << longName << QStringList{"--days", "1"}
+            << QStringList{"name0", "name500", longName.section(QLatin1Char(' '), -2, -2)} << true;
+        // The scripts that pdftotext gives back in reading order.
+        QTest::newRow("scripts and emoji")
+            << scripts << scripts << QStringList{"--days", "1"}
+            << QStringList{QString::fromUtf8("Ελληνικά"), QString::fromUtf8("Русский"),
+                           QString::fromUtf8("ქართული"),  QString::fromUtf8("中文"),
+                           QString::fromUtf8("日本語"),   QString::fromUtf8("한국어"),
+                           QString::fromUtf8("ไทย")}
+            << false;
+        QTest::newRow("one day") << "only today" << QString() << QStringList{"--from", Day(0), "--to", Day(0)}
+                                 << QStringList{"(1", "day),", "only", "today"} << false;
+        QTest::newRow("thirty years")
+            << "thirty years on" << QString() << QStringList{"--from", thirtyYears.toString(Qt::ISODate)}
+            << QStringList{"thirty-years-ago", "day-note-0",
+                           QStringLiteral("(%1").arg(thirtyYears.daysTo(QDate::currentDate()) + 1), "days),"}
+            << false;
+    }
+    void badInput() {
+        QFETCH(QString, notes);
+        QFETCH(QString, name);
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, expected);
+        QFETCH(bool, lastWordTwice);
+        TempDatabase db;
+        db.exec(GeneratedDays(1));
+        db.exec(EntryToday(notes, 50));
+        // Outside every period here but the longest.
+        db.exec("INSERT INTO entry (ts, medid, locid, plvl, plvlprv, rtime, rlvl, notes) VALUES ('" +
+                QDate::currentDate().addYears(-30).toString(Qt::ISODate).toStdString() +
+                " 12:00:00', 1, 1, 100, 0, 0, 0, 'thirty-years-ago');");
+        QStringList all = arguments;
+        if (!name.isEmpty()) {
+            all << "--name" << name;
+        }
+        RUN_REPORT(run, all);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(ReadPdfFacts("tresvane-report.pdf").pages >= 3);
+        const QString text = AllText(PdfPageTexts("tresvane-report.pdf"));
+        for (const QString& part : expected) {
+            const QRegularExpression word("(^|\\s)" + QRegularExpression::escape(part) + "($|\\s)");
+            QVERIFY2(text.contains(word), qPrintable(part));
+        }
+        if (lastWordTwice) {
+            // The note is a low's: whole in the logbook and again in the list of lows.
+            const QRegularExpression lastWord("(^|\\s)" + QRegularExpression::escape(notes.section(' ', -1)) +
+                                              "($|\\s)");
+            QCOMPARE(text.count(lastWord), 2);
+        }
+    }
+
+    void refusesWhatItCannotDo_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing diary") << QStringList{"elsewhere.s3db"} << 1 << "elsewhere.s3db";
+        QTest::newRow("damaged diary") << QStringList{"damaged.s3db"} << 1 << "damaged.s3db";
+        QTest::newRow("not a diary") << QStringList{"notes.txt"} << 1 << "not";
+        QTest::newRow("impossible date") << QStringList{"--from", "2026-02-30"} << 2 << "2026-02-30";
+        QTest::newRow("date in another form") << QStringList{"--from", "17.12.2026"} << 2 << "YYYY-MM-DD";
+        QTest::newRow("dates the wrong way round")
+            << QStringList{"--from", "2026-03-01", "--to", "2026-02-01"} << 2 << "comes before";
+        QTest::newRow("period twice") << QStringList{"--days", "5", "--from", "2026-03-01"} << 2 << "twice";
+        QTest::newRow("days not a number") << QStringList{"--days", "many"} << 2 << "many";
+        QTest::newRow("unknown option") << QStringList{"--colour"} << 2 << "--colour";
+        QTest::newRow("unknown unit") << QStringList{"--units", "mg"} << 2 << "mgdl or mmol";
+        QTest::newRow("target upside down") << QStringList{"--target", "180-70"} << 2 << "180-70";
+        QTest::newRow("unknown paper") << QStringList{"--page", "a3"} << 2 << "a4 or letter";
+        QTest::newRow("value missing") << QStringList{"-o"} << 2 << "needs a value";
+        QTest::newRow("unwritable output") << QStringList{"-o", "no-such-folder/report.pdf"} << 1
+                                           << "cannot write 'no-such-folder/report.pdf'";
+    }
+    void refusesWhatItCannotDo() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        TempDatabase db;
+        db.exec(GeneratedDays(2));
+        QFile damaged("damaged.s3db");
+        QVERIFY(QFile::copy(kDiary, "damaged.s3db"));
+        QVERIFY(damaged.open(QIODevice::ReadWrite));
+        damaged.seek(100);
+        damaged.write(QByteArray(4000, '\x5a'));
+        damaged.close();
+        QFile text("notes.txt");
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("shopping list\n");
+        text.close();
+        RUN_REPORT(run, arguments);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.err.startsWith("tresvane-report: ") && run.err.contains(message), qPrintable(run.err));
+        QVERIFY(!QFile::exists("tresvane-report.pdf"));
+        QVERIFY(!QFile::exists("no-such-folder"));
+    }
+
+    // Made without a display, and the diary's bytes the same afterwards.
+    void readsTheDiaryOnlyAndNeedsNoDisplay() {
+        TempDatabase db;
+        db.exec(GeneratedDays(20));
+        const QByteArray before = QByteArray::fromStdString(ReadFile(kDiary));
+        QProcessEnvironment bare = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+            bare.remove(name);
+        }
+        RUN_REPORT(run, {kDiary, "--days", "20", "-o", "bare.pdf"}, bare);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(ReadPdfFacts("bare.pdf").pages >= 3);
+        QCOMPARE(QByteArray::fromStdString(ReadFile(kDiary)), before);
+        QVERIFY(!QFile::exists(QString(kDiary) + "-journal"));
+    }
+
+    void tellsItsUsageAndVersion() {
+        TempDatabase db;
+        RUN_REPORT(help, {"--help"});
+        QCOMPARE(help.exitCode, 0);
+        for (const char* option : {"--days N", "--from YYYY-MM-DD", "--units mgdl|mmol", "--target LOW-HIGH",
+                                   "--name TEXT", "--page a4|letter", "-o FILE", "Exit status"}) {
+            QVERIFY2(help.out.contains(option), option);
+        }
+        RUN_REPORT(version, {"--version"});
+        QCOMPARE(version.exitCode, 0);
+        QVERIFY(version.out.contains(QRegularExpression("^tresvane-report \\d+\\.\\d+\\.\\d+\\n$")));
+        // Neither writes a report.
+        QVERIFY(!QFile::exists("tresvane-report.pdf"));
+    }
+};
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    return RunTestClasses(argc, argv,
+                          {[]() -> std::unique_ptr<QObject> { return std::make_unique<ReportToolTests>(); }});
+}
+#include "test_report_tool.moc"

@@ -1,0 +1,300 @@
+// tresvane-report: the clinic report of a period as a PDF, without a window.
+#include "database_connection.h"
+#include "file_check.h"
+#include "record_set.h"
+#include "reports/clinic_report.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr int kSuccess = 0;
+constexpr int kFailure = 1;
+constexpr int kUsageError = 2;
+
+constexpr const char* kProgram = "tresvane-report";
+constexpr const char* kEngineVariable = "TRESVANE_SQLITE_LIBRARY";
+constexpr int kDefaultDays = 30;
+// Sixty years of days: a diary kept for a lifetime, and no date arithmetic past the calendar.
+constexpr int kMostDays = 366 * 60;
+
+constexpr const char* kUsage =
+    "Usage: tresvane-report [DIARY] [--days N | --from YYYY-MM-DD [--to YYYY-MM-DD]]\n"
+    "                       [--units mgdl|mmol] [--target LOW-HIGH] [--name TEXT]\n"
+    "                       [--page a4|letter] [-o FILE]\n";
+
+constexpr const char* kHelp = R"(
+Writes the clinic report of a period of a Tresvane diary as a PDF: a summary
+page (statistics, ranges, GMI, lab A1c and charts), the logbook of every day,
+the lows and the site rotation. The diary is only read, never changed. No
+display is needed.
+
+Arguments:
+  DIARY              the diary file (default: tresvn_diab.s3db in the current folder)
+
+Options:
+  --days N           the last N days up to today (default: 30)
+  --from YYYY-MM-DD  the first day of the period
+  --to YYYY-MM-DD    the last day of the period (default with --from: today)
+  --units mgdl|mmol  the unit the readings are in (default: guessed from them:
+                     a middle reading below 35 means mmol/L)
+  --target LOW-HIGH  the target range in that unit (default: 70-180 mg/dL,
+                     3.9-10.0 mmol/L)
+  --name TEXT        the person's name on the first page (default: none)
+  --page a4|letter   the paper (default: from the locale's territory, Letter in
+                     the United States, Canada, Mexico and the other Letter
+                     countries, A4 elsewhere)
+  -o FILE            the PDF to write (default: tresvane-report.pdf); an
+                     existing file is replaced only once the new one is whole
+  -h, --help         show this help
+  --version          show the version
+
+Environment:
+  TRESVANE_SQLITE_LIBRARY   the SQLite engine to load instead of libsqlite3.so.0
+  QT_QPA_PLATFORM           left unset without DISPLAY and WAYLAND_DISPLAY, the
+                            report is drawn offscreen
+
+Exit status: 0 when the PDF is written, 1 when the diary cannot be read or the
+PDF cannot be written, 2 on wrong usage (an unknown option, a bad date).
+)";
+
+struct Request {
+    std::string diary = "tresvn_diab.s3db";
+    std::optional<int> days;
+    std::optional<CalendarDay> from;
+    std::optional<CalendarDay> to;
+    std::optional<GlucoseUnit> unit;
+    std::optional<std::pair<double, double>> target;
+    QString name;
+    std::optional<PaperSize> paper;
+    QString output = QStringLiteral("tresvane-report.pdf");
+    bool help = false;
+    bool version = false;
+};
+
+struct UsageError {
+    std::string text;
+};
+
+void Complain(const std::string& text) {
+    std::cerr << kProgram << ": " << text << '\n';
+}
+
+std::optional<CalendarDay> ParseDay(const QString& text) {
+    static const QRegularExpression shape(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    const QDate date = QDate::fromString(text, Qt::ISODate);
+    if (!shape.match(text).hasMatch() || !date.isValid()) {
+        return std::nullopt;
+    }
+    return CalendarDay{date.year(), date.month(), date.day()};
+}
+
+std::optional<std::pair<double, double>> ParseTarget(const QString& text) {
+    const QStringList parts = text.split(QLatin1Char('-'));
+    if (parts.size() != 2) {
+        return std::nullopt;
+    }
+    bool lowRead = false;
+    bool highRead = false;
+    const double low = parts[0].trimmed().toDouble(&lowRead);
+    const double high = parts[1].trimmed().toDouble(&highRead);
+    if (!lowRead || !highRead || !(low > 0) || !(low < high)) {
+        return std::nullopt;
+    }
+    return std::pair{low, high};
+}
+
+// Fills request from the arguments; the text of the first thing wrong, if any.
+std::optional<UsageError> Parse(const QStringList& arguments, Request& request) {
+    bool diaryGiven = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString argument = arguments[i];
+        const auto value = [&]() -> std::optional<QString> {
+            if (i + 1 >= arguments.size()) {
+                return std::nullopt;
+            }
+            return arguments[++i];
+        };
+        const std::string name = argument.toStdString();
+        if (argument == QLatin1String("-h") || argument == QLatin1String("--help")) {
+            request.help = true;
+            return std::nullopt;
+        }
+        if (argument == QLatin1String("--version")) {
+            request.version = true;
+            return std::nullopt;
+        }
+        if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-")) {
+            if (diaryGiven) {
+                return UsageError{"unexpected argument '" + name + "'"};
+            }
+            request.diary = argument.toStdString();
+            diaryGiven = true;
+            continue;
+        }
+        const bool known = argument == QLatin1String("--days") || argument == QLatin1String("--from") ||
+                           argument == QLatin1String("--to") || argument == QLatin1String("--units") ||
+                           argument == QLatin1String("--target") || argument == QLatin1String("--name") ||
+                           argument == QLatin1String("--page") || argument == QLatin1String("-o");
+        if (!known) {
+            return UsageError{"unknown option '" + name + "'"};
+        }
+        const std::optional<QString> given = value();
+        if (!given) {
+            return UsageError{name + " needs a value"};
+        }
+        const std::string text = given->toStdString();
+        if (argument == QLatin1String("--days")) {
+            bool read = false;
+            const int days = given->toInt(&read);
+            if (!read || days < 1 || days > kMostDays) {
+                return UsageError{"--days wants a whole number from 1 to " + std::to_string(kMostDays) +
+                                  ", not '" + text + "'"};
+            }
+            request.days = days;
+        } else if (argument == QLatin1String("--from") || argument == QLatin1String("--to")) {
+            const std::optional<CalendarDay> day = ParseDay(*given);
+            if (!day) {
+                return UsageError{name + " wants a date as YYYY-MM-DD, not '" + text + "'"};
+            }
+            (argument == QLatin1String("--from") ? request.from : request.to) = day;
+        } else if (argument == QLatin1String("--units")) {
+            if (*given == QLatin1String("mgdl")) {
+                request.unit = GlucoseUnit::kMgPerDl;
+            } else if (*given == QLatin1String("mmol")) {
+                request.unit = GlucoseUnit::kMmolPerL;
+            } else {
+                return UsageError{"--units wants mgdl or mmol, not '" + text + "'"};
+            }
+        } else if (argument == QLatin1String("--target")) {
+            request.target = ParseTarget(*given);
+            if (!request.target) {
+                return UsageError{"--target wants LOW-HIGH with LOW below HIGH, such as 70-180, not '" +
+                                  text + "'"};
+            }
+        } else if (argument == QLatin1String("--name")) {
+            request.name = *given;
+        } else if (argument == QLatin1String("--page")) {
+            if (given->compare(QLatin1String("a4"), Qt::CaseInsensitive) == 0) {
+                request.paper = PaperSize::kA4;
+            } else if (given->compare(QLatin1String("letter"), Qt::CaseInsensitive) == 0) {
+                request.paper = PaperSize::kLetter;
+            } else {
+                return UsageError{"--page wants a4 or letter, not '" + text + "'"};
+            }
+        } else {
+            request.output = *given;
+        }
+    }
+    if (request.days && (request.from || request.to)) {
+        return UsageError{"--days and --from/--to name the period twice; give one of them"};
+    }
+    if (request.to && !request.from) {
+        return UsageError{"--to needs --from"};
+    }
+    if (request.from && request.to && *request.to < *request.from) {
+        return UsageError{"--to " + DayText(*request.to) + " comes before --from " + DayText(*request.from)};
+    }
+    if (request.output.isEmpty()) {
+        return UsageError{"-o needs a file name"};
+    }
+    return std::nullopt;
+}
+
+Period PeriodOf(const Request& request, CalendarDay today) {
+    if (request.from) {
+        return {*request.from, request.to.value_or(std::max(today, *request.from))};
+    }
+    return LastDays(request.days.value_or(kDefaultDays), today);
+}
+
+const char* EngineName() {
+    const char* chosen = std::getenv(kEngineVariable);
+    return chosen != nullptr && *chosen != '\0' ? chosen : kSqliteLibraryName;
+}
+
+// Drawing needs a platform; a machine without a display gets the one that needs none.
+void ChoosePlatform() {
+    const auto unset = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value == nullptr || *value == '\0';
+    };
+    if (unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("QT_QPA_PLATFORM")) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
+}
+
+int Report(const Request& request) {
+    DatabaseConnection connection(EngineName());
+    if (!connection.libraryLoaded) {
+        Complain(std::string("cannot load the SQLite engine (") + EngineName() + ")");
+        return kFailure;
+    }
+    const DiaryFileCheck check = CheckDiaryFile(connection, request.diary);
+    if (check.kind != DiaryFileKind::kOk) {
+        Complain(DiaryFileMessage(request.diary, check));
+        return kFailure;
+    }
+    const CalendarDay today = Today();
+    const Period period = PeriodOf(request, today);
+    CSmartDBRecordSet records;
+    std::optional<PeriodData> data = ReadPeriod(connection, records, request.diary, period);
+    connection.Close();
+    if (!data) {
+        Complain("cannot read the entries of '" + request.diary + "'");
+        return kFailure;
+    }
+    const GlucoseUnit unit = request.unit.value_or(GuessUnit(data->entries));
+    const ClinicReport report =
+        MakeClinicReport(std::move(*data), period, unit, BoundsFor(unit, request.target), today, request.name,
+                         QDateTime::currentDateTime());
+    const PaperSize paper = request.paper.value_or(PaperOfTerritory(QLocale::system().territory()));
+    QString error;
+    if (!WriteClinicReportPdf(request.output, report, paper, error)) {
+        Complain("cannot write '" + request.output.toStdString() + "': " + error.toStdString());
+        return kFailure;
+    }
+    return kSuccess;
+}
+
+// Qt's own notes (a missing runtime folder, font fallbacks) would bury the one line that matters.
+void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::cerr << message.toLocal8Bit().constData() << '\n';
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qInstallMessageHandler(QuietQt);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    Request request;
+    if (const std::optional<UsageError> wrong = Parse(arguments, request)) {
+        Complain(wrong->text);
+        std::cerr << kUsage << "Try 'tresvane-report --help' for more.\n";
+        return kUsageError;
+    }
+    if (request.help) {
+        std::cout << kUsage << kHelp;
+        return kSuccess;
+    }
+    if (request.version) {
+        std::cout << kProgram << ' ' << TRESVANE_VERSION << '\n';
+        return kSuccess;
+    }
+    ChoosePlatform();
+    const QApplication app(argc, argv);
+    return Report(request);
+}
