@@ -1,5 +1,5 @@
-// Draws the splash banner and the application icon, so the pictures can be remade
-// instead of being edited by hand. Usage: make_pictures OUTPUT_DIR
+// Draws the splash banner and the application icon (also in the icon theme sizes), so the pictures can be
+// remade instead of being edited by hand. Usage: make_pictures OUTPUT_DIR
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -91,11 +91,13 @@ QImage DrawBanner() {
     return banner;
 }
 
-QImage DrawIcon() {
-    QImage icon(64, 64, QImage::Format_ARGB32_Premultiplied);
+// Drawn on a 64-pixel grid and scaled, so every size shows the same shapes (icons/tresvane.svg too).
+QImage DrawIcon(int size) {
+    QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
     icon.fill(Qt::transparent);
     QPainter painter(&icon);
     painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.scale(size / 64.0, size / 64.0);
     QPainterPath square;
     square.addRoundedRect(QRectF(2, 2, 60, 60), 12, 12);
     painter.fillPath(square, QColor(0, 122, 140));
@@ -150,9 +152,21 @@ int main(int argc, char** argv) {
     }
 
     const QString iconPath = out.filePath(QStringLiteral("icon.png"));
-    if (!DrawIcon().save(iconPath, "PNG")) {
+    if (!DrawIcon(64).save(iconPath, "PNG")) {
         err << "make_pictures: cannot write " << iconPath << "\n";
         return 1;
+    }
+    // The sizes of the icon theme an installation brings.
+    if (!out.mkpath(QStringLiteral("icons"))) {
+        err << "make_pictures: cannot make " << out.filePath(QStringLiteral("icons")) << "\n";
+        return 1;
+    }
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QString themePath = out.filePath(QStringLiteral("icons/tresvane-%1.png").arg(size));
+        if (!DrawIcon(size).save(themePath, "PNG")) {
+            err << "make_pictures: cannot write " << themePath << "\n";
+            return 1;
+        }
     }
     return 0;
 }
