@@ -15,6 +15,8 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -25,6 +27,22 @@ constexpr int kDefaultDays = 30;
 std::string DayText(std::int64_t moment) {
     return QDateTime::fromSecsSinceEpoch(moment).date().toString(Qt::ISODate).toStdString();
 }
+
+// The part file is made private; the finished file gets the mode a file of that
+// name would have had: the older file's, or the usual one for a new file.
+void KeepModeOfTarget(const std::string& part, const std::string& target) {
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    const fs::file_status older = fs::status(target, ignored);
+    if (fs::exists(older)) {
+        fs::permissions(part, older.permissions(), ignored);
+        return;
+    }
+    const mode_t mask = umask(0);
+    umask(mask);
+    fs::permissions(part, static_cast<fs::perms>(0666 & ~mask), ignored);
+}
+
 } // namespace
 
 FormatOfName FormatForFileName(const QString& path) {
@@ -128,6 +146,7 @@ bool CVQExportDlg::ExportTo(const QString& path) {
     }
     std::error_code renamed;
     if (outcome.ok) {
+        KeepModeOfTarget(partName, path.toStdString());
         std::filesystem::rename(partName, path.toStdString(), renamed);
     }
     if (!outcome.ok || renamed) {

@@ -7,7 +7,10 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 std::string ThreeEntries() {
@@ -89,6 +92,32 @@ class ExportWindowTests : public QObject {
         QCOMPARE(f.main.boxes.texts(), QStringList({told.arg(path)}));
         QVERIFY(LeftOverParts().isEmpty());
         QVERIFY(f.window().IsRunning());
+    }
+
+    // The part file is private while it is written; the finished file must not keep that.
+    void theFileGetsTheModeOfItsName_data() {
+        QTest::addColumn<bool>("older");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("new file: the usual mode") << false << 0644;
+        QTest::newRow("older file: its mode kept") << true << 0640;
+    }
+    void theFileGetsTheModeOfItsName() {
+        QFETCH(bool, older);
+        QFETCH(int, expected);
+        TransferFixture f(ThreeEntries());
+        QCOMPARE(f.open(), 0);
+        const QString path = QDir::current().absoluteFilePath("diary.csv");
+        if (older) {
+            WriteFile("diary.csv", "an older file\n");
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), 0640) == 0);
+        }
+        const mode_t before = ::umask(022);
+        ExportThroughWindow(f, path);
+        ::umask(before);
+        QCOMPARE(FileBytes(path), ToolExport({"--format", "csv"}));
+        struct stat written {};
+        QVERIFY(::stat(QFile::encodeName(path).constData(), &written) == 0);
+        QCOMPARE(static_cast<int>(written.st_mode & 0777), expected);
     }
 
     void anUnwritablePlaceIsSaidAndTheWindowStays() {
