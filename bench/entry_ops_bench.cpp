@@ -13,6 +13,7 @@
 
 #include "database_connection.h"
 #include "entry_statements.h"
+#include "entry_store.h"
 #include "name_lists.h"
 #include "record_set.h"
 #include "sqlite_api.h"
@@ -50,7 +51,7 @@ struct Scratch {
     int entries = 0;
     std::string path;
     int id = 0;
-    EntryValues stored; // the entry as the form would give it back
+    Entry stored; // the entry as the form would give it back
     DatabaseConnection connection;
     CSmartDBRecordSet records;
 };
@@ -111,14 +112,14 @@ Scratch* ScratchDiary(int entries) {
         diary->records.IsEnd()) {
         return nullptr;
     }
-    EntryValues& stored = diary->stored;
+    Entry& stored = diary->stored;
     stored.timestamp = Text(diary->records, 0);
-    stored.medicineId = Text(diary->records, 1);
-    stored.smbg = Text(diary->records, 2);
-    stored.calories = Text(diary->records, 3);
-    stored.carbs = Text(diary->records, 4);
-    stored.a1c = Text(diary->records, 5);
-    stored.locationId = Text(diary->records, 6);
+    stored.medicineId = EntryIdOfText(Text(diary->records, 1));
+    stored.smbg = EntryValue::FromTyped(Text(diary->records, 2)).value_or(EntryValue());
+    stored.calories = EntryValue::FromTyped(Text(diary->records, 3)).value_or(EntryValue());
+    stored.carbs = EntryValue::FromTyped(Text(diary->records, 4)).value_or(EntryValue());
+    stored.a1c = EntryValue::FromTyped(Text(diary->records, 5)).value_or(EntryValue());
+    stored.locationId = EntryIdOfText(Text(diary->records, 6));
     stored.notes = Text(diary->records, 7);
     diary->records.Close();
     Warm(diary->path);
@@ -196,22 +197,22 @@ std::string LookupLocation() {
 }
 
 std::string InsertStatement() {
-    const EntryValues values{.timestamp = kNewTimestamp,
-                             .medicineId = "3",
-                             .smbg = "142",
-                             .calories = "650",
-                             .carbs = "75",
-                             .a1c = "6.4",
-                             .locationId = "3",
-                             .notes = "pizza with friends"};
-    return SaveEntryStatement(values, -1).value_or(std::string());
+    const Entry entry{.timestamp = kNewTimestamp,
+                      .medicineId = 3,
+                      .locationId = 3,
+                      .smbg = EntryValue::FromLiteral("142"),
+                      .calories = EntryValue::FromLiteral("650"),
+                      .a1c = EntryValue::FromLiteral("6.4"),
+                      .carbs = EntryValue::FromLiteral("75"),
+                      .notes = "pizza with friends"};
+    return EntryInsertStatement(entry).value_or(std::string());
 }
 
 // The middle entry with its SMBG corrected to smbg, the rest as stored.
 std::string UpdateStatement(const Scratch& diary, const char* smbg) {
-    EntryValues values = diary.stored;
-    values.smbg = smbg;
-    return SaveEntryStatement(values, diary.id).value_or(std::string());
+    Entry entry = diary.stored;
+    entry.smbg = EntryValue::FromLiteral(smbg);
+    return EntryUpdateStatement(diary.id, entry).value_or(std::string());
 }
 
 std::string RecallStatement(const Scratch& diary) {

@@ -1,7 +1,7 @@
 // How long the main window takes to open, to refill its parts and to search on
 // large diaries, each next to the engine stepping the same statements on its
 // own in the same run. The window reads its diary as the program does: a bare file
-// name in the current folder, through mainConnection and mainRecordSet.
+// name in the current folder, through the connection and record set of its MainDiary.
 //
 //   bench_main_window [benchmark options]
 //   bench_main_window --explain   the engine's plans and step counts for the last
@@ -69,7 +69,13 @@ int SuggestedNames() {
     return static_cast<int>(lastBoxText.count(QLatin1Char('\t')));
 }
 
-// The diary, the current folder and databaseFileName as the program has them,
+// The main window's diary, made once as the application makes it before the window.
+MainDiary& BenchDiary() {
+    static MainDiary diary;
+    return diary;
+}
+
+// The diary, the current folder and the diary's name as the program has them,
 // the engine loaded and the file in the page cache.
 bool Prepare(benchmark::State& state, int entries, std::string& name) {
     const std::string path = WindowDiary(entries);
@@ -77,7 +83,7 @@ bool Prepare(benchmark::State& state, int entries, std::string& name) {
         state.SkipWithError("the diary could not be made");
         return false;
     }
-    if (!mainConnection.libraryLoaded) {
+    if (!BenchDiary().Connection().libraryLoaded) {
         state.SkipWithError("the SQLite engine could not be loaded");
         return false;
     }
@@ -85,13 +91,13 @@ bool Prepare(benchmark::State& state, int entries, std::string& name) {
         state.SkipWithError("the diary's folder could not be entered");
         return false;
     }
-    databaseFileName = name;
+    BenchDiary().SetPath(name);
     return true;
 }
 
 // A created window with everything the opening loads, or none after an error.
 std::unique_ptr<CVQTrackDlg> OpenWindow(benchmark::State& state) {
-    auto window = std::make_unique<CVQTrackDlg>();
+    auto window = std::make_unique<CVQTrackDlg>(BenchDiary());
     if (window->Create() < 0) {
         state.SkipWithError("the window did not open");
         return nullptr;
@@ -260,15 +266,16 @@ void RecordSetEntryList(benchmark::State& state, int entries) {
     }
     int rows = 0;
     Paired(state, "RecordSetEntryList", name, kRawEntryList, [&] {
-        if (!mainConnection.Open(databaseFileName) ||
-            mainRecordSet.Query(mainConnection, kEntryListStatement) != CSmartDBRecordSet::kQueryOk) {
+        MainDiary& diary = BenchDiary();
+        if (!diary.Open() ||
+            diary.Records().Query(diary.Connection(), kEntryListStatement) != CSmartDBRecordSet::kQueryOk) {
             return false;
         }
-        rows = mainRecordSet.rowCount;
-        mainRecordSet.Close();
+        rows = diary.Records().rowCount;
+        diary.Records().Close();
         return true;
     });
-    mainConnection.Close();
+    BenchDiary().Connection().Close();
     state.counters["rows"] = rows;
 }
 
@@ -284,7 +291,7 @@ void Opening(benchmark::State& state, int entries) {
     Paired(state, "Opening", name, kRawOpening, [&] {
         const int before = boxesShown;
         {
-            CVQTrackDlg window;
+            CVQTrackDlg window(BenchDiary());
             if (window.Create() < 0) {
                 return false;
             }

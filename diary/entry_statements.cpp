@@ -3,8 +3,6 @@
 #include "record_set.h"
 #include "stored_values.h"
 
-#include <algorithm>
-
 // The entry list, the recall and the search read the same columns, in the same
 // order, from the same join; the id last, since time stamps need not be unique. Literals, so the fixed list
 // statement is whole before any code runs.
@@ -33,57 +31,20 @@ const char* const kSuggestLocationsStatement =
     "order by (strftime('%s', max(latest)) - strftime('%s', 'now')) asc";
 
 namespace {
-// An id as a lookup returns it: an optional minus and digits.
-bool IsWholeNumber(std::string_view text) {
-    if (text.starts_with('-')) {
-        text.remove_prefix(1);
-    }
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-const char* const kEntryColumns = TRESVANE_ENTRY_COLUMNS;
+const char* const kListColumns = TRESVANE_ENTRY_COLUMNS;
 const char* const kEntryJoin = TRESVANE_ENTRY_JOIN;
 } // namespace
 
 #undef TRESVANE_ENTRY_COLUMNS
 #undef TRESVANE_ENTRY_JOIN
 
-std::optional<std::string> SaveEntryStatement(const EntryValues& values, int editEntryId) {
-    if (!IsWholeNumber(values.medicineId) || !IsWholeNumber(values.locationId)) {
-        return std::nullopt;
-    }
-    const auto smbg = NumberLiteral(values.smbg);
-    const auto calories = NumberLiteral(values.calories);
-    const auto carbs = NumberLiteral(values.carbs);
-    const auto a1c = NumberLiteral(values.a1c);
-    if (!smbg || !calories || !carbs || !a1c) {
-        return std::nullopt;
-    }
-    // The engine ends a statement's text at a NUL: the rest would be cut off or
-    // break the statement, so such a value cannot be passed.
-    if (values.notes.find('\0') != std::string::npos || values.timestamp.find('\0') != std::string::npos) {
-        return std::nullopt;
-    }
-    const std::string ts = SqlTextLiteral(values.timestamp);
-    const std::string notes = SqlTextLiteral(values.notes);
-    if (editEntryId < 0) {
-        return "INSERT INTO entry (ts, medid, plvl, plvlprv, rtime, rlvl, locid, notes) VALUES (" + ts +
-               ", " + values.medicineId + ", " + *smbg + ", " + *calories + ", " + *carbs + ", " + *a1c +
-               ", " + values.locationId + ", " + notes + ")";
-    }
-    return "UPDATE entry SET ts=" + ts + ", medid=" + values.medicineId + ", plvl=" + *smbg +
-           ", plvlprv=" + *calories + ", rtime=" + *carbs + ", rlvl=" + *a1c +
-           ", locid=" + values.locationId + ", notes=" + notes + " WHERE id=" + std::to_string(editEntryId);
-}
-
 std::string RecallEntryStatement(std::int64_t id) {
-    return std::string("SELECT ") + kEntryColumns +
+    return std::string("SELECT ") + kListColumns +
            " FROM entry, medtype, medlocation WHERE entry.id=" + std::to_string(id) + " AND " + kEntryJoin +
            " LIMIT 1";
 }
 
-std::string DeleteEntryStatement(int id) {
+std::string DeleteEntryStatement(std::int64_t id) {
     return "DELETE FROM entry where entry.id=" + std::to_string(id);
 }
 
@@ -91,7 +52,7 @@ std::string SearchEntriesStatement(std::string_view text) {
     std::string anywhere(1, '%');
     anywhere.append(text).push_back('%');
     const std::string pattern = SqlTextLiteral(anywhere);
-    return std::string("SELECT ") + kEntryColumns +
+    return std::string("SELECT ") + kListColumns +
            " FROM entry, medtype, medlocation WHERE (entry.notes LIKE " + pattern + " OR entry.ts LIKE " +
            pattern + ") AND " + kEntryJoin + " ORDER by entry.ts ASC";
 }

@@ -8,29 +8,13 @@
 class CSmartDBRecordSet;
 class DatabaseConnection;
 
-// Statements of the entry operations, built from what the user typed. Texts
-// go in as quoted literals, numbers and ids as numbers, never as typed.
-
-// One entry as the form gives it to a save.
-struct EntryValues {
-    std::string timestamp;
-    std::string medicineId; // as its lookup returned it
-    std::string smbg;
-    std::string calories;
-    std::string carbs;
-    std::string a1c;
-    std::string locationId;
-    std::string notes;
-};
-
-// The insert (editEntryId below 0) or the update of row editEntryId; nothing
-// when a value cannot be passed as its column asks.
-std::optional<std::string> SaveEntryStatement(const EntryValues& values, int editEntryId);
+// Statements of the entry operations that read, find and delete; an entry is
+// written through entry_store.h. Texts go in as quoted literals.
 
 // The entry of this id, in the entry list's columns.
 std::string RecallEntryStatement(std::int64_t id);
 
-std::string DeleteEntryStatement(int id);
+std::string DeleteEntryStatement(std::int64_t id);
 
 // The entry list's columns for the entries whose notes or time stamp contain text.
 std::string SearchEntriesStatement(std::string_view text);

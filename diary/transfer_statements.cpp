@@ -27,37 +27,6 @@ std::string LargestIdStatement(std::string_view table) {
     return "SELECT coalesce(max(id), 0) FROM " + std::string(table);
 }
 
-std::string EntryRowLiteral(std::string_view timestamp, std::string_view medid, std::string_view smbg,
-                            std::string_view calories, std::string_view carbs, std::string_view a1c,
-                            std::string_view locid, std::string_view notes) {
-    std::string row = "(";
-    for (const std::string_view value : {timestamp, medid, smbg, calories, carbs, a1c, locid}) {
-        row.append(value).append(", ");
-    }
-    row.append(notes).push_back(')');
-    return row;
-}
-
-namespace {
-constexpr const char* kInsertEntries =
-    "INSERT INTO entry (ts, medid, plvl, plvlprv, rtime, rlvl, locid, notes) VALUES ";
-} // namespace
-
-std::string InsertEntryStatement() {
-    return std::string(kInsertEntries) + "(?, ?, ?, ?, ?, ?, ?, ?)";
-}
-
-std::string InsertEntriesStatement(const std::vector<std::string>& rowLiterals) {
-    std::string statement = kInsertEntries;
-    for (std::size_t i = 0; i < rowLiterals.size(); ++i) {
-        if (i > 0) {
-            statement += ", ";
-        }
-        statement += rowLiterals[i];
-    }
-    return statement;
-}
-
 std::string InsertNameWithIdStatement(std::string_view table, std::int64_t id, std::string_view name) {
     return "INSERT INTO " + std::string(table) + " (id, name) VALUES (" + std::to_string(id) + ", " +
            SqlTextLiteral(name) + ")";

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class DatabaseConnection;
 
@@ -22,24 +21,4 @@ std::string NameRowsStatement(std::string_view table);
 // The largest id of a table, or 0 when it is empty.
 std::string LargestIdStatement(std::string_view table);
 
-// An insert of several entries at once; each row holds, in order, the time
-// stamp literal, medid, plvl, plvlprv, rtime, rlvl, locid and the notes literal,
-// every one already an SQL literal.
-std::string InsertEntriesStatement(const std::vector<std::string>& rowLiterals);
-// One row of it: "(ts, medid, plvl, plvlprv, rtime, rlvl, locid, notes)".
-std::string EntryRowLiteral(std::string_view timestamp, std::string_view medid, std::string_view smbg,
-                            std::string_view calories, std::string_view carbs, std::string_view a1c,
-                            std::string_view locid, std::string_view notes);
-// The same insert for one entry with its values bound, in the order above.
-enum EntryParameter {
-    kTsParameter = 1,
-    kMedidParameter,
-    kPlvlParameter,
-    kPlvlprvParameter,
-    kRtimeParameter,
-    kRlvlParameter,
-    kLocidParameter,
-    kNotesParameter
-};
-std::string InsertEntryStatement();
 std::string InsertNameWithIdStatement(std::string_view table, std::int64_t id, std::string_view name);

@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tresvane"));
     RegisterProgramResources();
-    CVQTrackDlg window;
+    MainDiary diary;
+    CVQTrackDlg window(diary);
     theApp.mainWindow = &window;
     if (window.Create() != 0) {
         return 1;
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
     bool saved = false;
     if (reports) {
         CVQReportsDlg report(&window);
-        report.databasePath = databaseFileName;
+        report.databasePath = diary.Path();
         if (report.Create() != 0) {
             return 1;
         }

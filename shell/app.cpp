@@ -24,6 +24,9 @@ void RegisterProgramResources() {
 
 bool CVQTrackApp::InitInstance() {
     RegisterProgramResources();
+    // Made first and gone last: the start-up checks and the main window share
+    // its connection, which gives the engine back when InitInstance returns.
+    MainDiary diary(diaryPath);
 
     CSplash splash(LoadBitmapResource(kSplashBitmap));
     splash.Show();
@@ -31,7 +34,7 @@ bool CVQTrackApp::InitInstance() {
     // what is left of its time, so that nobody waits longer for the diary.
     const auto backupStarted = std::chrono::steady_clock::now();
     const QString backupFailure =
-        BackUpAtStart(mainConnection, databaseFileName, QDateTime::currentSecsSinceEpoch());
+        BackUpAtStart(diary.Connection(), diary.Path(), QDateTime::currentSecsSinceEpoch());
     const auto backupTook = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now() - backupStarted);
     // A plain sleep: the splash was painted by Show and the program does not
@@ -43,15 +46,15 @@ bool CVQTrackApp::InitInstance() {
 
     // A file the engine cannot open is left to the main window, which says so
     // as it always has; one it opens must be a diary.
-    if (mainConnection.Open(databaseFileName)) {
-        mainConnection.Close();
-        if (!DiaryReadyAtStart(mainConnection, databaseFileName, QDateTime::currentSecsSinceEpoch())) {
+    if (diary.Open()) {
+        diary.Connection().Close();
+        if (!DiaryReadyAtStart(diary.Connection(), diary.Path(), QDateTime::currentSecsSinceEpoch())) {
             return false;
         }
     }
 
     {
-        CVQTrackDlg mainDialog;
+        CVQTrackDlg mainDialog(diary);
         mainWindow = &mainDialog;
         // RunModal in two steps: a failed backup is told once the main window
         // shows, and not at all when it cannot be created.

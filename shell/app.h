@@ -1,11 +1,12 @@
 #pragma once
 
 #include "application.h"
-// The diary the main window works on is declared beside that window; those
-// who start the program (main, the tests) reach it through this header.
+// The main window's diary is declared beside that window; the application
+// makes it from diaryPath.
 #include "tracking/main_database.h"
 
 #include <chrono>
+#include <string>
 
 class CVQTrackApp : public CWinApp {
   public:
@@ -15,10 +16,12 @@ class CVQTrackApp : public CWinApp {
 
     // How long the splash stays; the program never changes it.
     std::chrono::milliseconds splashWait{5000};
+    // The diary start-up checks and backs up, then the main window works on.
+    std::string diaryPath = kDiaryFileName;
 };
 
-// Built before start-up and destroyed after it. It holds nothing of the
-// diary, so its order against the main window's diary does not matter.
+// Built before start-up and destroyed after it. It holds only the diary's
+// path; the diary itself lives while InitInstance runs.
 extern CVQTrackApp theApp;
 
 // Registers the program's templates, icons and window icon with the toolkit.

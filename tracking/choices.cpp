@@ -40,7 +40,7 @@ void CVQTrackDlg::LoadChoices() {
 
 int CVQTrackDlg::FillChoices(SortedComboBox* combo, const char* table, bool skipRetiredNames) {
     const bool read =
-        ReadNames(mainConnection, mainRecordSet, databaseFileName, table, [&](std::string_view name) {
+        ReadNames(diary.Connection(), diary.Records(), diary.Path(), table, [&](std::string_view name) {
             if (!(skipRetiredNames && IsRetiredName(name))) {
                 combo->AddString(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
             }

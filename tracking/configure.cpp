@@ -5,7 +5,7 @@
 
 void CVQTrackDlg::OnConfigure() {
     CVQConfigDlg config(this);
-    config.databasePath = databaseFileName;
+    config.databasePath = diary.Path();
     // Changes are stored as they are made; only OK asks the main window to show them.
     if (config.RunModal() == kIdOk) {
         LoadPreferences();

@@ -1,6 +1,7 @@
 #include "track_dlg.h"
 
 #include "entry_statements.h"
+#include "entry_store.h"
 #include "main_database.h"
 #include "message_box.h"
 #include "wait_cursor.h"
@@ -18,17 +19,16 @@ void CVQTrackDlg::DeleteEntry() {
     }
 }
 
-void CVQTrackDlg::DeleteEntryById(int id) {
+void CVQTrackDlg::DeleteEntryById(std::int64_t id) {
     const CWaitCursor wait;
-    const std::string statement = DeleteEntryStatement(id);
-    if (!mainConnection.Open(databaseFileName)) {
+    if (!diary.Open()) {
         return;
     }
-    if (mainConnection.Execute(statement)) {
+    if (::DeleteEntry(diary.Connection(), id)) {
         MessageBox(this, QStringLiteral("Deleted!"));
         LoadChoices();
         LoadEntryList();
     } else {
-        MessageBox(this, QString::fromStdString(ExecutionFailureText(statement)));
+        MessageBox(this, QString::fromStdString(ExecutionFailureText(DeleteEntryStatement(id))));
     }
 }

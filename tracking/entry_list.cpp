@@ -28,25 +28,25 @@ void CVQTrackDlg::FillEntryList(const std::string& statement) {
     // The view is told once, after the whole list is in.
     rows->BeginBatch();
     rows->DeleteAllItems();
-    if (mainConnection.Open(databaseFileName)) {
-        mainRecordSet.Query(mainConnection, statement);
+    if (diary.Open()) {
+        diary.Records().Query(diary.Connection(), statement);
         // The list holds at most the texts the record set holds.
-        rows->Reserve(static_cast<std::size_t>(std::max(mainRecordSet.rowCount, 0)),
-                      mainRecordSet.TextBytes());
+        rows->Reserve(static_cast<std::size_t>(std::max(diary.Records().rowCount, 0)),
+                      diary.Records().TextBytes());
         std::array<std::string_view, 6> cells;
         constexpr int kIdColumn = 8;
-        while (!mainRecordSet.IsEnd()) {
+        while (!diary.Records().IsEnd()) {
             int column = 0;
             for (std::string_view& cell : cells) {
-                cell = mainRecordSet.GetText(column++).value_or(std::string_view());
+                cell = diary.Records().GetText(column++).value_or(std::string_view());
             }
             // Oldest first from the query, each on top: the newest ends up first.
             // The id goes with the row: a recall by its time stamp would find
             // whichever entry shares it first.
-            rows->InsertItemAtTop(cells, ReadStoredInt(mainRecordSet.GetText(kIdColumn).value_or("")));
-            mainRecordSet.MoveNext();
+            rows->InsertItemAtTop(cells, ReadStoredInt(diary.Records().GetText(kIdColumn).value_or("")));
+            diary.Records().MoveNext();
         }
-        mainRecordSet.Close();
+        diary.Records().Close();
     }
     rows->EndBatch();
     // A reload follows a save, a delete or a search: its top row, the newest entry, is what to see.

@@ -2,7 +2,5 @@
 
 #include "file_check.h"
 
-// One file, so their construction order is the order written here.
-DatabaseConnection mainConnection(kSqliteLibraryName, kActionBusyWaitMs);
-CSmartDBRecordSet mainRecordSet;
-std::string databaseFileName = "tresvn_diab.s3db";
+MainDiary::MainDiary(std::string diaryPath)
+    : connection(kSqliteLibraryName, kActionBusyWaitMs), path(std::move(diaryPath)) {}

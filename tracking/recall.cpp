@@ -1,20 +1,15 @@
 #include "track_dlg.h"
 
 #include "controls.h"
-#include "entry_statements.h"
+#include "entry_store.h"
 #include "main_database.h"
 #include "message_box.h"
 #include "report_list.h"
-#include "stored_int.h"
 #include "wait_cursor.h"
 
 #include <QPushButton>
 
 namespace {
-std::string StoredText(int column) {
-    return std::string(mainRecordSet.GetText(column).value_or(std::string_view()));
-}
-
 // Only the stored name itself: a drop-down left on another item would move
 // the entry to that medicine or site on Update. Nothing selected makes the
 // Update ask for a choice instead.
@@ -56,32 +51,29 @@ int CVQTrackDlg::OnEntryListActivate() {
 
 void CVQTrackDlg::RecallEntry(std::int64_t id) {
     const CWaitCursor wait;
-    if (!mainConnection.Open(databaseFileName)) {
+    if (!diary.Open()) {
         return;
     }
-    mainRecordSet.Query(mainConnection, RecallEntryStatement(id));
     QString unreadable;
-    while (!mainRecordSet.IsEnd()) {
+    if (const std::optional<ListedEntry> entry = ReadEntry(diary.Connection(), diary.Records(), id)) {
         UpdateData(true);
-        smbgText = StoredText(3);
-        caloriesText = StoredText(4);
-        carbsText = StoredText(5);
-        a1cText = StoredText(6);
-        notesText = StoredText(7);
-        editEntryId = ReadStoredInt(StoredText(8));
-        SelectStoredName(medicineCombo, StoredText(1));
-        SelectStoredName(locationCombo, StoredText(2));
+        smbgText = entry->smbg;
+        caloriesText = entry->calories;
+        carbsText = entry->carbs;
+        a1cText = entry->a1c;
+        notesText = entry->notes;
+        editEntryId = entry->id;
+        SelectStoredName(medicineCombo, entry->medicine);
+        SelectStoredName(locationCombo, entry->location);
         UpdateData(false);
-        const std::string stored = StoredText(0);
+        const std::string& stored = entry->timestamp;
         if (const std::optional<Moment> moment = ParseEntryTimestamp(stored)) {
             datePicker->SetMoment(*moment);
             timePicker->SetMoment(TimePickerMoment(stored, *moment));
         } else {
             unreadable = QString::fromUtf8(stored.data(), static_cast<qsizetype>(stored.size()));
         }
-        mainRecordSet.MoveNext();
     }
-    mainRecordSet.Close();
     // The entry's own date and time stay until the next reset.
     pickersFollowClock = false;
     KeepFormAsLeft();

@@ -5,7 +5,7 @@
 
 void CVQTrackDlg::OnReports() {
     CVQReportsDlg reports(this);
-    reports.databasePath = databaseFileName;
+    reports.databasePath = diary.Path();
     // The window only reads the diary: the main window has nothing to refresh.
     reports.RunModal();
 }

@@ -1,7 +1,7 @@
 #include "track_dlg.h"
 
 #include "controls.h"
-#include "entry_statements.h"
+#include "entry_store.h"
 #include "main_database.h"
 #include "message_box.h"
 #include "name_lists.h"
@@ -9,9 +9,36 @@
 #include "wait_cursor.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 const QString kCaption = QStringLiteral("Tresvane");
+
+// The form's numbers as typed: smbg, calories, a1c, carbs.
+using TypedNumbers = std::array<const std::string*, 4>;
+
+// The entry the form holds; nothing when a number or an id is none.
+std::optional<Entry> FormEntry(const std::string& timestamp, const std::string& medicineId,
+                               const std::string& locationId, const TypedNumbers& typed,
+                               const std::string& notes) {
+    Entry entry;
+    entry.timestamp = timestamp;
+    entry.medicineId = EntryIdOfText(medicineId);
+    entry.locationId = EntryIdOfText(locationId);
+    EntryValue* const numbers[] = {&entry.smbg, &entry.calories, &entry.a1c, &entry.carbs};
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        const std::optional<EntryValue> number = EntryValue::FromTyped(*typed[i]);
+        if (!number) {
+            return std::nullopt;
+        }
+        *numbers[i] = *number;
+    }
+    if (!entry.medicineId || !entry.locationId) {
+        return std::nullopt;
+    }
+    entry.notes = notes;
+    return entry;
+}
 
 } // namespace
 
@@ -24,7 +51,7 @@ std::string CVQTrackDlg::FormatEntryTime(Moment moment) {
 }
 
 std::optional<std::string> CVQTrackDlg::LookupId(const char* table, const std::string& name) {
-    return LookupNameId(mainConnection, mainRecordSet, databaseFileName, table, name);
+    return LookupNameId(diary.Connection(), diary.Records(), diary.Path(), table, name);
 }
 
 std::optional<std::string> CVQTrackDlg::LookupMedicineId(const std::string& name) {
@@ -41,8 +68,7 @@ void CVQTrackDlg::SaveEntry() {
     FollowClock();
     UpdateData(true);
     const bool inserting = editEntryId < 0;
-    EntryValues values;
-    values.timestamp = FormatEntryDate(entryDate) + " " + FormatEntryTime(entryTime);
+    const std::string timestamp = FormatEntryDate(entryDate) + " " + FormatEntryTime(entryTime);
     // Nothing selected names no row, not even one whose name is empty.
     const std::optional<std::string> medicineId =
         medicineCombo->currentIndex() < 0 ? std::string() : LookupMedicineId(medicineText);
@@ -52,10 +78,6 @@ void CVQTrackDlg::SaveEntry() {
             number->assign(1, '0');
         }
     }
-    values.smbg = smbgText;
-    values.calories = caloriesText;
-    values.carbs = carbsText;
-    values.a1c = a1cText;
     // After a list that could not be read, the other would only wait as long again.
     std::optional<std::string> locationId;
     if (medicineId) {
@@ -63,24 +85,31 @@ void CVQTrackDlg::SaveEntry() {
     }
     // A list that cannot be read is the file's fault, not the form's.
     const bool namesRead = medicineId && locationId;
-    values.medicineId = medicineId.value_or(std::string());
-    values.locationId = locationId.value_or(std::string());
-    values.notes = notesText;
-    std::erase(values.notes, '"');
+    std::string notes = notesText;
+    std::erase(notes, '"');
+    const std::optional<Entry> entry =
+        FormEntry(timestamp, medicineId.value_or(std::string()), locationId.value_or(std::string()),
+                  {&smbgText, &caloriesText, &a1cText, &carbsText}, notes);
 
-    const std::optional<std::string> statement = SaveEntryStatement(values, editEntryId);
     bool saved = false;
-    if (mainConnection.Open(databaseFileName)) {
-        if (namesRead && !statement) {
+    if (diary.Open()) {
+        EntryWrite written = EntryWrite::kRefused;
+        if (namesRead && entry) {
+            written = inserting ? StoreEntry(diary.Connection(), *entry)
+                                : UpdateEntry(diary.Connection(), editEntryId, *entry);
+        } else if (namesRead) {
+            written = EntryWrite::kNotPassable;
+        }
+        if (written == EntryWrite::kNotPassable) {
             MessageBox(nullptr, QStringLiteral("Error - Are all Fields Filled?"), kCaption);
-        } else if (!namesRead || !mainConnection.Execute(*statement)) {
+        } else if (written == EntryWrite::kRefused) {
             // The values were sound: the file could not be read or refused them
             // (a lock held too long, a read-only or damaged file, a full disk).
             MessageBox(nullptr,
                        QString::fromLatin1(kDiaryNotWritten) +
                            QStringLiteral(" Nothing was saved; your entry is still in the form."),
                        kCaption);
-        } else if (!inserting && ChangedRows(mainConnection, mainRecordSet) == 0) {
+        } else if (written == EntryWrite::kGone) {
             // Deleted meanwhile (another window, another copy of the program):
             // the correction went nowhere, so the form keeps it.
             MessageBox(

@@ -18,7 +18,7 @@ QString FromUtf8(std::string_view text) {
 
 void CVQTrackDlg::LoadPreferences() {
     // Read as stored: a switch without a value is off, one beyond 32 bits stays on or off.
-    if (const auto stored = ReadPreferenceSwitches(mainConnection, mainRecordSet, databaseFileName)) {
+    if (const auto stored = ReadPreferenceSwitches(diary.Connection(), diary.Records(), diary.Path())) {
         prefLastMed = stored->lastMed;
         prefNextLoc = stored->nextLoc;
         prefWarnTime = stored->warnTime;
@@ -28,41 +28,41 @@ void CVQTrackDlg::LoadPreferences() {
 }
 
 void CVQTrackDlg::PreselectLastMedicine() {
-    if (!mainConnection.Open(databaseFileName)) {
+    if (!diary.Open()) {
         return;
     }
-    mainRecordSet.Query(mainConnection, kLastMedicineStatement);
-    while (!mainRecordSet.IsEnd()) {
+    diary.Records().Query(diary.Connection(), kLastMedicineStatement);
+    while (!diary.Records().IsEnd()) {
         UpdateData(true);
         // Exactly this name: "Insulin" must not pick "Insulin Glargine".
-        medicineCombo->SelectExact(FromUtf8(mainRecordSet.GetText(2).value_or(std::string_view())));
+        medicineCombo->SelectExact(FromUtf8(diary.Records().GetText(2).value_or(std::string_view())));
         UpdateData(false);
-        mainRecordSet.MoveNext();
+        diary.Records().MoveNext();
     }
-    mainRecordSet.Close();
+    diary.Records().Close();
 }
 
 void CVQTrackDlg::SuggestLocations() {
     const CWaitCursor wait;
     const QString caption = QStringLiteral("Tresvane - Suggestion");
-    if (!mainConnection.Open(databaseFileName)) {
+    if (!diary.Open()) {
         MessageBox(nullptr, QStringLiteral("Error: Problem suggesting location."), caption);
         return;
     }
-    mainRecordSet.Query(mainConnection, kSuggestLocationsStatement);
+    diary.Records().Query(diary.Connection(), kSuggestLocationsStatement);
     // A site never used has rested longest of all; a retired one is no candidate.
     QStringList unused;
     QStringList used;
-    while (!mainRecordSet.IsEnd()) {
-        const std::string_view name = mainRecordSet.GetText(0).value_or(std::string_view());
-        if (mainRecordSet.GetText(1).value_or("0") != "1") {
+    while (!diary.Records().IsEnd()) {
+        const std::string_view name = diary.Records().GetText(0).value_or(std::string_view());
+        if (diary.Records().GetText(1).value_or("0") != "1") {
             used.append(FromUtf8(name));
         } else if (!IsRetiredName(name)) {
             unused.append(FromUtf8(name));
         }
-        mainRecordSet.MoveNext();
+        diary.Records().MoveNext();
     }
-    mainRecordSet.Close();
+    diary.Records().Close();
     // In the order the drop-down shows them.
     std::stable_sort(unused.begin(), unused.end(), [](const QString& a, const QString& b) {
         return QString::compare(a, b, Qt::CaseInsensitive) < 0;

@@ -19,8 +19,8 @@
 #include <QStyle>
 #include <QTimer>
 
-CVQTrackDlg::CVQTrackDlg(QWidget* owner)
-    : CDialog(kMainTemplate, owner), appIcon(LoadIconResource(kAppIcon)) {}
+CVQTrackDlg::CVQTrackDlg(MainDiary& mainDiary, QWidget* owner)
+    : CDialog(kMainTemplate, owner), appIcon(LoadIconResource(kAppIcon)), diary(mainDiary) {}
 
 CVQTrackDlg::~CVQTrackDlg() = default;
 
@@ -28,11 +28,11 @@ bool CVQTrackDlg::OnCreate() {
     if (!CDialog::OnCreate()) {
         return false;
     }
-    if (databaseFileName.empty()) {
+    if (diary.Path().empty()) {
         MessageBox(nullptr, QStringLiteral("No database name entered..."), QStringLiteral("Tresvane"));
         return false;
     }
-    if (!mainConnection.Open(databaseFileName)) {
+    if (!diary.Open()) {
         MessageBox(nullptr, QStringLiteral("Unable to open database file..."), QStringLiteral("Tresvane"));
         return false;
     }

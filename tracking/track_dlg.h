@@ -1,5 +1,6 @@
 #pragma once
 
+#include "main_database.h"
 #include "number_text.h"
 
 #include "dialog.h"
@@ -25,7 +26,8 @@ inline constexpr int kAboutCommand = 16;
 class CVQTrackDlg : public CDialog {
     Q_OBJECT
   public:
-    explicit CVQTrackDlg(QWidget* owner = nullptr);
+    // Every operation of the window goes through diary, which must outlive it.
+    explicit CVQTrackDlg(MainDiary& diary, QWidget* owner = nullptr);
     ~CVQTrackDlg() override;
 
     // Form reset: fields emptied, pickers to now, choices refilled.
@@ -53,7 +55,7 @@ class CVQTrackDlg : public CDialog {
     void RecallEntry(std::int64_t id);
 
     void DeleteEntry();
-    void DeleteEntryById(int id);
+    void DeleteEntryById(std::int64_t id);
 
     // Warnings when a field is left holding something it cannot store.
     void CheckSmbgField();
@@ -79,6 +81,7 @@ class CVQTrackDlg : public CDialog {
     // Whether the form differs from what the last reset, save or recall left in it.
     bool FormChanged();
     QIcon OnQueryDragIcon() const { return appIcon; }
+    MainDiary& Diary() { return diary; }
 
     QIcon appIcon;
     Moment entryDate = 0;
@@ -100,7 +103,7 @@ class CVQTrackDlg : public CDialog {
     QLineEdit* caloriesEdit = nullptr;
     QLineEdit* a1cEdit = nullptr;
     QLineEdit* carbsEdit = nullptr;
-    int editEntryId = 0;
+    std::int64_t editEntryId = 0;
     int prefLastMed = 0;
     int prefNextLoc = 0;
     int prefWarnTime = 0;
@@ -125,6 +128,7 @@ class CVQTrackDlg : public CDialog {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    MainDiary& diary;
     QStringList ShownForm() const;
     void KeepFormAsLeft();
     std::optional<std::string> LookupId(const char* table, const std::string& name);

@@ -7,12 +7,12 @@
 
 void CVQTrackDlg::OnExport() {
     CVQExportDlg exportChoice(this);
-    exportChoice.databasePath = databaseFileName;
+    exportChoice.databasePath = diary.Path();
     exportChoice.RunModal();
 }
 
 void CVQTrackDlg::OnImport() {
-    if (ImportIntoDiary(this, databaseFileName)) {
+    if (ImportIntoDiary(this, diary.Path())) {
         RefreshAfterImport();
     }
 }

@@ -6,6 +6,7 @@
 #include "entry_check.h"
 #include "jsonl.h"
 #include "record_set.h"
+#include "transaction.h"
 #include "transfer_statements.h"
 
 namespace {
@@ -53,7 +54,7 @@ ExportOutcome ExportEntries(DatabaseConnection& connection, const std::string& p
     const bool csv = options.format == TransferFormat::kCsv;
     out << (csv ? std::string(kCsvHeader) + "\n" : JsonLinesHeader());
     // One read transaction, so that the file is one moment's diary even while the windows save.
-    connection.Execute("BEGIN");
+    Transaction reading(connection, Transaction::Mode::kDeferred);
     std::string pending;
     const int read =
         WalkRows(connection, ExportEntriesStatement(options.from, options.to), [&](WalkedRow& row) {
@@ -83,7 +84,7 @@ ExportOutcome ExportEntries(DatabaseConnection& connection, const std::string& p
             }
             return static_cast<bool>(out);
         });
-    connection.Execute("COMMIT");
+    reading.Commit();
     connection.Close();
     out.write(pending.data(), static_cast<std::streamsize>(pending.size()));
     out.flush();

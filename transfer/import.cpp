@@ -3,22 +3,21 @@
 #include "database_connection.h"
 #include "diary_file.h"
 #include "entry_check.h"
+#include "entry_store.h"
 #include "export.h"
 #include "name_lists.h"
-#include "prepared_statement.h"
 #include "record_set.h"
 #include "stored_values.h"
+#include "transaction.h"
 #include "transfer_statements.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <unordered_map>
 #include <utility>
 
 namespace {
 
-constexpr std::size_t kRowsPerInsert = 200;
 constexpr std::int64_t kRowsPerProgress = 4096;
 
 // An entry's key as two 64-bit hashes of its fields. Holding every stored
@@ -143,49 +142,35 @@ class Import {
         if (!Writing()) {
             return true;
         }
-        // smbg, calories, a1c and carbs go to plvl, plvlprv, rlvl and rtime.
-        if (insert.IsPrepared()) {
-            insert.BindText(kTsParameter, *row.entry.timestamp);
-            BindId(kMedidParameter, medid);
-            BindNumber(kPlvlParameter, numbers[0]);
-            BindNumber(kPlvlprvParameter, numbers[1]);
-            BindNumber(kRtimeParameter, numbers[3]);
-            BindNumber(kRlvlParameter, numbers[2]);
-            BindId(kLocidParameter, locid);
-            if (row.entry.notes) {
-                insert.BindText(kNotesParameter, *row.entry.notes);
-            } else {
-                insert.BindNull(kNotesParameter);
-            }
-            return insert.Run();
-        }
-        pending.push_back(EntryRowLiteral(SqlTextLiteral(*row.entry.timestamp), IdLiteral(medid),
-                                          numbers[0].literal, numbers[1].literal, numbers[3].literal,
-                                          numbers[2].literal, IdLiteral(locid),
-                                          row.entry.notes ? SqlTextLiteral(*row.entry.notes) : "NULL"));
-        return pending.size() < kRowsPerInsert || Flush();
+        toStore.timestamp = *row.entry.timestamp;
+        toStore.medicineId = medid;
+        toStore.locationId = locid;
+        toStore.smbg = ValueOf(numbers[0]);
+        toStore.calories = ValueOf(numbers[1]);
+        toStore.a1c = ValueOf(numbers[2]);
+        toStore.carbs = ValueOf(numbers[3]);
+        toStore.notes = row.entry.notes;
+        return inserter.Add(toStore);
     }
 
     bool Flush() {
-        if (pending.empty() || !Writing()) {
-            pending.clear();
+        if (!Writing()) {
+            inserter.Discard();
             return true;
         }
-        const bool done = connection.Execute(InsertEntriesStatement(pending));
-        pending.clear();
-        return done;
+        return inserter.Flush();
     }
 
     // The insert is compiled once when the engine can bind values; otherwise
     // rows go in as literals, many to a statement.
     void PrepareInsert() {
         if (!options.dryRun) {
-            insert.Prepare(connection, InsertEntryStatement());
+            inserter.Prepare();
         }
     }
 
     // Before the connection closes: the engine will not close it while a statement is compiled.
-    void ReleaseInsert() { insert.Release(); }
+    void ReleaseInsert() { inserter.Release(); }
 
     // Nothing is written once a refused row means the file will not be stored.
     bool Writing() const { return !options.dryRun && (options.skipRefused || outcome.refused.empty()); }
@@ -234,37 +219,8 @@ class Import {
         return true;
     }
 
-    static std::string IdLiteral(const std::optional<std::int64_t>& id) {
-        return id ? std::to_string(*id) : "NULL";
-    }
-
-    void BindId(int parameter, const std::optional<std::int64_t>& id) {
-        if (id) {
-            insert.BindInteger(parameter, *id);
-        } else {
-            insert.BindNull(parameter);
-        }
-    }
-
-    // The number the literal names: an integer when it is one that fits in 64
-    // bits, else the nearest double, which is also what the duplicate key and a
-    // later export read from it.
-    void BindNumber(int parameter, const StoredNumber& number) {
-        if (number.isNull) {
-            insert.BindNull(parameter);
-            return;
-        }
-        const char* first = number.literal.data();
-        const char* last = first + number.literal.size();
-        std::int64_t whole = 0;
-        const auto asInteger = std::from_chars(first, last, whole);
-        if (asInteger.ec == std::errc() && asInteger.ptr == last) {
-            insert.BindInteger(parameter, whole);
-            return;
-        }
-        double real = 0;
-        std::from_chars(first, last, real);
-        insert.BindReal(parameter, real);
+    static EntryValue ValueOf(const StoredNumber& number) {
+        return number.isNull ? EntryValue() : EntryValue::FromLiteral(number.literal);
     }
 
     DatabaseConnection& connection;
@@ -273,25 +229,25 @@ class Import {
     NameList medicines;
     NameList sites;
     std::vector<Key> stored;
-    std::vector<std::string> pending;
-    PreparedStatement insert;
+    EntryInserter inserter{connection};
+    Entry toStore; // the row being stored, kept to reuse its buffers
 };
 
 } // namespace
 
-ImportOutcome ImportEntries(DatabaseConnection& connection, const std::string& path, EntrySource& source,
-                            const ImportOptions& options) {
-    ImportOutcome outcome;
-    if (!connection.Open(EnginePath(path))) {
-        outcome.error = "the SQLite engine cannot open the diary";
-        return outcome;
-    }
+namespace {
+
+// The import in one transaction on an open connection; whatever it leaves
+// uncommitted is rolled back as it returns.
+void ImportInTransaction(DatabaseConnection& connection, EntrySource& source, const ImportOptions& options,
+                         ImportOutcome& outcome) {
     // The write lock first, so that nothing changes between the duplicate check and the inserts.
-    if (!connection.Execute("BEGIN IMMEDIATE")) {
+    Transaction transaction(connection, Transaction::Mode::kImmediate);
+    if (!transaction.Begun()) {
         outcome.error = "the diary is locked by another program, read-only or damaged";
-        connection.Close();
-        return outcome;
+        return;
     }
+    // Made after the transaction, so its compiled insert is released before the rollback.
     Import import(connection, options, outcome);
     bool sound = import.ReadDiary();
     if (!sound) {
@@ -327,15 +283,24 @@ ImportOutcome ImportEntries(DatabaseConnection& connection, const std::string& p
         options.progress(source.BytesRead());
     }
     if (sound && !outcome.cancelled && import.Writing()) {
-        outcome.written = connection.Execute("COMMIT");
+        import.ReleaseInsert();
+        outcome.written = transaction.Commit();
         if (!outcome.written) {
             outcome.error = "the SQLite engine could not commit the import; the diary is as it was";
         }
     }
-    import.ReleaseInsert();
-    if (!outcome.written) {
-        connection.Execute("ROLLBACK");
+}
+
+} // namespace
+
+ImportOutcome ImportEntries(DatabaseConnection& connection, const std::string& path, EntrySource& source,
+                            const ImportOptions& options) {
+    ImportOutcome outcome;
+    if (!connection.Open(EnginePath(path))) {
+        outcome.error = "the SQLite engine cannot open the diary";
+        return outcome;
     }
+    ImportInTransaction(connection, source, options, outcome);
     connection.Close();
     return outcome;
 }

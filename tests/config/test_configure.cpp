@@ -65,7 +65,7 @@ class ConfigureTests : public QObject {
         });
         Configure(f);
         QCOMPARE(driver.captions(), QStringList({"Configuration"}));
-        QCOMPARE(path, databaseFileName);
+        QCOMPARE(path, w.Diary().Path());
         QCOMPARE(owner, &w);
         QCOMPARE(modality, Qt::WindowModal);
         QVERIFY(f.boxes.calls().empty());
@@ -216,7 +216,7 @@ class ConfigureTests : public QObject {
             QVERIFY(QDir().mkdir("folder"));
         }
         {
-            const DiaryFileName name(problem == "name" ? "" : "folder");
+            const DiaryFileName name(w.Diary(), problem == "name" ? "" : "folder");
             // Strict: a configuration that ran its loop would fail the test.
             DialogDriver driver;
             Configure(f);
@@ -242,7 +242,7 @@ class ConfigureTests : public QObject {
         CVQTrackDlg& w = *f.window;
         w.smbgEdit->setText("7.5");
         SetMessageBoxResponder({});
-        const DiaryFileName noName("");
+        const DiaryFileName noName(f.window->Diary(), "");
         QString title;
         QString text;
         bool ownedByTheConfiguration = false;
@@ -268,10 +268,11 @@ class ConfigureTests : public QObject {
     }
 
     void engineIsLoadedOnceHoweverOftenTheWindowRuns() {
-        QVERIFY(mainConnection.libraryLoaded);
         {
             MainWindowFixture f(kDiary);
             QCOMPARE(f.open(), 0);
+            DatabaseConnection& mainConnection = f.window->Diary().Connection();
+            QVERIFY(mainConnection.libraryLoaded);
             DialogDriver driver;
             constexpr int kRuns = 30;
             for (int run = 0; run < kRuns; ++run) {
@@ -285,7 +286,7 @@ class ConfigureTests : public QObject {
             }
             // Refused runs give their load back too.
             {
-                const DiaryFileName noName("");
+                const DiaryFileName noName(f.window->Diary(), "");
                 Configure(f);
             }
             QCOMPARE(driver.captions().size(), kRuns);
@@ -309,15 +310,8 @@ class ConfigureTests : public QObject {
             QVERIFY(f.window->IsRunning());
         }
 
-        // With the main connection's load given back, nothing holds the engine.
-        mainConnection.Close();
-        UnloadSqlite();
-        mainConnection.libraryLoaded = false;
-        const bool mappedAfter = IsMapped(kEngineFile);
-        // Back for the tests that follow, whatever the outcome.
-        const bool reloaded = LoadSqlite(mainConnection);
-        QVERIFY(!mappedAfter);
-        QVERIFY(reloaded);
+        // With the main diary gone with its window, nothing holds the engine.
+        QVERIFY(!IsMapped(kEngineFile));
     }
 };
 

@@ -6,9 +6,11 @@
 std::unique_ptr<QObject> MakeBindingTests();
 std::unique_ptr<QObject> MakeRecordSetTests();
 std::unique_ptr<QObject> MakeStoredValueTests();
+std::unique_ptr<QObject> MakeTransactionTests();
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     UseTimeZone(kTestTimeZone);
-    return RunTestClasses(argc, argv, {MakeBindingTests, MakeRecordSetTests, MakeStoredValueTests});
+    return RunTestClasses(argc, argv,
+                          {MakeBindingTests, MakeRecordSetTests, MakeStoredValueTests, MakeTransactionTests});
 }

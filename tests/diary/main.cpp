@@ -11,6 +11,7 @@ std::unique_ptr<QObject> MakeRotationTests();
 std::unique_ptr<QObject> MakeRestoreTests();
 std::unique_ptr<QObject> MakeFileModeTests();
 std::unique_ptr<QObject> MakeBackupToolTests();
+std::unique_ptr<QObject> MakeEntryStoreTests();
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
     UseTimeZone(kTestTimeZone);
     int failures = 0;
     for (auto& tests : {MakeFileCheckTests(), MakeBackupTests(), MakeRotationTests(), MakeRestoreTests(),
-                        MakeFileModeTests(), MakeBackupToolTests()}) {
+                        MakeFileModeTests(), MakeBackupToolTests(), MakeEntryStoreTests()}) {
         failures += QTest::qExec(tests.get(), argc, argv);
     }
     return failures == 0 ? 0 : 1;

@@ -35,7 +35,7 @@ class EngineFaultTests : public QObject {
             // as if that had been all its construction found.
             UnloadSqlite();
             QVERIFY(!LoadSqlite(config.connection, library.constData()));
-            config.databasePath = databaseFileName;
+            config.databasePath = w.Diary().Path();
             QCOMPARE(config.Create(), -1);
             QVERIFY(!config.isVisible());
             QVERIFY(!config.connection.isOpen);

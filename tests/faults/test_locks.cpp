@@ -140,7 +140,7 @@ class LockTests : public QObject {
         const int button = action == "delete" ? MainIds::kDelete : MainIds::kSave;
         const Form typed = Shown(w);
         const Moment date = w.datePicker->GetMoment();
-        const int editing = w.editEntryId;
+        const std::int64_t editing = w.editEntryId;
         const QString caption = w.saveButton->text();
         const std::vector<QStringList> listed = ListedRows(w);
         QCOMPARE(listed.size(), std::size_t(2));

@@ -135,7 +135,7 @@ class Burst : public QObject {
         for (int attempt = 0; !recalled && attempt < 3; ++attempt) {
             w.entryList->scrollTo(w.entryList->model()->index(row, 0));
             boxes.clear();
-            const int idBefore = w.editEntryId;
+            const std::int64_t idBefore = w.editEntryId;
             Activate(w, row);
             recalled = w.notesEdit->toPlainText() == e.identity && w.editEntryId >= 0;
             if (!recalled && w.entryList->SelectedRow() == row && w.editEntryId >= 0 &&

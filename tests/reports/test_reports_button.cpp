@@ -58,7 +58,7 @@ class ReportsButtonTests : public QObject {
         });
         ClickThroughWindow(w.Control(MainIds::kReports));
         QCOMPARE(driver.captions(), QStringList({"Tresvane - Reports"}));
-        QCOMPARE(path, databaseFileName);
+        QCOMPARE(path, w.Diary().Path());
         QCOMPARE(owner, &w);
         QCOMPARE(modality, Qt::WindowModal);
         QCOMPARE(readings, QStringLiteral("2"));
@@ -75,7 +75,7 @@ class ReportsButtonTests : public QObject {
         CVQTrackDlg& w = *f.window;
         w.smbgEdit->setText("7.5");
         {
-            const DiaryFileName noName("");
+            const DiaryFileName noName(w.Diary(), "");
             // Strict: a Reports window that ran its loop would fail the test.
             DialogDriver driver;
             ClickThroughWindow(w.Control(MainIds::kReports));

@@ -7,11 +7,10 @@
 // Start-up as the tests run it: no wait for the banner, the diary by its usual name.
 inline void StartWithoutBannerWait() {
     theApp.splashWait = std::chrono::milliseconds(0);
-    databaseFileName = "tresvn_diab.s3db";
+    theApp.diaryPath = kDiaryFileName;
 }
 
-// Puts back what a start-up test changed and closes what it left open.
+// Puts back what a start-up test changed.
 inline void EndStartUpTest() {
     theApp.splashWait = std::chrono::milliseconds(5000);
-    mainConnection.Close();
 }

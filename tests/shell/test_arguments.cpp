@@ -45,7 +45,6 @@ Seen RunWith(const QStringList& arguments) {
     theApp.splashWait = std::chrono::milliseconds(0);
     const int result = RunProgram(static_cast<int>(texts.size()), argv.data());
     theApp.splashWait = std::chrono::milliseconds(5000);
-    mainConnection.Close();
     if (result != 0 || !boxes.calls().empty()) {
         seen.style = QStringLiteral("<ended %1 after %2 boxes>").arg(result).arg(boxes.calls().size());
     }

@@ -7,12 +7,13 @@
 #include <QApplication>
 #include <QTest>
 
-DiaryFileName::DiaryFileName(const std::string& name) : previous(databaseFileName) {
-    databaseFileName = name;
+DiaryFileName::DiaryFileName(MainDiary& diary, const std::string& name)
+    : renamed(diary), previous(diary.Path()) {
+    diary.SetPath(name);
 }
 
 DiaryFileName::~DiaryFileName() {
-    databaseFileName = previous;
+    renamed.SetPath(previous);
 }
 
 MainWindowFixture::MainWindowFixture(const std::string& setup) {
@@ -27,12 +28,12 @@ DiaryWindow::~DiaryWindow() {
         window.reset();
     }
     theApp.mainWindow = nullptr;
-    mainRecordSet.Close();
-    mainConnection.Close();
+    mainDiary.Records().Close();
+    mainDiary.Connection().Close();
 }
 
 int DiaryWindow::open() {
-    window = std::make_unique<CVQTrackDlg>();
+    window = std::make_unique<CVQTrackDlg>(mainDiary);
     theApp.mainWindow = window.get();
     return window->Create();
 }

@@ -13,23 +13,24 @@
 #include <memory>
 #include <string>
 
-// The program's diary file name set for the lifetime of this object, and put
+// The main window's diary named name for the lifetime of this object, and put
 // back as it was afterwards, whatever the test did meanwhile.
 class DiaryFileName {
   public:
-    explicit DiaryFileName(const std::string& name);
+    DiaryFileName(MainDiary& diary, const std::string& name);
     ~DiaryFileName();
     DiaryFileName(const DiaryFileName&) = delete;
     DiaryFileName& operator=(const DiaryFileName&) = delete;
 
   private:
+    MainDiary& renamed;
     std::string previous;
 };
 
-// The main window as the program opens it, on the diary file in the current folder.
+// The main window as the program opens it, on a diary file in the current folder.
 class DiaryWindow {
   public:
-    DiaryWindow() = default;
+    explicit DiaryWindow(const std::string& path = kDiaryFileName) : mainDiary(path) {}
     ~DiaryWindow();
     DiaryWindow(const DiaryWindow&) = delete;
     DiaryWindow& operator=(const DiaryWindow&) = delete;
@@ -37,6 +38,8 @@ class DiaryWindow {
     // Makes the window and runs it up to its event loop; the result of Create().
     int open();
 
+    // Made before the window and gone after it, as the application has it.
+    MainDiary mainDiary;
     std::unique_ptr<CVQTrackDlg> window;
 };
 
@@ -49,12 +52,10 @@ class MainWindowFixture {
 
     int open() { return diary.open(); }
 
-    // The file in the temporary folder, whatever an earlier test left named.
-    DiaryFileName fileName{TempDatabase::kFileName};
     TempDatabase db;
     MessageBoxRecorder boxes;
-    // Closed before the recorder and the folder go.
-    DiaryWindow diary;
+    // The file in the temporary folder; closed before the recorder and the folder go.
+    DiaryWindow diary{TempDatabase::kFileName};
     std::unique_ptr<CVQTrackDlg>& window = diary.window;
 };
 

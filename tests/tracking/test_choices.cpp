@@ -103,10 +103,10 @@ class ChoiceTests : public QObject {
     void choicesStayEmptyWithoutTheDatabase() {
         MainWindowFixture f(kPlainChoices + Entry("2024-05-01 08:00:00", 1, 3));
         QCOMPARE(f.open(), 0);
-        mainConnection.libraryLoaded = false;
+        f.window->Diary().Connection().libraryLoaded = false;
         f.window->LoadChoices();
         f.window->LoadEntryList();
-        mainConnection.libraryLoaded = true;
+        f.window->Diary().Connection().libraryLoaded = true;
         QCOMPARE(f.window->medicineCombo->count(), 0);
         QCOMPARE(f.window->locationCombo->count(), 0);
         QCOMPARE(f.window->entryList->Model()->ItemCount(), 0);

@@ -296,9 +296,9 @@ class FindTests : public QObject {
         QCOMPARE(f.open(), 0);
         CVQTrackDlg& w = *f.window;
         QCOMPARE(ListedRows(w), RowsOf(kAll));
-        const bool loaded = mainConnection.libraryLoaded;
+        const bool loaded = w.Diary().Connection().libraryLoaded;
         if (problem == "engine") {
-            mainConnection.libraryLoaded = false;
+            w.Diary().Connection().libraryLoaded = false;
         } else if (problem == "folder") {
             QVERIFY(QFile::remove(TempDatabase::kFileName));
             QVERIFY(QDir().mkdir(TempDatabase::kFileName));
@@ -306,7 +306,7 @@ class FindTests : public QObject {
             f.db.exec("DROP TABLE medlocation;");
         }
         RunFind(w, "breakfast");
-        mainConnection.libraryLoaded = loaded;
+        w.Diary().Connection().libraryLoaded = loaded;
         // Emptied, not left showing the entries of before; and no message.
         QCOMPARE(w.entryList->Model()->ItemCount(), 0);
         QVERIFY(f.boxes.calls().empty());

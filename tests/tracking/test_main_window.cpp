@@ -149,14 +149,14 @@ class MainWindowTests : public QObject {
             QVERIFY(QFile::remove(TempDatabase::kFileName));
             QVERIFY(QDir().mkdir(TempDatabase::kFileName));
         } else if (problem == "name") {
-            noName.emplace("");
+            noName.emplace(f.diary.mainDiary, "");
         }
-        const bool loaded = mainConnection.libraryLoaded;
+        const bool loaded = f.diary.mainDiary.Connection().libraryLoaded;
         if (problem == "engine") {
-            mainConnection.libraryLoaded = false;
+            f.diary.mainDiary.Connection().libraryLoaded = false;
         }
         const int created = f.open();
-        mainConnection.libraryLoaded = loaded;
+        f.diary.mainDiary.Connection().libraryLoaded = loaded;
 
         QCOMPARE(created, -1);
         QCOMPARE(f.window->Exec(), -1);

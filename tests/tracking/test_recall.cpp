@@ -241,7 +241,7 @@ class RecallTests : public QObject {
         QCOMPARE(w.editEntryId, 9);
         QCOMPARE(w.notesEdit->toPlainText(), QStringLiteral("odd"));
         // The record set was closed: the next query runs.
-        QVERIFY(!mainRecordSet.hasResult);
+        QVERIFY(!w.Diary().Records().hasResult);
         w.LoadEntryList();
         QCOMPARE(ListedRows(w).size(), std::size_t(1));
     }
@@ -254,7 +254,7 @@ class RecallTests : public QObject {
         Fill(w, {"Insulin", "Abdomen", "1", "", "", "", "typed"});
         const Form typed = Shown(w);
         {
-            const DiaryFileName elsewhere("no such folder/tresvn_diab.s3db");
+            const DiaryFileName elsewhere(w.Diary(), "no such folder/tresvn_diab.s3db");
             Activate(w, 0);
         }
         QVERIFY(f.boxes.calls().empty());

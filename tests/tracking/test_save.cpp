@@ -196,7 +196,7 @@ class SaveTests : public QObject {
         CVQTrackDlg& w = *f.window;
         Fill(w, {"Insulin", "Thigh", "", "2", "", "", "n"});
         {
-            const DiaryFileName elsewhere("no such folder/tresvn_diab.s3db");
+            const DiaryFileName elsewhere(w.Diary(), "no such folder/tresvn_diab.s3db");
             Click(w, MainIds::kSave);
         }
         QVERIFY(f.boxes.calls().empty());

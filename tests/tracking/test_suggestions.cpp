@@ -59,9 +59,9 @@ class SuggestionTests : public QObject {
         MainWindowFixture f(kPlainChoices + Prefs(1, 0));
         QCOMPARE(f.open(), 0);
         QCoreApplication::setApplicationName(QStringLiteral("tresvane"));
-        mainConnection.libraryLoaded = false;
+        f.window->Diary().Connection().libraryLoaded = false;
         f.window->LoadPreferences();
-        mainConnection.libraryLoaded = true;
+        f.window->Diary().Connection().libraryLoaded = true;
         QCOMPARE(f.window->prefLastMed, 1);
         QCOMPARE(f.boxes.calls().size(), std::size_t(1));
         const MessageBoxCall& box = f.boxes.calls().front();
@@ -214,9 +214,9 @@ class SuggestionTests : public QObject {
     void suggestionFailsWithoutTheDatabase() {
         MainWindowFixture f(kPlainChoices);
         QCOMPARE(f.open(), 0);
-        mainConnection.libraryLoaded = false;
+        f.window->Diary().Connection().libraryLoaded = false;
         f.window->SuggestLocations();
-        mainConnection.libraryLoaded = true;
+        f.window->Diary().Connection().libraryLoaded = true;
         QCOMPARE(f.boxes.calls().size(), std::size_t(1));
         QCOMPARE(f.boxes.calls().front().text, QStringLiteral("Error: Problem suggesting location."));
         QCOMPARE(f.boxes.calls().front().caption, kSuggestionCaption);

@@ -6,6 +6,7 @@
 #include "export.h"
 #include "jsonl.h"
 #include "stored_values.h"
+#include "without_binding.h"
 
 #include <QTest>
 
@@ -48,26 +49,6 @@ ImportOutcome ImportWith(DatabaseConnection& connection, const std::string& path
     }
     return ImportEntries(connection, path, *source, options);
 }
-
-// Hides the engine's binding functions while it lives, as an engine built without them would.
-class WithoutBinding {
-  public:
-    WithoutBinding() : saved(sqliteApi) {
-        sqliteApi.bind_parameter_count = nullptr;
-        sqliteApi.bind_text = nullptr;
-        sqliteApi.bind_int64 = nullptr;
-        sqliteApi.bind_double = nullptr;
-        sqliteApi.bind_null = nullptr;
-        sqliteApi.reset = nullptr;
-        sqliteApi.clear_bindings = nullptr;
-    }
-    ~WithoutBinding() { sqliteApi = saved; }
-    WithoutBinding(const WithoutBinding&) = delete;
-    WithoutBinding& operator=(const WithoutBinding&) = delete;
-
-  private:
-    SqliteApi saved;
-};
 
 } // namespace
 

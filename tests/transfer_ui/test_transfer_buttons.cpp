@@ -6,8 +6,6 @@
 #include "resources/main_ids.h"
 #include "resources/transfer_ids.h"
 
-#include "tracking/main_database.h"
-
 #include <QAccessible>
 #include <QDate>
 #include <QLineEdit>
@@ -29,7 +27,7 @@ class TransferButtonTests : public QObject {
             CVQExportDlg& exportChoice = AsExport(dialog);
             QCOMPARE(dialog.parentWidget(), &w);
             QCOMPARE(dialog.windowModality(), Qt::WindowModal);
-            QCOMPARE(exportChoice.databasePath, databaseFileName);
+            QCOMPARE(exportChoice.databasePath, w.Diary().Path());
             QCOMPARE(exportChoice.whatCombo->currentText(), QStringLiteral("The whole diary"));
             QCOMPARE(ComboItems(exportChoice.whatCombo), QStringList({"The whole diary", "Between dates"}));
             // The dates wait, set to the last 30 days, until a period is chosen.
@@ -83,7 +81,7 @@ class TransferButtonTests : public QObject {
             f.files.answerNext(file);
         }
         {
-            const DiaryFileName noName("");
+            const DiaryFileName noName(f.window().Diary(), "");
             DialogDriver driver;
             ClickThroughWindow(f.window().Control(button));
             QVERIFY(driver.captions().isEmpty());
