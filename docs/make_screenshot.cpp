@@ -35,8 +35,7 @@ int main(int argc, char** argv) {
     QCoreApplication::processEvents();
     bool saved = false;
     if (reports) {
-        CVQReportsDlg report(&window);
-        report.databasePath = databaseFileName;
+        CVQReportsDlg report(databaseFileName, &window);
         if (report.Create() != 0) {
             return 1;
         }

@@ -106,7 +106,7 @@ void CVQTrackDlg::DoDataExchange(DataExchange& dx) {
 }
 
 void CVQTrackDlg::OnSysCommand(int command) {
-    if ((command & 0xFFF0) == kAboutCommand) {
+    if ((command & kScCommandMask) == kAboutCommand) {
         OnAbout();
     } else {
         CDialog::OnSysCommand(command);
