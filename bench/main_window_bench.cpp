@@ -19,6 +19,7 @@
 #include "preference_switches.h"
 #include "record_set.h"
 #include "report_list.h"
+#include "resources/main_ids.h"
 #include "shell/app.h"
 #include "sqlite_api.h"
 #include "tracking/track_dlg.h"
@@ -253,7 +254,7 @@ void LoadEntryList(benchmark::State& state, int entries) {
             window.LoadEntryList();
             return true;
         });
-        state.counters["rows"] = window.entryList->Model()->ItemCount();
+        state.counters["rows"] = window.ControlAs<ReportList>(MainIds::kEntryList)->Model()->ItemCount();
     });
 }
 
@@ -296,7 +297,7 @@ void Opening(benchmark::State& state, int entries) {
                 return false;
             }
             QCoreApplication::processEvents();
-            rows = window.entryList->Model()->ItemCount();
+            rows = window.ControlAs<ReportList>(MainIds::kEntryList)->Model()->ItemCount();
             window.EndDialog(2);
         }
         boxes = boxesShown - before;
@@ -317,7 +318,7 @@ void LoadChoices(benchmark::State& state, int entries) {
     if (window == nullptr) {
         return;
     }
-    if (window->prefLastMed <= 0) {
+    if (window->PrefLastMed() <= 0) {
         state.SkipWithError("the diary does not ask for the last medicine");
         CloseWindow(window);
         return;
@@ -326,9 +327,10 @@ void LoadChoices(benchmark::State& state, int entries) {
         window->LoadChoices();
         return true;
     });
-    state.counters["medicines"] = window->medicineCombo->count();
-    state.counters["locations"] = window->locationCombo->count();
-    state.counters["preselected"] = window->medicineCombo->currentIndex() >= 0 ? 1 : 0;
+    state.counters["medicines"] = window->ControlAs<SortedComboBox>(MainIds::kMedicine)->count();
+    state.counters["locations"] = window->ControlAs<SortedComboBox>(MainIds::kLocation)->count();
+    state.counters["preselected"] =
+        window->ControlAs<SortedComboBox>(MainIds::kMedicine)->currentIndex() >= 0 ? 1 : 0;
     CloseWindow(window);
 }
 
@@ -352,7 +354,7 @@ void Search(benchmark::State& state, int entries, const char* variant, const cha
             window.SearchEntries(text);
             return true;
         });
-        state.counters["rows"] = window.entryList->Model()->ItemCount();
+        state.counters["rows"] = window.ControlAs<ReportList>(MainIds::kEntryList)->Model()->ItemCount();
     });
 }
 

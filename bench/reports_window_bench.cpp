@@ -12,6 +12,7 @@
 #include "message_box.h"
 #include "record_set.h"
 #include "reports/reports_dlg.h"
+#include "resources/reports_ids.h"
 #include "shell/app.h"
 
 #include <benchmark/benchmark.h>
@@ -68,8 +69,7 @@ void OpenReports(benchmark::State& state) {
     for (auto _ : state) {
         std::unique_ptr<CVQReportsDlg> window;
         state.SetIterationTime(Seconds([&] {
-            window = std::make_unique<CVQReportsDlg>();
-            window->databasePath = name;
+            window = std::make_unique<CVQReportsDlg>(name);
             window->Create();
             QCoreApplication::processEvents();
         }));
@@ -77,7 +77,7 @@ void OpenReports(benchmark::State& state) {
             state.SkipWithError("the window did not open");
             return;
         }
-        state.counters["readings"] = window->insight.glucose.count;
+        state.counters["readings"] = window->Insight().glucose.count;
         window->EndDialog(2);
         window.reset();
         QCoreApplication::processEvents();
@@ -90,8 +90,7 @@ void ShowAllYears(benchmark::State& state) {
     if (!Enter(state, name)) {
         return;
     }
-    CVQReportsDlg window;
-    window.databasePath = name;
+    CVQReportsDlg window(name);
     if (window.Create() != 0) {
         state.SkipWithError("the window did not open");
         return;
@@ -99,12 +98,12 @@ void ShowAllYears(benchmark::State& state) {
     QCoreApplication::processEvents();
     for (auto _ : state) {
         state.SetIterationTime(Seconds([&] {
-            window.periodCombo->setCurrentIndex(CVQReportsDlg::kAll);
+            window.ControlAs<SortedComboBox>(ReportsIds::kPeriod)->setCurrentIndex(CVQReportsDlg::kAll);
             window.OnPeriodChange();
             QCoreApplication::processEvents();
         }));
-        state.counters["readings"] = window.insight.glucose.count;
-        window.periodCombo->setCurrentIndex(CVQReportsDlg::kLast30);
+        state.counters["readings"] = window.Insight().glucose.count;
+        window.ControlAs<SortedComboBox>(ReportsIds::kPeriod)->setCurrentIndex(CVQReportsDlg::kLast30);
         window.OnPeriodChange();
         QCoreApplication::processEvents();
     }

@@ -20,8 +20,9 @@ QString FromUtf8(std::string_view text) {
 }
 } // namespace
 
-CVQConfigDlg::CVQConfigDlg(QWidget* owner)
-    : CDialog(kConfigTemplate, owner), connection(kSqliteLibraryName, kActionBusyWaitMs) {}
+CVQConfigDlg::CVQConfigDlg(std::string diaryPath, QWidget* owner)
+    : CDialog(kConfigTemplate, owner), connection(kSqliteLibraryName, kActionBusyWaitMs),
+      databasePath(std::move(diaryPath)) {}
 
 CVQConfigDlg::~CVQConfigDlg() = default;
 

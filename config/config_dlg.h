@@ -17,7 +17,8 @@ class SortedListBox;
 class CVQConfigDlg : public CDialog {
     Q_OBJECT
   public:
-    explicit CVQConfigDlg(QWidget* owner = nullptr);
+    // Works on the diary at diaryPath.
+    explicit CVQConfigDlg(std::string diaryPath, QWidget* owner = nullptr);
     ~CVQConfigDlg() override;
 
     // Empties both name fields and forgets both picks.
@@ -44,26 +45,14 @@ class CVQConfigDlg : public CDialog {
     void OnSuggestFurthestLocation();
     void OnIssueWarnings();
 
-    DatabaseConnection connection;
-    CSmartDBRecordSet recordSet;
-    std::string databasePath;
-    std::string medicineName;
-    std::string locationName;
-    int rememberLastMedication = 0;
-    int suggestFurthestLocation = 0;
-    int issueWarnings = 0;
-    std::string locationListText;
-    SortedListBox* locationList = nullptr;
-    std::string medicineListText;
-    SortedListBox* medicineList = nullptr;
-    int medicineId = 0;
-    int locationId = 0;
-    QPushButton* medicineAddButton = nullptr;
-    QPushButton* locationAddButton = nullptr;
-    // The name the location pick was made with. The delete question names it,
-    // not the field, which any later reading of the fields overwrites with
-    // whatever was typed there: the user must confirm the row that goes.
-    std::string pickedLocationName;
+    const std::string& DatabasePath() const { return databasePath; }
+    // The window's own connection: tests take its engine away to see the window cope.
+    DatabaseConnection& Connection() { return connection; }
+    const CSmartDBRecordSet& RecordSet() const { return recordSet; }
+    // The rows picked for editing (-1: none), and the name the location was picked with.
+    int PickedMedicineId() const { return medicineId; }
+    int PickedLocationId() const { return locationId; }
+    const std::string& PickedLocationName() const { return pickedLocationName; }
 
   protected:
     bool OnCreate() override;
@@ -93,4 +82,25 @@ class CVQConfigDlg : public CDialog {
     void Pick(SortedListBox* list, const std::string& listText, const char* table, std::string& name, int& id,
               QPushButton* addButton);
     void StoreSwitch(const char* column, const int& member);
+
+    DatabaseConnection connection;
+    CSmartDBRecordSet recordSet;
+    std::string databasePath;
+    std::string medicineName;
+    std::string locationName;
+    int rememberLastMedication = 0;
+    int suggestFurthestLocation = 0;
+    int issueWarnings = 0;
+    std::string locationListText;
+    SortedListBox* locationList = nullptr;
+    std::string medicineListText;
+    SortedListBox* medicineList = nullptr;
+    int medicineId = 0;
+    int locationId = 0;
+    QPushButton* medicineAddButton = nullptr;
+    QPushButton* locationAddButton = nullptr;
+    // The name the location pick was made with. The delete question names it,
+    // not the field, which any later reading of the fields overwrites with
+    // whatever was typed there: the user must confirm the row that goes.
+    std::string pickedLocationName;
 };

@@ -36,8 +36,7 @@ int main(int argc, char** argv) {
     QCoreApplication::processEvents();
     bool saved = false;
     if (reports) {
-        CVQReportsDlg report(&window);
-        report.databasePath = diary.Path();
+        CVQReportsDlg report(diary.Path(), &window);
         if (report.Create() != 0) {
             return 1;
         }

@@ -2,19 +2,19 @@
 // period, unit and target the window shows.
 #include "clinic_report.h"
 #include "controls.h"
+#include "file_dialog.h"
 #include "message_box.h"
 #include "reports_dlg.h"
 #include "wait_cursor.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 
 PaperSize CVQReportsDlg::ChosenPaper() const {
-    return paperCombo->currentIndex() == 1 ? PaperSize::kLetter : PaperSize::kA4;
+    return paperCombo->currentIndex() == kPaperLetter ? PaperSize::kLetter : PaperSize::kA4;
 }
 
 bool CVQReportsDlg::MakeReport(ClinicReport& report) {
@@ -33,9 +33,8 @@ bool CVQReportsDlg::MakeReport(ClinicReport& report) {
 void CVQReportsDlg::SavePdf() {
     const QString suggested = QDir::home().filePath(
         QStringLiteral("tresvane-report-%1.pdf").arg(QString::fromStdString(DayText(ChosenPeriod().last))));
-    QString path = pdfPathHook ? pdfPathHook(suggested)
-                               : QFileDialog::getSaveFileName(this, QStringLiteral("Save the report as PDF"),
-                                                              suggested, QStringLiteral("PDF files (*.pdf)"));
+    QString path = AskFileName(this, FileDialogMode::kSave, QStringLiteral("Save the report as PDF"),
+                               suggested, QStringLiteral("PDF files (*.pdf)"));
     if (path.isEmpty()) {
         return;
     }

@@ -58,8 +58,9 @@ std::pair<double, double> DefaultTarget(GlucoseUnit unit) {
 } // namespace
 
 // Another program's short lock makes the figures wait, as the other windows do, instead of failing.
-CVQReportsDlg::CVQReportsDlg(QWidget* owner)
-    : CDialog(kReportsTemplate, owner), connection(kSqliteLibraryName, kActionBusyWaitMs) {}
+CVQReportsDlg::CVQReportsDlg(std::string diaryPath, QWidget* owner)
+    : CDialog(kReportsTemplate, owner), connection(kSqliteLibraryName, kActionBusyWaitMs),
+      databasePath(std::move(diaryPath)) {}
 
 CVQReportsDlg::~CVQReportsDlg() = default;
 
@@ -103,7 +104,8 @@ bool CVQReportsDlg::OnInitDialog() {
     ShowDefaultTarget();
     paperCombo->AddString(QStringLiteral("A4"));
     paperCombo->AddString(QStringLiteral("Letter"));
-    paperCombo->setCurrentIndex(PaperOfTerritory(QLocale().territory()) == PaperSize::kLetter ? 1 : 0);
+    paperCombo->setCurrentIndex(PaperOfTerritory(QLocale().territory()) == PaperSize::kLetter ? kPaperLetter
+                                                                                              : kPaperA4);
     nameEdit->setText(Settings()->value(kNameKey).toString());
 
     statisticsList->InsertColumn(0, QStringLiteral("Figure"), 162, Qt::AlignLeft);
@@ -223,7 +225,7 @@ std::optional<GlucoseUnit> CVQReportsDlg::RememberedUnit() const {
 
 void CVQReportsDlg::ShowUnit(GlucoseUnit shown) {
     unit = shown;
-    unitCombo->setCurrentIndex(shown == GlucoseUnit::kMgPerDl ? 0 : 1);
+    unitCombo->setCurrentIndex(shown == GlucoseUnit::kMgPerDl ? kUnitMgPerDl : kUnitMmolPerL);
 }
 
 void CVQReportsDlg::ShowDefaultTarget() {
@@ -246,7 +248,7 @@ void CVQReportsDlg::OnDatesChange() {
 
 void CVQReportsDlg::OnUnitChange() {
     const GlucoseUnit picked =
-        unitCombo->currentIndex() == 1 ? GlucoseUnit::kMmolPerL : GlucoseUnit::kMgPerDl;
+        unitCombo->currentIndex() == kUnitMmolPerL ? GlucoseUnit::kMmolPerL : GlucoseUnit::kMgPerDl;
     unitChosen = true;
     Settings()->setValue(kUnitKey, UnitName(picked));
     if (picked != unit) {

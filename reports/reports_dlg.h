@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 class ChartBox;
 struct ClinicReport;
@@ -20,17 +21,24 @@ class ReportList;
 class SiteMap;
 class SortedComboBox;
 
+// The target range the window starts with, in mg/dL, until the user types another.
+inline constexpr std::pair<double, double> kDefaultTargetMgPerDl{70, 180};
+
 // The figures and pictures of a period of the diary: statistics, lows, lab
 // A1c, four charts and the site map. It reads the diary through its own
 // connection and record set, and changes nothing in it.
 class CVQReportsDlg : public CDialog {
     Q_OBJECT
   public:
-    explicit CVQReportsDlg(QWidget* owner = nullptr);
+    // Reads the diary at diaryPath.
+    explicit CVQReportsDlg(std::string diaryPath, QWidget* owner = nullptr);
     ~CVQReportsDlg() override;
 
     // The choices of the period drop-down, in order.
     enum PeriodChoice { kLast14, kLast30, kLast90, kAll, kBetweenDates };
+    // Those of the unit and paper drop-downs.
+    enum UnitChoice { kUnitMgPerDl, kUnitMmolPerL };
+    enum PaperChoice { kPaperA4, kPaperLetter };
 
     // Reads the period chosen and shows its figures.
     void Recompute();
@@ -45,9 +53,39 @@ class CVQReportsDlg : public CDialog {
     void Print();
     PaperSize ChosenPaper() const;
 
-    // Tests answer in place of the file and print dialogs; unset, the real dialogs ask.
-    static inline std::function<QString(const QString& suggested)> pdfPathHook;
+    // Tests answer in place of the print dialog; unset, the real dialog asks.
     static inline std::function<bool(QPrinter& printer)> printHook;
+
+    const std::string& DatabasePath() const { return databasePath; }
+    // The figures last shown, and whether the last reading of the diary failed.
+    const PeriodInsight& Insight() const { return insight; }
+    bool ReadFailed() const { return readFailed; }
+
+  protected:
+    bool OnCreate() override;
+    bool OnInitDialog() override;
+    void OnShowWindow(bool shown) override;
+    void DoDataExchange(DataExchange& dx) override;
+    QWidget* MakeCustomControl(const ControlTemplate& control) override;
+
+  private:
+    void ShowDates(const Period& period);
+    // The unit the user chose in an earlier run, if any.
+    std::optional<GlucoseUnit> RememberedUnit() const;
+    void ShowUnit(GlucoseUnit unit);
+    void ShowDefaultTarget();
+    std::optional<std::pair<double, double>> TargetTyped();
+    void FillStatistics();
+    void FillLows();
+    void FillLabA1c();
+    void DrawCharts();
+    // The report of the period shown, read afresh; false (and told) when the diary cannot be read.
+    bool MakeReport(ClinicReport& report);
+
+    GlucoseUnit unit = GlucoseUnit::kMgPerDl;
+    // Set once the user picks a unit: until then each reading guesses it.
+    bool unitChosen = false;
+    std::pair<double, double> target = kDefaultTargetMgPerDl;
 
     DatabaseConnection connection;
     CSmartDBRecordSet recordSet;
@@ -78,30 +116,4 @@ class CVQReportsDlg : public CDialog {
     SiteMap* siteMap = nullptr;
     QLineEdit* nameEdit = nullptr;
     SortedComboBox* paperCombo = nullptr;
-
-  protected:
-    bool OnCreate() override;
-    bool OnInitDialog() override;
-    void OnShowWindow(bool shown) override;
-    void DoDataExchange(DataExchange& dx) override;
-    QWidget* MakeCustomControl(const ControlTemplate& control) override;
-
-  private:
-    void ShowDates(const Period& period);
-    // The unit the user chose in an earlier run, if any.
-    std::optional<GlucoseUnit> RememberedUnit() const;
-    void ShowUnit(GlucoseUnit unit);
-    void ShowDefaultTarget();
-    std::optional<std::pair<double, double>> TargetTyped();
-    void FillStatistics();
-    void FillLows();
-    void FillLabA1c();
-    void DrawCharts();
-    // The report of the period shown, read afresh; false (and told) when the diary cannot be read.
-    bool MakeReport(ClinicReport& report);
-
-    GlucoseUnit unit = GlucoseUnit::kMgPerDl;
-    // Set once the user picks a unit: until then each reading guesses it.
-    bool unitChosen = false;
-    std::pair<double, double> target{70, 180};
 };

@@ -4,6 +4,7 @@
 #include "find_ids.h"
 #include "main_ids.h"
 #include "reports_ids.h"
+#include "resource_loader.h"
 #include "transfer_ids.h"
 
 namespace {
@@ -15,7 +16,7 @@ DialogTemplate AboutTemplate() {
     about.caption = QStringLiteral("About Tresvane");
     about.size = {235, 55};
     about.controls = {
-        {kNoId, Icon, {}, {11, 17, 20, 20}, kNoId, kNoStyle, 128},
+        {kNoId, Icon, {}, {11, 17, 20, 20}, kNoId, kNoStyle, kAppIcon},
         {kNoId, Label, QStringLiteral("Tresvane - Diabetes v1.01"), {40, 10, 119, 8}},
         {kNoId, Label, QStringLiteral("Copyright (C) 2026 the Tresvane team"), {40, 21, 131, 8}},
         {kIdOk, DefaultPushButton, QStringLiteral("OK"), {178, 7, 50, 16}},

@@ -40,6 +40,16 @@ class CSplash {
     // Deletes the window, if any; harmless when there is none.
     void Close();
 
+    // The window shown, if any; the rest is fixed when the splash is made.
+    QWidget* Window() const { return splashWindow; }
+    const QColor& ColorKey() const { return colorKey; }
+    int PictureWidth() const { return pictureWidth; }
+    int PictureHeight() const { return pictureHeight; }
+    const QPixmap& Picture() const { return picture; }
+    // The window's object name.
+    const QString& ClassName() const { return className; }
+
+  private:
     QWidget* splashWindow = nullptr;
     QColor colorKey;
     int pictureWidth = 0;

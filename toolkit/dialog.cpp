@@ -179,7 +179,7 @@ void CDialog::OnClose() {
 }
 
 void CDialog::OnSysCommand(int command) {
-    switch (command & 0xFFF0) {
+    switch (command & kScCommandMask) {
     case kScMinimize:
         showMinimized();
         break;

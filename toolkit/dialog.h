@@ -11,6 +11,8 @@ class QMenu;
 class QEventLoop;
 class DataExchange;
 
+// The system command in a command number; the low four bits are the system's own.
+inline constexpr int kScCommandMask = 0xFFF0;
 inline constexpr int kScMinimize = 0xF020;
 inline constexpr int kScClose = 0xF060;
 

@@ -4,8 +4,7 @@
 #include "main_database.h"
 
 void CVQTrackDlg::OnConfigure() {
-    CVQConfigDlg config(this);
-    config.databasePath = diary.Path();
+    CVQConfigDlg config(diary.Path(), this);
     // Changes are stored as they are made; only OK asks the main window to show them.
     if (config.RunModal() == kIdOk) {
         LoadPreferences();

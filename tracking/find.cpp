@@ -8,7 +8,7 @@ void CVQTrackDlg::OnFind() {
     if (find.RunModal() != kIdOk) {
         return;
     }
-    findText = find.searchText;
+    findText = find.SearchText();
     // "Match case" is offered but the search ignores it: LIKE decides.
     if (findText.empty()) {
         LoadEntryList();

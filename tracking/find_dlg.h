@@ -10,9 +10,15 @@ class CVQFindDlg : public CDialog {
   public:
     explicit CVQFindDlg(QWidget* owner = nullptr);
 
-    std::string searchText;
-    int matchCase = 0;
+    // The text to look for, as the field held it when the window ended.
+    const std::string& SearchText() const { return searchText; }
+    // "Match case" as ticked then; the search itself leaves case to LIKE.
+    bool MatchCase() const { return matchCase != 0; }
 
   protected:
     void DoDataExchange(DataExchange& dx) override;
+
+  private:
+    std::string searchText;
+    int matchCase = 0;
 };

@@ -4,8 +4,7 @@
 #include "reports/reports_dlg.h"
 
 void CVQTrackDlg::OnReports() {
-    CVQReportsDlg reports(this);
-    reports.databasePath = diary.Path();
+    CVQReportsDlg reports(diary.Path(), this);
     // The window only reads the diary: the main window has nothing to refresh.
     reports.RunModal();
 }

@@ -20,7 +20,7 @@
 #include <QTimer>
 
 CVQTrackDlg::CVQTrackDlg(MainDiary& mainDiary, QWidget* owner)
-    : CDialog(kMainTemplate, owner), appIcon(LoadIconResource(kAppIcon)), diary(mainDiary) {}
+    : CDialog(kMainTemplate, owner), diary(mainDiary), appIcon(LoadIconResource(kAppIcon)) {}
 
 CVQTrackDlg::~CVQTrackDlg() = default;
 
@@ -106,7 +106,7 @@ void CVQTrackDlg::DoDataExchange(DataExchange& dx) {
 }
 
 void CVQTrackDlg::OnSysCommand(int command) {
-    if ((command & 0xFFF0) == kAboutCommand) {
+    if ((command & kScCommandMask) == kAboutCommand) {
         OnAbout();
     } else {
         CDialog::OnSysCommand(command);

@@ -83,6 +83,40 @@ class CVQTrackDlg : public CDialog {
     QIcon OnQueryDragIcon() const { return appIcon; }
     MainDiary& Diary() { return diary; }
 
+    // The id of the entry the form holds since a recall; -1 for a new entry.
+    std::int64_t RecalledEntryId() const { return editEntryId; }
+    // The text of the last search; empty when the list shows every entry.
+    const std::string& FindText() const { return findText; }
+    // The preference switches as last read: remember the last medicine, suggest the next site, warn.
+    int PrefLastMed() const { return prefLastMed; }
+    int PrefNextLoc() const { return prefNextLoc; }
+    int PrefWarnTime() const { return prefWarnTime; }
+    // Set while the window is being closed, when empty choices are not worth a warning.
+    bool Closing() const { return closing; }
+
+  protected:
+    bool OnCreate() override;
+    bool OnInitDialog() override;
+    void OnShowWindow(bool shown) override;
+    void DoDataExchange(DataExchange& dx) override;
+    void OnSysCommand(int command) override;
+    void OnCancel() override;
+    void OnClose() override;
+    void OnPaint();
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QStringList ShownForm() const;
+    void KeepFormAsLeft();
+    std::optional<std::string> LookupId(const char* table, const std::string& name);
+    void CheckNumberField(std::string& value, const char* message, QWidget* field);
+    void CheckChoice(std::string& value, const char* message, QWidget* field);
+    // The names of table as choices; retired sites left out where asked.
+    int FillChoices(SortedComboBox* combo, const char* table, bool skipRetiredNames);
+    // Fills the list from a query of the entry list's columns, oldest first.
+    void FillEntryList(const std::string& statement);
+
+    MainDiary& diary;
     QIcon appIcon;
     Moment entryDate = 0;
     Moment entryTime = 0;
@@ -115,29 +149,6 @@ class CVQTrackDlg : public CDialog {
     QStringList formLeft;   // the fields and choices as the last reset, save or recall left them
     Moment dateLeft = 0;
     Moment timeLeft = 0;
-
-  protected:
-    bool OnCreate() override;
-    bool OnInitDialog() override;
-    void OnShowWindow(bool shown) override;
-    void DoDataExchange(DataExchange& dx) override;
-    void OnSysCommand(int command) override;
-    void OnCancel() override;
-    void OnClose() override;
-    void OnPaint();
-    void paintEvent(QPaintEvent* event) override;
-
-  private:
-    MainDiary& diary;
-    QStringList ShownForm() const;
-    void KeepFormAsLeft();
-    std::optional<std::string> LookupId(const char* table, const std::string& name);
-    void CheckNumberField(std::string& value, const char* message, QWidget* field);
-    void CheckChoice(std::string& value, const char* message, QWidget* field);
-    // The names of table as choices; retired sites left out where asked.
-    int FillChoices(SortedComboBox* combo, const char* table, bool skipRetiredNames);
-    // Fills the list from a query of the entry list's columns, oldest first.
-    void FillEntryList(const std::string& statement);
 };
 
 // Where a minimised window draws its icon: centred, as integers.

@@ -6,8 +6,7 @@
 #include "transfer_ui/import_dlg.h"
 
 void CVQTrackDlg::OnExport() {
-    CVQExportDlg exportChoice(this);
-    exportChoice.databasePath = diary.Path();
+    CVQExportDlg exportChoice(diary.Path(), this);
     exportChoice.RunModal();
 }
 

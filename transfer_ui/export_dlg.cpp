@@ -56,7 +56,8 @@ FormatOfName FormatForFileName(const QString& path) {
     return {TransferFormat::kCsv, false};
 }
 
-CVQExportDlg::CVQExportDlg(QWidget* owner) : CDialog(kExportTemplate, owner) {}
+CVQExportDlg::CVQExportDlg(std::string diaryPath, QWidget* owner)
+    : CDialog(kExportTemplate, owner), databasePath(std::move(diaryPath)) {}
 
 bool CVQExportDlg::OnCreate() {
     if (databasePath.empty()) {

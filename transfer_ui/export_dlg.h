@@ -16,7 +16,8 @@ class SortedComboBox;
 class CVQExportDlg : public CDialog {
     Q_OBJECT
   public:
-    explicit CVQExportDlg(QWidget* owner = nullptr);
+    // Exports from the diary at diaryPath.
+    explicit CVQExportDlg(std::string diaryPath, QWidget* owner = nullptr);
 
     // The choices of the entries drop-down, in order.
     enum WhatChoice { kWholeDiary, kBetweenDates };
@@ -25,13 +26,7 @@ class CVQExportDlg : public CDialog {
     bool ExportTo(const QString& path);
     void OnWhatChange();
 
-    std::string databasePath;
-    std::string whatText;
-    std::int64_t fromMoment = 0;
-    std::int64_t toMoment = 0;
-    SortedComboBox* whatCombo = nullptr;
-    DateTimePicker* fromPicker = nullptr;
-    DateTimePicker* toPicker = nullptr;
+    const std::string& DatabasePath() const { return databasePath; }
 
   protected:
     bool OnCreate() override;
@@ -39,6 +34,15 @@ class CVQExportDlg : public CDialog {
     void DoDataExchange(DataExchange& dx) override;
     // Asks for the file, then exports; the window stays while the user can still choose again.
     void OnOK() override;
+
+  private:
+    std::string databasePath;
+    std::string whatText;
+    std::int64_t fromMoment = 0;
+    std::int64_t toMoment = 0;
+    SortedComboBox* whatCombo = nullptr;
+    DateTimePicker* fromPicker = nullptr;
+    DateTimePicker* toPicker = nullptr;
 };
 
 // The format a file's name asks for; known is false when its ending names

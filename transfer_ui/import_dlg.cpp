@@ -28,6 +28,11 @@ namespace {
 // From this size on the progress shows at once: reading it takes a while.
 constexpr std::uintmax_t kProgressAtOnceBytes = 1024 * 1024;
 const char* const kNone = "(none)";
+// The name and column drop-downs that may be left empty offer none first, before the names or columns.
+constexpr int kNoneChoice = 0;
+constexpr int kFirstAfterNone = 1;
+// The choices of the decimal drop-down, in order.
+enum DecimalChoice { kDecimalPoint, kDecimalComma };
 constexpr char kDelimiters[] = {',', ';', '\t'};
 
 QString FromUtf8(const std::string& text) {
@@ -54,7 +59,7 @@ void FillNameChoice(SortedComboBox* combo, const std::string& path, const char* 
     for (const QString& name : names) {
         combo->AddString(name);
     }
-    combo->setCurrentIndex(0);
+    combo->setCurrentIndex(kNoneChoice);
 }
 
 // Rows shown in the order given: the report list shows the last inserted first.
@@ -77,7 +82,8 @@ QString Plural(std::int64_t count, const char* one, const char* many) {
 }
 } // namespace
 
-CVQImportDlg::CVQImportDlg(QWidget* owner) : CDialog(kImportTemplate, owner) {}
+CVQImportDlg::CVQImportDlg(std::string diaryPath, std::string importPath, QWidget* owner)
+    : CDialog(kImportTemplate, owner), databasePath(std::move(diaryPath)), filePath(std::move(importPath)) {}
 
 bool CVQImportDlg::OnCreate() {
     if (databasePath.empty()) {
@@ -195,11 +201,11 @@ MappingRequest CVQImportDlg::RequestShown() const {
     MappingRequest request;
     request.date = ColumnRequest(dateColumnCombo->currentIndex());
     // The first choice of the others is none.
-    request.glucose = ColumnRequest(glucoseColumnCombo->currentIndex() - 1);
-    request.carbs = ColumnRequest(carbsColumnCombo->currentIndex() - 1);
-    request.notes = ColumnRequest(notesColumnCombo->currentIndex() - 1);
+    request.glucose = ColumnRequest(glucoseColumnCombo->currentIndex() - kFirstAfterNone);
+    request.carbs = ColumnRequest(carbsColumnCombo->currentIndex() - kFirstAfterNone);
+    request.notes = ColumnRequest(notesColumnCombo->currentIndex() - kFirstAfterNone);
     request.delimiter = kDelimiters[std::max(0, delimiterCombo->currentIndex())];
-    request.decimalComma = decimalCombo->currentIndex() == 1;
+    request.decimalComma = decimalCombo->currentIndex() == kDecimalComma;
     request.dates = static_cast<DateOrder>(std::max(0, dateOrderCombo->currentIndex()));
     return request;
 }
@@ -243,7 +249,7 @@ void CVQImportDlg::ShowMapping() {
         for (const QString& name : names) {
             combo->AddString(name);
         }
-        combo->setCurrentIndex(column + (withNone ? 1 : 0));
+        combo->setCurrentIndex(column + (withNone ? kFirstAfterNone : 0));
     };
     const CsvMapping shown = mapping.value_or(CsvMapping{});
     fill(dateColumnCombo, false, std::max(0, shown.dateColumn));
@@ -254,7 +260,7 @@ void CVQImportDlg::ShowMapping() {
     delimiterCombo->setCurrentIndex(
         static_cast<int>(std::find(std::begin(kDelimiters), std::end(kDelimiters), shown.delimiter) -
                          std::begin(kDelimiters)));
-    decimalCombo->setCurrentIndex(shown.decimalComma ? 1 : 0);
+    decimalCombo->setCurrentIndex(shown.decimalComma ? kDecimalComma : kDecimalPoint);
     mappingShown->setText(mapping ? QStringLiteral("Read as: %1").arg(FromUtf8(DescribeMapping(*mapping)))
                                   : FromUtf8(mappingError));
 }
@@ -378,13 +384,11 @@ bool ImportIntoDiary(QWidget* owner, const std::string& databasePath) {
     if (file.isEmpty()) {
         return false;
     }
-    CVQImportDlg preview(owner);
-    preview.databasePath = databasePath;
-    preview.filePath = file.toStdString();
-    if (preview.RunModal() != kIdOk || !preview.imported) {
+    CVQImportDlg preview(databasePath, file.toStdString(), owner);
+    if (preview.RunModal() != kIdOk || !preview.Imported()) {
         return false;
     }
-    const ImportOutcome& done = *preview.imported;
+    const ImportOutcome& done = *preview.Imported();
     QString text =
         Plural(done.added, "1 entry was added to your diary.", "%1 entries were added to your diary.");
     if (done.duplicates > 0) {

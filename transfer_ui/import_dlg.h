@@ -22,7 +22,8 @@ class SortedComboBox;
 class CVQImportDlg : public CDialog {
     Q_OBJECT
   public:
-    explicit CVQImportDlg(QWidget* owner = nullptr);
+    // Imports the file at importPath into the diary at diaryPath.
+    CVQImportDlg(std::string diaryPath, std::string importPath, QWidget* owner = nullptr);
 
     // Checks the file again as the controls say now, and shows what it found.
     void Replan();
@@ -30,6 +31,23 @@ class CVQImportDlg : public CDialog {
     // Reads the file into the diary (or only counts, for a dry run) as the controls say.
     ImportOutcome RunImport(bool dryRun, QWidget* progressOwner);
     bool CanImport() const;
+
+    // The import, once it has run.
+    const std::optional<ImportOutcome>& Imported() const { return imported; }
+
+  protected:
+    bool OnCreate() override;
+    bool OnInitDialog() override;
+    void DoDataExchange(DataExchange& dx) override;
+    void OnOK() override;
+
+  private:
+    // The mapping from a request, the guesses for what it leaves open.
+    void Resolve(const MappingRequest& request);
+    MappingRequest RequestShown() const;
+    void ShowMapping();
+    void ShowPlan();
+    void ShowImportChoice();
 
     std::string databasePath;
     std::string filePath;
@@ -62,20 +80,6 @@ class CVQImportDlg : public CDialog {
     SortedComboBox* decimalCombo = nullptr;
     SortedComboBox* notesColumnCombo = nullptr;
     QCheckBox* skipRefusedCheck = nullptr;
-
-  protected:
-    bool OnCreate() override;
-    bool OnInitDialog() override;
-    void DoDataExchange(DataExchange& dx) override;
-    void OnOK() override;
-
-  private:
-    // The mapping from a request, the guesses for what it leaves open.
-    void Resolve(const MappingRequest& request);
-    MappingRequest RequestShown() const;
-    void ShowMapping();
-    void ShowPlan();
-    void ShowImportChoice();
 };
 
 // The whole import from the main window: a file, its preview, the import.

@@ -30,8 +30,8 @@ Moment Local(QDate date, QTime time) {
 
 // Both pickers at one moment, as the form reset leaves them at that time.
 void SetNow(CVQTrackDlg& w, Moment now) {
-    w.datePicker->SetMoment(now);
-    w.timePicker->SetMoment(now);
+    DatePickerOf(w)->SetMoment(now);
+    TimePickerOf(w)->SetMoment(now);
 }
 
 // Types a date into the date picker as after a click on each of its parts:
@@ -61,7 +61,7 @@ void TypeTime(DateTimePicker* picker, const QString& digits) {
 
 // What the two pickers show, joined like a stored time stamp.
 QString PickersShow(const CVQTrackDlg& w) {
-    return w.datePicker->date().toString(Qt::ISODate) + " " + w.timePicker->text();
+    return DatePickerOf(w)->date().toString(Qt::ISODate) + " " + TimePickerOf(w)->text();
 }
 
 QString StoredStamp(const MainWindowFixture& f) {
@@ -113,8 +113,8 @@ class DateTests : public QObject {
         CVQTrackDlg& w = *f.window;
         SetNow(w, Local(QDate(2021, 6, 15), QTime(12, 0, 0)));
         Fill(w, {"Lantus", "Thigh", "1", "", "", "", ""});
-        TypeDate(w.datePicker, date);
-        TypeTime(w.timePicker, time);
+        TypeDate(DatePickerOf(w), date);
+        TypeTime(TimePickerOf(w), time);
         QString shownAtSave;
         f.boxes.onBox = [&](const MessageBoxCall&) { shownAtSave = PickersShow(w); };
         Click(w, MainIds::kSave);
@@ -140,7 +140,7 @@ class DateTests : public QObject {
         CVQTrackDlg& w = *f.window;
         Activate(w, 0);
         QCOMPARE(PickersShow(w), QStringLiteral("2021-03-28 01:30:00"));
-        TypeTime(w.timePicker, "02");
+        TypeTime(TimePickerOf(w), "02");
         QString shownAtSave;
         f.boxes.onBox = [&](const MessageBoxCall&) { shownAtSave = PickersShow(w); };
         Click(w, MainIds::kSave);
@@ -157,8 +157,8 @@ class DateTests : public QObject {
         CVQTrackDlg& w = *f.window;
         SetNow(w, Local(QDate(2021, 3, 20), QTime(12, 0, 0)));
         Fill(w, {"Lantus", "Thigh", "1", "", "", "", ""});
-        TypeDate(w.datePicker, QDate(2021, 3, 28));
-        TypeTime(w.timePicker, "023000");
+        TypeDate(DatePickerOf(w), QDate(2021, 3, 28));
+        TypeTime(TimePickerOf(w), "023000");
         QString shownAtSave;
         f.boxes.onBox = [&](const MessageBoxCall&) { shownAtSave = PickersShow(w); };
         Click(w, MainIds::kSave);

@@ -150,7 +150,7 @@ class FindTextTests : public QObject {
 
         Find(w, text, pasted);
         QCOMPARE(Listed(w), found);
-        QCOMPARE(QString::fromStdString(w.findText), text);
+        QCOMPARE(QString::fromStdString(w.FindText()), text);
         QVERIFY(f.boxes.calls().empty());
         QVERIFY(f.db.rows("SELECT id, ts, medid, locid, plvl, hex(notes) FROM entry ORDER BY id") == entries);
         QVERIFY(f.db.rows("SELECT type, name, sql FROM sqlite_master ORDER BY name") == tables);

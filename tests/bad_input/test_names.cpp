@@ -143,7 +143,7 @@ class NameTests : public QObject {
             if (DoubleClickShown(dialog, ids.list, IndexOf(listed, name))) {
                 auto* config = qobject_cast<CVQConfigDlg*>(&dialog);
                 QVERIFY(config != nullptr);
-                pickedId = medicines ? config->medicineId : config->locationId;
+                pickedId = medicines ? config->PickedMedicineId() : config->PickedLocationId();
                 pickedName = dialog.ControlAs<QLineEdit>(ids.field)->text();
             }
             ClickControl(dialog, kIdOk);
@@ -156,7 +156,7 @@ class NameTests : public QObject {
         QCOMPARE(pickedId, 2);
         QCOMPARE(pickedName, name);
 
-        SortedComboBox* combo = medicines ? w.medicineCombo : w.locationCombo;
+        SortedComboBox* combo = medicines ? MedicineComboOf(w) : LocationComboOf(w);
         QVERIFY2(ComboItems(combo).contains(name), qPrintable(Readable(name)));
         Fill(w, {medicines ? name : "Lantus", medicines ? "Thigh" : name, "1", "2", "3", "4", "n"});
         QCOMPARE(SelectedText(combo), name);
@@ -219,7 +219,7 @@ class NameTests : public QObject {
             QVERIFY(config != nullptr);
             for (const ListIds* ids : {&kMedicines, &kLocations}) {
                 QVERIFY(DoubleClickRow(dialog, ids->list, IndexOf(ListItems(dialog, ids->list), name)));
-                picked.append(ids == &kMedicines ? config->medicineId : config->locationId);
+                picked.append(ids == &kMedicines ? config->PickedMedicineId() : config->PickedLocationId());
                 QCOMPARE(dialog.ControlAs<QLineEdit>(ids->field)->text(), name);
             }
             ClickControl(dialog, kIdCancel);
@@ -236,11 +236,11 @@ class NameTests : public QObject {
         QCOMPARE(ListedRows(w)[0][2], name);
 
         // Recalled with the other name selected beforehand.
-        Pick(w.medicineCombo, chosen == 1 ? second : first);
-        Pick(w.locationCombo, chosen == 1 ? second : first);
+        Pick(MedicineComboOf(w), chosen == 1 ? second : first);
+        Pick(LocationComboOf(w), chosen == 1 ? second : first);
         Activate(w, 0);
-        QCOMPARE(SelectedText(w.medicineCombo), name);
-        QCOMPARE(SelectedText(w.locationCombo), name);
+        QCOMPARE(SelectedText(MedicineComboOf(w)), name);
+        QCOMPARE(SelectedText(LocationComboOf(w)), name);
         Click(w, MainIds::kSave);
         QCOMPARE(f.boxes.texts(), QStringList({kSaved, kSaved}));
         QCOMPARE(TextsOf(f.db.rows("SELECT medid, locid FROM entry")), QStringList({id + "|" + id}));
@@ -265,10 +265,10 @@ class NameTests : public QObject {
         QCOMPARE(f.open(), 0);
         QVERIFY(f.doubleClick(ConfigIds::kMedicineList, clicked));
         QCOMPARE(f.text(ConfigIds::kMedicineName), clicked);
-        QCOMPARE(f.window->medicineId, clicked == "insulin" ? 2 : 3);
+        QCOMPARE(f.window->PickedMedicineId(), clicked == "insulin" ? 2 : 3);
         QCOMPARE(f.selected(ConfigIds::kMedicineList), marked);
         // Delete still goes by the picked row, whatever the list marks.
-        const QString pickedRow = QStringLiteral("%1|%2").arg(f.window->medicineId).arg(clicked);
+        const QString pickedRow = QStringLiteral("%1|%2").arg(f.window->PickedMedicineId()).arg(clicked);
         f.boxes.answerNext(kIdOk);
         f.click(ConfigIds::kMedicineDelete);
         QCOMPARE(f.boxes.texts().size(), 2);

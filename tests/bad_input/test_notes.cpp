@@ -24,7 +24,7 @@ namespace {
 
 // The notes exactly as the field hands them to a save.
 QString NotesText(const CVQTrackDlg& w) {
-    return qobject_cast<const MultiLineEdit*>(w.notesEdit)->Text();
+    return qobject_cast<const MultiLineEdit*>(NotesEditOf(w))->Text();
 }
 
 const std::string kChoices = "INSERT INTO medtype (id, name) VALUES (1, 'Lantus');"
@@ -36,8 +36,8 @@ const std::string kNotesHex = "SELECT hex(notes) FROM entry";
 
 void FixPickers(CVQTrackDlg& w) {
     const Moment moment = QDateTime(QDate(2021, 5, 4), QTime(10, 0, 0)).toSecsSinceEpoch();
-    w.datePicker->SetMoment(moment);
-    w.timePicker->SetMoment(moment);
+    DatePickerOf(w)->SetMoment(moment);
+    TimePickerOf(w)->SetMoment(moment);
 }
 
 // Opens the window on f's diary, fills the form at a fixed moment with the
@@ -47,7 +47,7 @@ void AddWithPastedNote(MainWindowFixture& f, const QString& note) {
     CVQTrackDlg& w = *f.window;
     FixPickers(w);
     Fill(w, {"Lantus", "Thigh", "", "", "", "", ""});
-    PasteText(w.notesEdit, note);
+    PasteText(NotesEditOf(w), note);
     Click(w, MainIds::kSave);
 }
 
@@ -142,9 +142,9 @@ class NotesTests : public QObject {
         FixPickers(w);
         Fill(w, {"Lantus", "Thigh", "", "", "", "", ""});
         if (pasted) {
-            PasteText(w.notesEdit, note);
+            PasteText(NotesEditOf(w), note);
         } else {
-            Keys(w.notesEdit, note);
+            Keys(NotesEditOf(w), note);
             // The keys arrived as meant.
             QCOMPARE(NotesText(w), note);
         }
@@ -184,7 +184,7 @@ class NotesTests : public QObject {
         QCOMPARE(f.open(), 0);
         CVQTrackDlg& w = *f.window;
         Activate(w, 0);
-        QCOMPARE(w.editEntryId, 3);
+        QCOMPARE(w.RecalledEntryId(), 3);
         Click(w, MainIds::kSave);
         QCOMPARE(OnlyBox(f.boxes).text, kSaved);
         QCOMPARE(StoredHex(f.db, kNotesHex), hex);
@@ -198,7 +198,7 @@ class NotesTests : public QObject {
         FixPickers(w);
         const QString note = QStringLiteral("before") + QChar(0) + QStringLiteral("after");
         Fill(w, {"Lantus", "Thigh", "1", "2", "3", "4", ""});
-        PasteText(w.notesEdit, note);
+        PasteText(NotesEditOf(w), note);
         QCOMPARE(NotesText(w), note);
         const Form typed = Shown(w);
         Click(w, MainIds::kSave);
@@ -207,7 +207,7 @@ class NotesTests : public QObject {
         QCOMPARE(box.caption, QStringLiteral("Tresvane"));
         QVERIFY(f.db.rows("SELECT * FROM entry").empty());
         QCOMPARE(Shown(w), typed);
-        QCOMPARE(w.saveButton->text(), QStringLiteral("Add"));
+        QCOMPARE(SaveButtonOf(w)->text(), QStringLiteral("Add"));
         QVERIFY(ListedRows(w).empty());
     }
 

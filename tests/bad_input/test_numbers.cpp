@@ -89,7 +89,7 @@ class NumberTests : public QObject {
         edit->setFocus(Qt::MouseFocusReason);
         Enter(edit, typed);
         QCOMPARE(edit->text(), typed);
-        w.notesEdit->setFocus(Qt::TabFocusReason);
+        NotesEditOf(w)->setFocus(Qt::TabFocusReason);
         QCOMPARE(f.boxes.texts(), warned ? QStringList({about.warning}) : QStringList());
         QCOMPARE(edit->text(), typed);
 
@@ -101,7 +101,7 @@ class NumberTests : public QObject {
             QCOMPARE(f.boxes.texts(), before + QStringList({kNotFilled}));
             QVERIFY(f.db.rows("SELECT * FROM entry").empty());
             QCOMPARE(edit->text(), typed);
-            QCOMPARE(w.saveButton->text(), QStringLiteral("Add"));
+            QCOMPARE(SaveButtonOf(w)->text(), QStringLiteral("Add"));
             return;
         }
         QCOMPARE(f.boxes.texts(), before + QStringList({kSaved}));

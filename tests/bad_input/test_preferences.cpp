@@ -60,7 +60,7 @@ class PreferenceValueTests : public QObject {
         QCOMPARE(f.open(), 0);
         CVQTrackDlg& w = *f.window;
         // At start: the latest entry's medicine preselected, and the location suggestion.
-        QCOMPARE(SelectedText(w.medicineCombo), on ? QStringLiteral("Humalog") : QString());
+        QCOMPARE(SelectedText(MedicineComboOf(w)), on ? QStringLiteral("Humalog") : QString());
         if (on) {
             const MessageBoxCall box = OnlyBox(f.boxes);
             QCOMPARE(box.caption, QStringLiteral("Tresvane - Suggestion"));

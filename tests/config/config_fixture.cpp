@@ -21,8 +21,7 @@ ConfigFixture::~ConfigFixture() {
 }
 
 int ConfigFixture::open(const std::string& path) {
-    window = std::make_unique<CVQConfigDlg>();
-    window->databasePath = path;
+    window = std::make_unique<CVQConfigDlg>(path);
     return window->Create();
 }
 

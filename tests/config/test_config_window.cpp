@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -164,15 +165,15 @@ class ConfigWindowTests : public QObject {
         QCOMPARE(f.items(ConfigIds::kLocationList), QStringList({"-Old scar", "abdomen", "Arm", "Thigh"}));
         QCOMPARE(f.selected(ConfigIds::kMedicineList), QString());
         QCOMPARE(f.selected(ConfigIds::kLocationList), QString());
-        QCOMPARE(w.medicineId, -1);
-        QCOMPARE(w.locationId, -1);
+        QCOMPARE(w.PickedMedicineId(), -1);
+        QCOMPARE(w.PickedLocationId(), -1);
         QCOMPARE(f.text(ConfigIds::kMedicineAdd), QStringLiteral("Add"));
         QCOMPARE(f.text(ConfigIds::kLocationAdd), QStringLiteral("Add"));
         QCOMPARE(f.text(ConfigIds::kMedicineName), QString());
         QCOMPARE(f.text(ConfigIds::kLocationName), QString());
-        QVERIFY(w.recordSet.IsEnd());
-        QVERIFY(!w.recordSet.hasResult);
-        QVERIFY(w.connection.isOpen);
+        QVERIFY(w.RecordSet().IsEnd());
+        QVERIFY(!w.RecordSet().hasResult);
+        QVERIFY(w.Connection().isOpen);
     }
 
     void refusesToOpen_data() {
@@ -197,22 +198,21 @@ class ConfigWindowTests : public QObject {
             QVERIFY(QDir().mkdir("folder"));
             path = "folder";
         }
-        f.window = std::make_unique<CVQConfigDlg>();
+        f.window = std::make_unique<CVQConfigDlg>(path);
         CVQConfigDlg& w = *f.window;
-        w.databasePath = path;
-        const bool loaded = w.connection.libraryLoaded;
+        const bool loaded = w.Connection().libraryLoaded;
         QVERIFY(loaded);
         if (problem == "engine") {
-            w.connection.libraryLoaded = false;
+            w.Connection().libraryLoaded = false;
         }
         const int created = w.Create();
-        w.connection.libraryLoaded = loaded;
+        w.Connection().libraryLoaded = loaded;
 
         QCOMPARE(created, -1);
         QCOMPARE(w.Exec(), -1);
         QVERIFY(!w.isVisible());
-        QVERIFY(!w.connection.isOpen);
-        QCOMPARE(w.medicineList, nullptr);
+        QVERIFY(!w.Connection().isOpen);
+        QCOMPARE(w.Control(ConfigIds::kMedicineList), nullptr);
         QCOMPARE(f.boxes.calls().size(), std::size_t(1));
         const MessageBoxCall& box = f.boxes.calls().front();
         QCOMPARE(box.text, message);
@@ -232,16 +232,18 @@ class ConfigWindowTests : public QObject {
         ConfigFixture f(kLists);
         QCOMPARE(f.open(), 0);
         CVQConfigDlg& w = *f.window;
+        QVERIFY(f.doubleClickRow(ConfigIds::kMedicineList, 0));
+        QVERIFY(w.PickedMedicineId() > 0);
         f.type(ConfigIds::kMedicineName, "typed");
-        w.medicineId = 4;
         if (problem == "engine") {
-            w.connection.libraryLoaded = false;
+            w.Connection().libraryLoaded = false;
         } else {
-            QVERIFY(QDir().mkdir("folder"));
-            w.databasePath = "folder";
+            // A folder where the diary was.
+            QVERIFY(QFile::remove(TempDatabase::kFileName));
+            QVERIFY(QDir().mkdir(TempDatabase::kFileName));
         }
         w.RefreshLists();
-        w.connection.libraryLoaded = true;
+        w.Connection().libraryLoaded = true;
         QCOMPARE(f.boxes.texts(),
                  QStringList({"Error updating Medicine List...", "Error updating Location List..."}));
         for (const MessageBoxCall& box : f.boxes.calls()) {
@@ -250,7 +252,7 @@ class ConfigWindowTests : public QObject {
         }
         QVERIFY(f.items(ConfigIds::kMedicineList).isEmpty());
         QVERIFY(f.items(ConfigIds::kLocationList).isEmpty());
-        QCOMPARE(w.medicineId, -1);
+        QCOMPARE(w.PickedMedicineId(), -1);
         QCOMPARE(f.text(ConfigIds::kMedicineName), QString());
     }
 
@@ -306,8 +308,10 @@ class ConfigWindowTests : public QObject {
         QCOMPARE(f.stored("medtype"), medicines);
         QCOMPARE(f.stored("medlocation"), locations);
         // OK reads the fields before it ends the run; Cancel does not.
-        QCOMPARE(w.medicineName, result == kIdOk ? "Apidra" : "");
-        QCOMPARE(w.locationName, result == kIdOk ? "Hip" : "");
+        // Copied out again, the fields show what the window read.
+        QVERIFY(w.UpdateData(false));
+        QCOMPARE(f.text(ConfigIds::kMedicineName), result == kIdOk ? "Apidra" : "");
+        QCOMPARE(f.text(ConfigIds::kLocationName), result == kIdOk ? "Hip" : "");
     }
 
     void statementsQuoteNamesAndWriteIdsAsNumbers_data() {

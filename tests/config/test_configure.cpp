@@ -2,6 +2,7 @@
 // the main window shows afterwards, and the engine loads each run takes and gives back.
 #include "config_fixture.h"
 #include "dialog_driver.h"
+#include "form_driver.h"
 #include "process_state.h"
 #include "real_message_box.h"
 #include "resources/config_ids.h"
@@ -55,7 +56,7 @@ class ConfigureTests : public QObject {
         QWidget* owner = nullptr;
         Qt::WindowModality modality = Qt::NonModal;
         driver.next([&](CDialog& dialog) {
-            path = AsConfig(dialog).databasePath;
+            path = AsConfig(dialog).DatabasePath();
             owner = dialog.parentWidget();
             modality = dialog.windowModality();
             QVERIFY(dialog.isVisible());
@@ -76,8 +77,8 @@ class ConfigureTests : public QObject {
         MainWindowFixture f(kDiary);
         QCOMPARE(f.open(), 0);
         CVQTrackDlg& w = *f.window;
-        w.smbgEdit->setText("7.5");
-        QCOMPARE(w.prefLastMed, 0);
+        SmbgEditOf(w)->setText("7.5");
+        QCOMPARE(w.PrefLastMed(), 0);
         DialogDriver driver;
         driver.next([&](CDialog& dialog) {
             TypeInto(dialog, ConfigIds::kMedicineName, "Apidra");
@@ -94,12 +95,12 @@ class ConfigureTests : public QObject {
 
         // No suggestion after OK, although it is now switched on.
         QCOMPARE(f.boxes.texts(), QStringList({"Done!", "Done!"}));
-        QCOMPARE(w.prefLastMed, 1);
-        QCOMPARE(w.prefNextLoc, 1);
-        QCOMPARE(ComboItems(w.medicineCombo), QStringList({"Apidra", "Humalog", "Lantus U300"}));
+        QCOMPARE(w.PrefLastMed(), 1);
+        QCOMPARE(w.PrefNextLoc(), 1);
+        QCOMPARE(ComboItems(MedicineComboOf(w)), QStringList({"Apidra", "Humalog", "Lantus U300"}));
         // The form was reset, and the latest entry's medicine preselected under its new name.
-        QVERIFY(w.smbgEdit->text().isEmpty());
-        QCOMPARE(SelectedText(w.medicineCombo), QStringLiteral("Lantus U300"));
+        QVERIFY(SmbgEditOf(w)->text().isEmpty());
+        QCOMPARE(SelectedText(MedicineComboOf(w)), QStringLiteral("Lantus U300"));
         QCOMPARE(Column(JoinedRows(w), 1), QStringList({"Lantus U300", "Humalog", "Lantus U300"}));
     }
 
@@ -107,8 +108,8 @@ class ConfigureTests : public QObject {
         MainWindowFixture f(kDiary);
         QCOMPARE(f.open(), 0);
         CVQTrackDlg& w = *f.window;
-        w.smbgEdit->setText("7.5");
-        w.medicineCombo->setCurrentIndex(1);
+        SmbgEditOf(w)->setText("7.5");
+        MedicineComboOf(w)->setCurrentIndex(1);
         const QStringList rows = JoinedRows(w);
         DialogDriver driver;
         driver.next([&](CDialog& dialog) {
@@ -127,18 +128,18 @@ class ConfigureTests : public QObject {
         QCOMPARE(TextsOf(f.db.rows("SELECT name FROM medtype ORDER BY id")),
                  QStringList({"Lantus", "Humalog", "Apidra"}));
         QCOMPARE(TextsOf(f.db.rows("SELECT lastmed FROM prefs")), QStringList({"1"}));
-        QCOMPARE(w.prefLastMed, 0);
-        QCOMPARE(ComboItems(w.medicineCombo), QStringList({"Humalog", "Lantus"}));
-        QCOMPARE(ComboItems(w.locationCombo), QStringList({"Abdomen left", "Thigh left"}));
-        QCOMPARE(w.medicineCombo->currentIndex(), 1);
-        QCOMPARE(w.smbgEdit->text(), QStringLiteral("7.5"));
+        QCOMPARE(w.PrefLastMed(), 0);
+        QCOMPARE(ComboItems(MedicineComboOf(w)), QStringList({"Humalog", "Lantus"}));
+        QCOMPARE(ComboItems(LocationComboOf(w)), QStringList({"Abdomen left", "Thigh left"}));
+        QCOMPARE(MedicineComboOf(w)->currentIndex(), 1);
+        QCOMPARE(SmbgEditOf(w)->text(), QStringLiteral("7.5"));
         QCOMPARE(JoinedRows(w), rows);
 
         // The next refill shows them.
         f.boxes.clear();
         ClickThroughWindow(w.Control(MainIds::kNewSuggest));
-        QCOMPARE(ComboItems(w.medicineCombo), QStringList({"Apidra", "Humalog", "Lantus"}));
-        QCOMPARE(ComboItems(w.locationCombo), QStringList({"Belly left", "Thigh left"}));
+        QCOMPARE(ComboItems(MedicineComboOf(w)), QStringList({"Apidra", "Humalog", "Lantus"}));
+        QCOMPARE(ComboItems(LocationComboOf(w)), QStringList({"Belly left", "Thigh left"}));
     }
 
     // A medicine or site in use stays, and so do its entries in the main window.
@@ -169,7 +170,7 @@ class ConfigureTests : public QObject {
         QCOMPARE(TextsOf(f.db.rows("SELECT count(*) FROM medtype")), QStringList({"2"}));
         QCOMPARE(TextsOf(f.db.rows("SELECT count(*) FROM medlocation")), QStringList({"3"}));
         QCOMPARE(Column(JoinedRows(w), 1), QStringList({"Lantus", "Humalog", "Lantus"}));
-        QCOMPARE(ComboItems(w.medicineCombo), QStringList({"Humalog", "Lantus"}));
+        QCOMPARE(ComboItems(MedicineComboOf(w)), QStringList({"Humalog", "Lantus"}));
     }
 
     void retiredLocationsAreListedButNotOffered() {
@@ -189,7 +190,7 @@ class ConfigureTests : public QObject {
         Configure(f);
 
         QCOMPARE(listed, QStringList({"-Old scar", "-Thigh left", "Abdomen left"}));
-        QCOMPARE(ComboItems(w.locationCombo), QStringList({"Abdomen left"}));
+        QCOMPARE(ComboItems(LocationComboOf(w)), QStringList({"Abdomen left"}));
         // Entries keep showing their site under its new name.
         QCOMPARE(Column(JoinedRows(w), 2), QStringList({"-Old scar", "-Thigh left", "Abdomen left"}));
     }
@@ -209,8 +210,8 @@ class ConfigureTests : public QObject {
         MainWindowFixture f(kDiary);
         QCOMPARE(f.open(), 0);
         CVQTrackDlg& w = *f.window;
-        w.smbgEdit->setText("7.5");
-        w.medicineCombo->setCurrentIndex(0);
+        SmbgEditOf(w)->setText("7.5");
+        MedicineComboOf(w)->setCurrentIndex(0);
         f.db.exec("INSERT INTO medtype (name) VALUES ('Apidra'); UPDATE prefs SET lastmed=1;");
         if (problem == "folder") {
             QVERIFY(QDir().mkdir("folder"));
@@ -229,10 +230,10 @@ class ConfigureTests : public QObject {
         QVERIFY(box.owner != nullptr);
         QVERIFY(box.owner != &w);
         QVERIFY(w.IsRunning());
-        QCOMPARE(w.prefLastMed, 0);
-        QCOMPARE(ComboItems(w.medicineCombo), QStringList({"Humalog", "Lantus"}));
-        QCOMPARE(w.medicineCombo->currentIndex(), 0);
-        QCOMPARE(w.smbgEdit->text(), QStringLiteral("7.5"));
+        QCOMPARE(w.PrefLastMed(), 0);
+        QCOMPARE(ComboItems(MedicineComboOf(w)), QStringList({"Humalog", "Lantus"}));
+        QCOMPARE(MedicineComboOf(w)->currentIndex(), 0);
+        QCOMPARE(SmbgEditOf(w)->text(), QStringLiteral("7.5"));
     }
 
     void refusalIsAnsweredInARealBox() {
@@ -240,7 +241,7 @@ class ConfigureTests : public QObject {
         MainWindowFixture f(kDiary);
         QCOMPARE(f.open(), 0);
         CVQTrackDlg& w = *f.window;
-        w.smbgEdit->setText("7.5");
+        SmbgEditOf(w)->setText("7.5");
         SetMessageBoxResponder({});
         const DiaryFileName noName(f.window->Diary(), "");
         QString title;
@@ -264,7 +265,7 @@ class ConfigureTests : public QObject {
         QVERIFY(!ownerShown);
         QCOMPARE(modality, Qt::WindowModal);
         QVERIFY(w.IsRunning());
-        QCOMPARE(w.smbgEdit->text(), QStringLiteral("7.5"));
+        QCOMPARE(SmbgEditOf(w)->text(), QStringLiteral("7.5"));
     }
 
     void engineIsLoadedOnceHoweverOftenTheWindowRuns() {
@@ -277,8 +278,8 @@ class ConfigureTests : public QObject {
             constexpr int kRuns = 30;
             for (int run = 0; run < kRuns; ++run) {
                 driver.next([&, run](CDialog& dialog) {
-                    QVERIFY(AsConfig(dialog).connection.libraryLoaded);
-                    QVERIFY(AsConfig(dialog).connection.isOpen);
+                    QVERIFY(AsConfig(dialog).Connection().libraryLoaded);
+                    QVERIFY(AsConfig(dialog).Connection().isOpen);
                     ClickControl(dialog, ConfigIds::kRememberLastMedication);
                     ClickControl(dialog, run % 2 == 0 ? kIdOk : kIdCancel);
                 });

@@ -39,7 +39,7 @@ const std::string kLists =
     " (3, 'Arm right');";
 
 int PickedId(const CVQConfigDlg& w, bool medicines) {
-    return medicines ? w.medicineId : w.locationId;
+    return medicines ? w.PickedMedicineId() : w.PickedLocationId();
 }
 
 // Both lists, one row each, for the cases that behave alike in both.
@@ -136,7 +136,7 @@ class ListEditTests : public QObject {
         QCOMPARE(f.open(), 0);
         QCOMPARE(f.items(ConfigIds::kMedicineList), QStringList({"Apidra", "Lantus", "Lantus"}));
         QVERIFY(f.doubleClickRow(ConfigIds::kMedicineList, 1 + row));
-        QCOMPARE(f.window->medicineId, 5);
+        QCOMPARE(f.window->PickedMedicineId(), 5);
         f.type(ConfigIds::kMedicineName, "Lantus U300");
         f.click(ConfigIds::kMedicineAdd);
         QCOMPARE(f.stored("medtype"), QStringList({"5|Lantus U300", "7|Apidra", "9|Lantus"}));
@@ -196,8 +196,8 @@ class ListEditTests : public QObject {
         QCOMPARE(f.stored(ids.table).size(), 3);
         QVERIFY(f.stored(ids.table).contains("2|Renamed 'it'"));
         // A successful change ends both picks and empties both fields.
-        QCOMPARE(w.medicineId, -1);
-        QCOMPARE(w.locationId, -1);
+        QCOMPARE(w.PickedMedicineId(), -1);
+        QCOMPARE(w.PickedLocationId(), -1);
         QCOMPARE(f.text(ConfigIds::kMedicineAdd), QStringLiteral("Add"));
         QCOMPARE(f.text(ConfigIds::kLocationAdd), QStringLiteral("Add"));
         QCOMPARE(f.text(ConfigIds::kMedicineName), QString());
@@ -361,8 +361,8 @@ class ListEditTests : public QObject {
         f.click(ConfigIds::kLocationDelete);
         QCOMPARE(f.boxes.texts(), QStringList({"Are you sure you wish to delete Thigh left?", "Deleted!"}));
         QCOMPARE(f.stored("medlocation"), QStringList({"1|Abdomen left", "3|Arm right"}));
-        QCOMPARE(w.locationId, -1);
-        QVERIFY(w.pickedLocationName.empty());
+        QCOMPARE(w.PickedLocationId(), -1);
+        QVERIFY(w.PickedLocationName().empty());
     }
 
     // The statement message under the sentence that names the file.
@@ -451,7 +451,7 @@ class ListEditTests : public QObject {
         CVQConfigDlg& w = *f.window;
         const QString before = Stored(f, ids);
         const QStringList listed = f.items(ids.list);
-        w.connection.libraryLoaded = false;
+        w.Connection().libraryLoaded = false;
         f.type(ids.field, "Lost");
         f.click(ids.add);
         QCOMPARE(f.text(ids.field), QStringLiteral("Lost"));
@@ -460,7 +460,7 @@ class ListEditTests : public QObject {
         QCOMPARE(PickedId(w, medicines), -1);
         QCOMPARE(f.text(ids.add), QStringLiteral("Add"));
         QCOMPARE(f.text(ids.field), listed.at(0));
-        w.connection.libraryLoaded = true;
+        w.Connection().libraryLoaded = true;
         QVERIFY(f.boxes.calls().empty());
         QCOMPARE(Stored(f, ids), before);
         QCOMPARE(f.items(ids.list), listed);
@@ -484,10 +484,10 @@ class ListEditTests : public QObject {
         QCOMPARE(f.open(), 0);
         CVQConfigDlg& w = *f.window;
         QVERIFY(f.doubleClick(ConfigIds::kMedicineList, "Humalog"));
-        QCOMPARE(w.medicineId, 2);
+        QCOMPARE(w.PickedMedicineId(), 2);
         f.db.exec(behindTheWindow.toStdString());
         QVERIFY(f.doubleClick(ConfigIds::kMedicineList, "Lantus"));
-        QCOMPARE(w.medicineId, -1);
+        QCOMPARE(w.PickedMedicineId(), -1);
         QCOMPARE(f.text(ConfigIds::kMedicineAdd), QStringLiteral("Add"));
         QCOMPARE(f.text(ConfigIds::kMedicineName), QStringLiteral("Lantus"));
         QVERIFY(f.boxes.calls().empty());

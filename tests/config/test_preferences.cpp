@@ -57,9 +57,11 @@ class PreferenceTests : public QObject {
         QCOMPARE(f.checked(ConfigIds::kRememberLastMedication), checked[0]);
         QCOMPARE(f.checked(ConfigIds::kSuggestFurthestLocation), checked[1]);
         QCOMPARE(f.checked(ConfigIds::kIssueWarnings), checked[2]);
-        QCOMPARE(f.window->rememberLastMedication, int(checked[0]));
-        QCOMPARE(f.window->suggestFurthestLocation, int(checked[1]));
-        QCOMPARE(f.window->issueWarnings, int(checked[2]));
+        // The window holds the switches as shown: copied out again, the boxes stay.
+        QVERIFY(f.window->UpdateData(false));
+        QCOMPARE(f.checked(ConfigIds::kRememberLastMedication), checked[0]);
+        QCOMPARE(f.checked(ConfigIds::kSuggestFurthestLocation), checked[1]);
+        QCOMPARE(f.checked(ConfigIds::kIssueWarnings), checked[2]);
     }
 
     void eachClickIsStoredAtOnce_data() {
@@ -179,7 +181,7 @@ class PreferenceTests : public QObject {
         QCOMPARE(f.text(ConfigIds::kMedicineName), QStringLiteral("Lantus U300"));
         QCOMPARE(f.text(ConfigIds::kLocationName), QStringLiteral("Hip"));
         QCOMPARE(f.text(ConfigIds::kMedicineAdd), QStringLiteral("Update"));
-        QCOMPARE(f.window->medicineId, 1);
+        QCOMPARE(f.window->PickedMedicineId(), 1);
     }
 
     void incompletePreferencesShowNothingOn_data() {
@@ -233,9 +235,9 @@ class PreferenceTests : public QObject {
         QCOMPARE(f.open(), 0);
         CVQConfigDlg& w = *f.window;
         f.db.exec(Prefs("0, 1, 0"));
-        w.connection.libraryLoaded = false;
+        w.Connection().libraryLoaded = false;
         w.LoadPreferenceSwitches();
-        w.connection.libraryLoaded = true;
+        w.Connection().libraryLoaded = true;
         QCOMPARE(f.boxes.texts(), QStringList({"Error: Problem loading preferences."}));
         QCOMPARE(f.boxes.calls().front().owner, &w);
         QCOMPARE(f.boxes.calls().front().caption, QStringLiteral("tresvane"));
@@ -252,9 +254,9 @@ class PreferenceTests : public QObject {
     void clickWithoutTheDatabaseStoresNothingSilently() {
         ConfigFixture f(kPrefsLog);
         QCOMPARE(f.open(), 0);
-        f.window->connection.libraryLoaded = false;
+        f.window->Connection().libraryLoaded = false;
         f.click(ConfigIds::kRememberLastMedication);
-        f.window->connection.libraryLoaded = true;
+        f.window->Connection().libraryLoaded = true;
         QVERIFY(f.boxes.calls().empty());
         QVERIFY(f.checked(ConfigIds::kRememberLastMedication));
         QCOMPARE(TextsOf(f.db.rows("SELECT * FROM prefs")), QStringList({"0|0|0"}));

@@ -25,20 +25,19 @@ class EngineFaultTests : public QObject {
         MainWindowFixture f(kDiary);
         QCOMPARE(f.open(), 0);
         CVQTrackDlg& w = *f.window;
-        w.datePicker->SetMoment(TypedMoment());
-        w.timePicker->SetMoment(TypedMoment());
+        DatePickerOf(w)->SetMoment(TypedMoment());
+        TimePickerOf(w)->SetMoment(TypedMoment());
         Fill(w, kTypedEntry);
         {
-            CVQConfigDlg config(&w);
-            QVERIFY(config.connection.libraryLoaded);
+            CVQConfigDlg config(w.Diary().Path(), &w);
+            QVERIFY(config.Connection().libraryLoaded);
             // The window's own load given back, and the stand-in tried in its place,
             // as if that had been all its construction found.
             UnloadSqlite();
-            QVERIFY(!LoadSqlite(config.connection, library.constData()));
-            config.databasePath = w.Diary().Path();
+            QVERIFY(!LoadSqlite(config.Connection(), library.constData()));
             QCOMPARE(config.Create(), -1);
             QVERIFY(!config.isVisible());
-            QVERIFY(!config.connection.isOpen);
+            QVERIFY(!config.Connection().isOpen);
             const MessageBoxCall box = OnlyBox(f.boxes);
             QCOMPARE(box.text, QStringLiteral("Unable to open database file..."));
             QCOMPARE(box.caption, QStringLiteral("tresvane"));
@@ -57,7 +56,7 @@ class EngineFaultTests : public QObject {
                                    " WHERE id = 9")),
                  QStringList{kTypedEntryStored});
         QCOMPARE(ListedRows(w).size(), std::size_t(3));
-        QCOMPARE(ComboItems(w.medicineCombo), QStringList({"Humalog", "Lantus"}));
+        QCOMPARE(ComboItems(MedicineComboOf(w)), QStringList({"Humalog", "Lantus"}));
     }
 };
 

@@ -193,14 +193,14 @@ void MainWindowOnFileState() {
     }
     CVQTrackDlg& w = *f.window;
     QVERIFY(w.isVisible());
-    QCOMPARE(ComboItems(w.medicineCombo), medicines);
-    QCOMPARE(ComboItems(w.locationCombo), locations);
+    QCOMPARE(ComboItems(MedicineComboOf(w)), medicines);
+    QCOMPARE(ComboItems(LocationComboOf(w)), locations);
     QCOMPARE(ListedRows(w).size(), static_cast<std::size_t>(listed));
 
     // A new entry, with whatever choices the drop-downs offer.
     f.boxes.clear();
-    w.datePicker->SetMoment(TypedMoment());
-    w.timePicker->SetMoment(TypedMoment());
+    DatePickerOf(w)->SetMoment(TypedMoment());
+    TimePickerOf(w)->SetMoment(TypedMoment());
     Form typed = kTypedEntry;
     typed.medicine = medicines.contains(typed.medicine) ? typed.medicine : QString();
     typed.location = locations.contains(typed.location) ? typed.location : QString();
@@ -210,8 +210,8 @@ void MainWindowOnFileState() {
     ExpectBoxesFrom(f.boxes, QStringList(saveBoxes.size(), "Tresvane"), nullptr);
     if (saveBoxes != QStringList{kSaved}) {
         QCOMPARE(Shown(w), typed);
-        QCOMPARE(w.datePicker->GetMoment(), TypedMoment());
-        QCOMPARE(w.editEntryId, -1);
+        QCOMPARE(DatePickerOf(w)->GetMoment(), TypedMoment());
+        QCOMPARE(w.RecalledEntryId(), -1);
     }
 
     // The older entry recalled where it is listed, then deleted.
@@ -219,7 +219,7 @@ void MainWindowOnFileState() {
     const int row = ListedRowOf(w, "2024-05-01 08:00:00");
     if (row >= 0) {
         Activate(w, row);
-        QCOMPARE(w.editEntryId, 7);
+        QCOMPARE(w.RecalledEntryId(), 7);
         f.boxes.answerNext(kIdOk);
     }
     Click(w, MainIds::kDelete);

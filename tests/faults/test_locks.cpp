@@ -58,16 +58,16 @@ void AddLockRows(const char* name, const std::function<void(const QByteArray&, L
 // recalled, and changed for "update".
 void PrepareAction(CVQTrackDlg& w, const QString& action) {
     if (action == "save") {
-        w.datePicker->SetMoment(TypedMoment());
-        w.timePicker->SetMoment(TypedMoment());
+        DatePickerOf(w)->SetMoment(TypedMoment());
+        TimePickerOf(w)->SetMoment(TypedMoment());
         Fill(w, kTypedEntry);
         return;
     }
     Activate(w, ListedRowOf(w, "2024-05-01 08:00:00"));
-    QCOMPARE(w.editEntryId, 7);
+    QCOMPARE(w.RecalledEntryId(), 7);
     if (action == "update") {
-        Pick(w.locationCombo, "Thigh left");
-        Type(w.smbgEdit, "9.5");
+        Pick(LocationComboOf(w), "Thigh left");
+        Type(SmbgEditOf(w), "9.5");
     }
 }
 
@@ -139,9 +139,9 @@ class LockTests : public QObject {
         }
         const int button = action == "delete" ? MainIds::kDelete : MainIds::kSave;
         const Form typed = Shown(w);
-        const Moment date = w.datePicker->GetMoment();
-        const std::int64_t editing = w.editEntryId;
-        const QString caption = w.saveButton->text();
+        const Moment date = DatePickerOf(w)->GetMoment();
+        const std::int64_t editing = w.RecalledEntryId();
+        const QString caption = SaveButtonOf(w)->text();
         const std::vector<QStringList> listed = ListedRows(w);
         QCOMPARE(listed.size(), std::size_t(2));
         const QStringList before = Snapshot(f.db);
@@ -158,9 +158,9 @@ class LockTests : public QObject {
             QCOMPARE(f.boxes.texts(), boxes);
             ExpectBoxesFrom(f.boxes, captions, owned ? &w : nullptr);
             QCOMPARE(Shown(w), typed);
-            QCOMPARE(w.datePicker->GetMoment(), date);
-            QCOMPARE(w.editEntryId, editing);
-            QCOMPARE(w.saveButton->text(), caption);
+            QCOMPARE(DatePickerOf(w)->GetMoment(), date);
+            QCOMPARE(w.RecalledEntryId(), editing);
+            QCOMPARE(SaveButtonOf(w)->text(), caption);
             if (listKept) {
                 QCOMPARE(ListedRows(w), listed);
             } else {
@@ -178,8 +178,8 @@ class LockTests : public QObject {
         Click(w, button);
         QCOMPARE(f.boxes.texts(), retryBoxes);
         QCOMPARE(TextsOf(f.db.rows(kEntries)), stored);
-        QCOMPARE(w.editEntryId, -1);
-        QCOMPARE(w.saveButton->text(), QStringLiteral("Add"));
+        QCOMPARE(w.RecalledEntryId(), -1);
+        QCOMPARE(SaveButtonOf(w)->text(), QStringLiteral("Add"));
         QCOMPARE(ListedRows(w).size(), static_cast<std::size_t>(stored.size()));
     }
 
@@ -230,7 +230,7 @@ class LockTests : public QObject {
         }
         QCOMPARE(TextsOf(f.db.rows(kEntries)), stored);
         QCOMPARE(Stored(f.db, "medtype", "SELECT id, name FROM medtype ORDER BY id"), medicines);
-        QCOMPARE(w.editEntryId, -1);
+        QCOMPARE(w.RecalledEntryId(), -1);
         QCOMPARE(ListedRows(w).size(), static_cast<std::size_t>(stored.size()));
     }
 
@@ -296,8 +296,8 @@ class LockTests : public QObject {
             QVERIFY2(holder.held(), qPrintable(holder.problem()));
             Activate(w, ListedRowOf(w, "2024-05-01 08:00:00"));
             QVERIFY(f.boxes.calls().empty());
-            QCOMPARE(w.editEntryId, recalled);
-            QCOMPARE(w.saveButton->text(), QStringLiteral("Update"));
+            QCOMPARE(w.RecalledEntryId(), recalled);
+            QCOMPARE(SaveButtonOf(w)->text(), QStringLiteral("Update"));
             if (recalled < 0) {
                 QCOMPARE(Shown(w), before);
             } else {
@@ -305,8 +305,8 @@ class LockTests : public QObject {
             }
             QVERIFY2(holder.release(), qPrintable(holder.problem()));
         }
-        w.datePicker->SetMoment(TypedMoment());
-        w.timePicker->SetMoment(TypedMoment());
+        DatePickerOf(w)->SetMoment(TypedMoment());
+        TimePickerOf(w)->SetMoment(TypedMoment());
         Fill(w, kTypedEntry);
         Click(w, MainIds::kSave);
         QCOMPARE(f.boxes.texts(), QStringList{kSaved});
@@ -438,8 +438,8 @@ class LockTests : public QObject {
             const int addButton =
                 fieldShown == ConfigIds::kMedicineName ? ConfigIds::kMedicineAdd : ConfigIds::kLocationAdd;
             const QString addCaption = TextOf(dialog, addButton);
-            const int medicineId = config.medicineId;
-            const int locationId = config.locationId;
+            const int medicineId = config.PickedMedicineId();
+            const int locationId = config.PickedLocationId();
             const QStringList medicineItems = ListItems(dialog, ConfigIds::kMedicineList);
             const QStringList locationItems = ListItems(dialog, ConfigIds::kLocationList);
             const bool checkedBefore = IsChecked(dialog, button);
@@ -461,8 +461,8 @@ class LockTests : public QObject {
                 // Nothing the user did is lost: fields, pick and lists stay as they were.
                 QCOMPARE(TextOf(dialog, fieldShown), shownText);
                 QCOMPARE(TextOf(dialog, addButton), addCaption);
-                QCOMPARE(config.medicineId, medicineId);
-                QCOMPARE(config.locationId, locationId);
+                QCOMPARE(config.PickedMedicineId(), medicineId);
+                QCOMPARE(config.PickedLocationId(), locationId);
                 QCOMPARE(ListItems(dialog, ConfigIds::kMedicineList), medicineItems);
                 QCOMPARE(ListItems(dialog, ConfigIds::kLocationList), locationItems);
                 if (button == ConfigIds::kRememberLastMedication ||
@@ -535,11 +535,11 @@ class LockTests : public QObject {
         QVERIFY(w.isVisible());
         QCOMPARE(f.boxes.texts(), boxes);
         ExpectBoxesFrom(f.boxes, QStringList(boxes.size(), "Tresvane - Suggestion"), nullptr);
-        QCOMPARE(ComboItems(w.medicineCombo), medicines);
-        QCOMPARE(ComboItems(w.locationCombo).size(), medicines.size());
-        QCOMPARE(SelectedText(w.medicineCombo), selected);
+        QCOMPARE(ComboItems(MedicineComboOf(w)), medicines);
+        QCOMPARE(ComboItems(LocationComboOf(w)).size(), medicines.size());
+        QCOMPARE(SelectedText(MedicineComboOf(w)), selected);
         QCOMPARE(ListedRows(w).size(), static_cast<std::size_t>(listed));
-        QCOMPARE(w.prefLastMed, lastMed);
+        QCOMPARE(w.PrefLastMed(), lastMed);
         QVERIFY2(holder->release(), qPrintable(holder->problem()));
         holder.reset();
         QCOMPARE(Snapshot(f.db), before);
@@ -547,19 +547,19 @@ class LockTests : public QObject {
         // A save, with no site to pick, is refused; it brings the list back but
         // not the drop-downs.
         f.boxes.clear();
-        Type(w.smbgEdit, "5");
+        Type(SmbgEditOf(w), "5");
         Click(w, MainIds::kSave);
         QCOMPARE(f.boxes.texts(), QStringList{kNotFilled});
         QCOMPARE(ListedRows(w).size(), std::size_t(2));
-        QCOMPARE(ComboItems(w.medicineCombo), medicines);
+        QCOMPARE(ComboItems(MedicineComboOf(w)), medicines);
 
         // The next form reset shows the whole diary again.
         f.boxes.clear();
         ClickThroughWindow(w.Control(MainIds::kNewSuggest));
         QCOMPARE(f.boxes.texts(), QStringList{kSuggestion});
-        QCOMPARE(ComboItems(w.medicineCombo), QStringList({"Humalog", "Lantus"}));
-        QCOMPARE(ComboItems(w.locationCombo), QStringList({"Abdomen left", "Thigh left"}));
-        QCOMPARE(SelectedText(w.medicineCombo), selectedAfter);
+        QCOMPARE(ComboItems(MedicineComboOf(w)), QStringList({"Humalog", "Lantus"}));
+        QCOMPARE(ComboItems(LocationComboOf(w)), QStringList({"Abdomen left", "Thigh left"}));
+        QCOMPARE(SelectedText(MedicineComboOf(w)), selectedAfter);
         QCOMPARE(ListedRows(w).size(), std::size_t(2));
     }
 
@@ -584,7 +584,7 @@ class LockTests : public QObject {
         MainWindowFixture f(kDiary + "UPDATE prefs SET lastmed=1;");
         QCOMPARE(f.open(), 0);
         CVQTrackDlg& w = *f.window;
-        QCOMPARE(w.prefLastMed, 1);
+        QCOMPARE(w.PrefLastMed(), 1);
         const QStringList before = Snapshot(f.db);
         std::optional<LockHolder> holder(std::in_place, DiaryPath(f.db), lock);
         QVERIFY2(holder->held(), qPrintable(holder->problem()));
@@ -603,8 +603,8 @@ class LockTests : public QObject {
         QCOMPARE(medicineItems, medicines);
         QCOMPARE(locationItems.size(), medicines.size());
         QCOMPARE(rememberShown, remember);
-        QCOMPARE(w.prefLastMed, remember ? 1 : 0);
-        QCOMPARE(ComboItems(w.medicineCombo), medicines);
+        QCOMPARE(w.PrefLastMed(), remember ? 1 : 0);
+        QCOMPARE(ComboItems(MedicineComboOf(w)), medicines);
         QCOMPARE(ListedRows(w).size(), static_cast<std::size_t>(listedAfterOk));
         QVERIFY2(holder->release(), qPrintable(holder->problem()));
         holder.reset();

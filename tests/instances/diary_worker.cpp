@@ -85,9 +85,9 @@ class Burst : public QObject {
     // entry, or when a drop-down lacks the names (it was filled while the file was busy).
     static void ReadyForNew(CVQTrackDlg& w, const PlannedEntry& e) {
         for (int attempt = 0;; ++attempt) {
-            const bool fresh = w.editEntryId < 0 && w.saveButton->text() == QStringLiteral("Add");
-            const bool offered = w.medicineCombo->FindStringExact(e.form.medicine) >= 0 &&
-                                 w.locationCombo->FindStringExact(e.form.location) >= 0;
+            const bool fresh = w.RecalledEntryId() < 0 && SaveButtonOf(w)->text() == QStringLiteral("Add");
+            const bool offered = MedicineComboOf(w)->FindStringExact(e.form.medicine) >= 0 &&
+                                 LocationComboOf(w)->FindStringExact(e.form.location) >= 0;
             if (fresh && offered) {
                 return;
             }
@@ -103,8 +103,8 @@ class Burst : public QObject {
 
     static bool Save(CVQTrackDlg& w, MessageBoxRecorder& boxes, const PlannedEntry& e) {
         ReadyForNew(w, e);
-        w.datePicker->SetMoment(e.moment);
-        w.timePicker->SetMoment(e.moment);
+        DatePickerOf(w)->SetMoment(e.moment);
+        TimePickerOf(w)->SetMoment(e.moment);
         Fill(w, e.form);
         boxes.clear();
         Report(QStringLiteral("saving ") + e.identity);
@@ -133,16 +133,16 @@ class Burst : public QObject {
         }
         bool recalled = false;
         for (int attempt = 0; !recalled && attempt < 3; ++attempt) {
-            w.entryList->scrollTo(w.entryList->model()->index(row, 0));
+            EntryListOf(w)->scrollTo(EntryListOf(w)->model()->index(row, 0));
             boxes.clear();
-            const std::int64_t idBefore = w.editEntryId;
+            const std::int64_t idBefore = w.RecalledEntryId();
             Activate(w, row);
-            recalled = w.notesEdit->toPlainText() == e.identity && w.editEntryId >= 0;
-            if (!recalled && w.entryList->SelectedRow() == row && w.editEntryId >= 0 &&
-                w.editEntryId != idBefore) {
+            recalled = NotesEditOf(w)->toPlainText() == e.identity && w.RecalledEntryId() >= 0;
+            if (!recalled && EntryListOf(w)->SelectedRow() == row && w.RecalledEntryId() >= 0 &&
+                w.RecalledEntryId() != idBefore) {
                 Report(QStringLiteral("recall-wrong %1 form shows \"%2\", id %3")
-                           .arg(e.identity, OneLine({w.notesEdit->toPlainText()}))
-                           .arg(w.editEntryId));
+                           .arg(e.identity, OneLine({NotesEditOf(w)->toPlainText()}))
+                           .arg(w.RecalledEntryId()));
                 Click(w, MainIds::kNewSuggest);
                 return;
             }
@@ -150,21 +150,22 @@ class Burst : public QObject {
                 Report(QStringLiteral(
                            "retry %1 recall missed: showed \"%2\", id %3, button \"%4\", row %5 selected of "
                            "wanted %6; boxes: %7")
-                           .arg(e.identity, OneLine({w.notesEdit->toPlainText()}))
-                           .arg(w.editEntryId)
-                           .arg(w.saveButton->text())
-                           .arg(w.entryList->SelectedRow())
+                           .arg(e.identity, OneLine({NotesEditOf(w)->toPlainText()}))
+                           .arg(w.RecalledEntryId())
+                           .arg(SaveButtonOf(w)->text())
+                           .arg(EntryListOf(w)->SelectedRow())
                            .arg(row)
                            .arg(OneLine(boxes.texts())));
             }
         }
         if (!recalled) {
             Report(QStringLiteral("recall-failed %1 missed: form shows \"%2\"")
-                       .arg(e.identity, OneLine({w.notesEdit->toPlainText()})));
+                       .arg(e.identity, OneLine({NotesEditOf(w)->toPlainText()})));
             Click(w, MainIds::kNewSuggest);
             return;
         }
-        const QString question = QStringLiteral("Are you sure you wish to delete %1?").arg(w.editEntryId);
+        const QString question =
+            QStringLiteral("Are you sure you wish to delete %1?").arg(w.RecalledEntryId());
         boxes.clear();
         boxes.answerNext(kIdOk);
         Click(w, MainIds::kDelete);

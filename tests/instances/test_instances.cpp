@@ -499,8 +499,8 @@ class InstanceTests : public QObject {
         QCOMPARE(f.open(), 0);
         CVQTrackDlg& w = *f.window;
         const PlannedEntry e = Planned(QStringLiteral("s"), 2030, 1);
-        w.datePicker->SetMoment(e.moment);
-        w.timePicker->SetMoment(e.moment);
+        DatePickerOf(w)->SetMoment(e.moment);
+        TimePickerOf(w)->SetMoment(e.moment);
         Fill(w, e.form);
         {
             OtherCopyWriting other(f.db, lock.constData());
@@ -527,19 +527,19 @@ class InstanceTests : public QObject {
         QCOMPARE(f.open(), 0);
         CVQTrackDlg& w = *f.window;
         Activate(w, 1);
-        QCOMPARE(w.notesEdit->toPlainText(), QStringLiteral("first"));
+        QCOMPARE(NotesEditOf(w)->toPlainText(), QStringLiteral("first"));
         {
             OtherCopyWriting other(f.db, kOtherCommitting);
             QVERIFY(other.held);
             Activate(w, 0); // the user asks for "second"
-            QCOMPARE(w.entryList->SelectedRow(), 0);
+            QCOMPARE(EntryListOf(w)->SelectedRow(), 0);
         }
         // Nothing tells that the recall failed: the form still holds "first" under
         // "Update", with "second" highlighted in the list...
         QCOMPARE(f.boxes.texts(), QStringList());
-        QCOMPARE(w.notesEdit->toPlainText(), QStringLiteral("first"));
-        QCOMPARE(w.editEntryId, 7);
-        QCOMPARE(w.saveButton->text(), QStringLiteral("Update"));
+        QCOMPARE(NotesEditOf(w)->toPlainText(), QStringLiteral("first"));
+        QCOMPARE(w.RecalledEntryId(), 7);
+        QCOMPARE(SaveButtonOf(w)->text(), QStringLiteral("Update"));
         // ...and Delete offers "first", by an id that does not tell the two apart.
         f.boxes.answerNext(kIdCancel);
         Click(w, MainIds::kDelete);
@@ -552,7 +552,7 @@ class InstanceTests : public QObject {
         QCOMPARE(f.open(), 0);
         CVQTrackDlg& w = *f.window;
         Activate(w, 0);
-        QCOMPARE(w.editEntryId, 8);
+        QCOMPARE(w.RecalledEntryId(), 8);
         const QString question = QStringLiteral("Are you sure you wish to delete 8?");
         {
             OtherCopyWriting other(f.db, kOtherWriting);
@@ -566,8 +566,8 @@ class InstanceTests : public QObject {
                     QStringLiteral("Error while Query Execution...\nDELETE FROM entry where entry.id=8")}));
         }
         QCOMPARE(StoredEntries(f.db).size(), std::size_t(2));
-        QCOMPARE(w.editEntryId, 8);
-        QCOMPARE(w.saveButton->text(), QStringLiteral("Update"));
+        QCOMPARE(w.RecalledEntryId(), 8);
+        QCOMPARE(SaveButtonOf(w)->text(), QStringLiteral("Update"));
 
         f.boxes.clear();
         f.boxes.answerNext(kIdOk);
@@ -591,8 +591,8 @@ class InstanceTests : public QObject {
             Click(w, MainIds::kNewSuggest);
             QCOMPARE(f.boxes.texts(), QStringList{QStringLiteral("Anywhere because no recent injections.")});
             QVERIFY(ListedRows(w).empty());
-            QCOMPARE(ComboItems(w.medicineCombo), QStringList());
-            QCOMPARE(ComboItems(w.locationCombo), QStringList());
+            QCOMPARE(ComboItems(MedicineComboOf(w)), QStringList());
+            QCOMPARE(ComboItems(LocationComboOf(w)), QStringList());
         }
         QCOMPARE(StoredEntries(f.db).size(), std::size_t(2));
 
@@ -602,7 +602,7 @@ class InstanceTests : public QObject {
         QVERIFY2(f.boxes.texts().front().startsWith(QStringLiteral("Your furthest/best choices are...")),
                  qPrintable(f.boxes.texts().front()));
         QCOMPARE(ListedRows(w).size(), std::size_t(2));
-        QCOMPARE(ComboItems(w.medicineCombo).size(), 3);
+        QCOMPARE(ComboItems(MedicineComboOf(w)).size(), 3);
     }
 };
 

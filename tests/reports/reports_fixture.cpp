@@ -2,6 +2,8 @@
 
 #include "controls.h"
 #include "report_list.h"
+#include "reports/chart_box.h"
+#include "reports/site_map.h"
 #include "resources/reports_ids.h"
 
 #include <QAbstractSeries>
@@ -27,14 +29,13 @@ ReportsFixture::~ReportsFixture() {
 }
 
 int ReportsFixture::open(const std::string& path) {
-    window = std::make_unique<CVQReportsDlg>();
-    window->databasePath = path;
+    window = std::make_unique<CVQReportsDlg>(path);
     return window->Create();
 }
 
 void ReportsFixture::choosePeriod(CVQReportsDlg::PeriodChoice choice) {
     // With the keyboard on the closed drop-down, as a user without a mouse would.
-    QComboBox* combo = window->periodCombo;
+    QComboBox* combo = this->combo(ReportsIds::kPeriod);
     combo->setFocus(Qt::TabFocusReason);
     QTest::keyClick(combo, Qt::Key_Home);
     for (int i = 0; i < static_cast<int>(choice); ++i) {
@@ -44,7 +45,7 @@ void ReportsFixture::choosePeriod(CVQReportsDlg::PeriodChoice choice) {
 }
 
 void ReportsFixture::chooseUnit(const QString& unit) {
-    QComboBox* combo = window->unitCombo;
+    QComboBox* combo = this->combo(ReportsIds::kUnit);
     combo->setFocus(Qt::TabFocusReason);
     QTest::keyClick(combo, unit == QStringLiteral("mg/dL") ? Qt::Key_Home : Qt::Key_End);
     QCOMPARE(combo->currentText(), unit);
@@ -59,7 +60,7 @@ void ReportsFixture::typeTarget(int field, const QString& text) {
 }
 
 QString ReportsFixture::statistic(const QString& name) const {
-    const ReportModel* model = window->statisticsList->Model();
+    const ReportModel* model = window->ControlAs<ReportList>(ReportsIds::kStatistics)->Model();
     for (int row = 0; row < model->ItemCount(); ++row) {
         if (model->ItemText(row, 0) == name) {
             return model->ItemText(row, 1);
@@ -79,6 +80,26 @@ QStringList ReportsFixture::rows(int list) const {
         shown.append(cells.join(QLatin1Char('|')));
     }
     return shown;
+}
+
+SortedComboBox* ReportsFixture::combo(int id) const {
+    return window->ControlAs<SortedComboBox>(id);
+}
+
+DateTimePicker* ReportsFixture::picker(int id) const {
+    return window->ControlAs<DateTimePicker>(id);
+}
+
+QLineEdit* ReportsFixture::edit(int id) const {
+    return window->ControlAs<QLineEdit>(id);
+}
+
+ChartBox* ReportsFixture::chart(int id) const {
+    return window->ControlAs<ChartBox>(id);
+}
+
+SiteMap* ReportsFixture::siteMap() const {
+    return window->ControlAs<SiteMap>(ReportsIds::kSiteMap);
 }
 
 std::string DaysAgo(int days, const char* time) {

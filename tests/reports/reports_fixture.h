@@ -12,9 +12,14 @@
 #include <memory>
 #include <string>
 
+class ChartBox;
+class DateTimePicker;
 class QAbstractSeries;
 class QChart;
+class QLineEdit;
 class QXYSeries;
+class SiteMap;
+class SortedComboBox;
 
 // A Reports window opened on its own on a fresh diary in a temporary folder,
 // with every message box recorded instead of shown and no unit remembered.
@@ -36,6 +41,13 @@ class ReportsFixture {
     // The value the statistics table shows for the figure named name.
     QString statistic(const QString& name) const;
     QStringList rows(int list) const;
+
+    // The window's controls by id (resources/reports_ids.h).
+    SortedComboBox* combo(int id) const;
+    DateTimePicker* picker(int id) const;
+    QLineEdit* edit(int id) const;
+    ChartBox* chart(int id) const;
+    SiteMap* siteMap() const;
 
     TempDatabase db;
     MessageBoxRecorder boxes;

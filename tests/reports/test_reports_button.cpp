@@ -1,5 +1,6 @@
 // The Reports button of the main window: the window it opens, owned by the
 // main window and modal to it, and the main window as it was afterwards.
+#include "form_driver.h"
 #include "reports_fixture.h"
 
 #include "dialog_driver.h"
@@ -38,7 +39,7 @@ class ReportsButtonTests : public QObject {
         MainWindowFixture f(Diary());
         QCOMPARE(f.open(), 0);
         CVQTrackDlg& w = *f.window;
-        w.smbgEdit->setText("7.5");
+        SmbgEditOf(w)->setText("7.5");
         const std::vector<QStringList> listed = ListedRows(w);
         DialogDriver driver;
         std::string path;
@@ -47,10 +48,10 @@ class ReportsButtonTests : public QObject {
         QString readings;
         driver.next([&](CDialog& dialog) {
             CVQReportsDlg& reports = AsReports(dialog);
-            path = reports.databasePath;
+            path = reports.DatabasePath();
             owner = dialog.parentWidget();
             modality = dialog.windowModality();
-            readings = reports.statisticsList->Model()->ItemText(0, 1);
+            readings = reports.ControlAs<ReportList>(ReportsIds::kStatistics)->Model()->ItemText(0, 1);
             QVERIFY(dialog.isVisible());
             // New/Suggest would show a suggestion box if the click got through.
             ClickThroughWindow(w.Control(MainIds::kNewSuggest));
@@ -65,7 +66,7 @@ class ReportsButtonTests : public QObject {
         QVERIFY(f.boxes.calls().empty());
         // The main window as it was.
         QVERIFY(w.IsRunning());
-        QCOMPARE(w.smbgEdit->text(), QStringLiteral("7.5"));
+        QCOMPARE(SmbgEditOf(w)->text(), QStringLiteral("7.5"));
         QCOMPARE(ListedRows(w), listed);
     }
 
@@ -73,7 +74,7 @@ class ReportsButtonTests : public QObject {
         MainWindowFixture f(Diary());
         QCOMPARE(f.open(), 0);
         CVQTrackDlg& w = *f.window;
-        w.smbgEdit->setText("7.5");
+        SmbgEditOf(w)->setText("7.5");
         {
             const DiaryFileName noName(w.Diary(), "");
             // Strict: a Reports window that ran its loop would fail the test.
@@ -84,7 +85,7 @@ class ReportsButtonTests : public QObject {
         QCOMPARE(f.boxes.texts(), QStringList({"No database name entered..."}));
         QVERIFY(f.boxes.calls().front().owner != &w);
         QVERIFY(w.IsRunning());
-        QCOMPARE(w.smbgEdit->text(), QStringLiteral("7.5"));
+        QCOMPARE(SmbgEditOf(w)->text(), QStringLiteral("7.5"));
     }
 };
 

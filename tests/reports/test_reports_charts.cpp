@@ -67,7 +67,7 @@ class ReportsChartTests : public QObject {
     void glucoseChartHoldsReadingsLowsMeansAndTarget() {
         ReportsFixture f(Diary());
         QCOMPARE(f.open(), 0);
-        const QChart* chart = f.window->glucoseChart->Chart();
+        const QChart* chart = f.chart(ReportsIds::kGlucoseChart)->Chart();
         QVERIFY(chart != nullptr);
         QCOMPARE(AxisTitle(chart, Qt::Vertical), QStringLiteral("Glucose (mg/dL)"));
         QCOMPARE(AxisTitle(chart, Qt::Horizontal), QStringLiteral("Date"));
@@ -98,14 +98,17 @@ class ReportsChartTests : public QObject {
 
         auto* band = qobject_cast<QAreaSeries*>(SeriesNamed(chart, kTargetSeries));
         QVERIFY(band != nullptr);
-        QCOMPARE(Ys(band->upperSeries()->points()), QList<double>({180, 180}));
-        QCOMPARE(Ys(band->lowerSeries()->points()), QList<double>({70, 70}));
+        // The default target.
+        QCOMPARE(Ys(band->upperSeries()->points()),
+                 QList<double>({kDefaultTargetMgPerDl.second, kDefaultTargetMgPerDl.second}));
+        QCOMPARE(Ys(band->lowerSeries()->points()),
+                 QList<double>({kDefaultTargetMgPerDl.first, kDefaultTargetMgPerDl.first}));
         // The band spans the period shown.
         QCOMPARE(Xs(band->upperSeries()->points()).first(), MillisecondsAt(29, "00:00:00"));
 
         // A new target moves the band and the lows.
         f.typeTarget(ReportsIds::kTargetLow, "110");
-        chart = f.window->glucoseChart->Chart();
+        chart = f.chart(ReportsIds::kGlucoseChart)->Chart();
         band = qobject_cast<QAreaSeries*>(SeriesNamed(chart, kTargetSeries));
         QCOMPARE(Ys(band->lowerSeries()->points()), QList<double>({110, 110}));
         QCOMPARE(Ys(PointsOf(chart, kLowsSeries)), QList<double>({60, 100}));
@@ -115,7 +118,7 @@ class ReportsChartTests : public QObject {
     void modalDayChartHoldsReadingsMediansAndQuartiles() {
         ReportsFixture f(Diary());
         QCOMPARE(f.open(), 0);
-        const QChart* chart = f.window->modalDayChart->Chart();
+        const QChart* chart = f.chart(ReportsIds::kModalDayChart)->Chart();
         QVERIFY(chart != nullptr);
         QCOMPARE(AxisTitle(chart, Qt::Horizontal), QStringLiteral("Time of day (hours)"));
         QCOMPARE(AxisTitle(chart, Qt::Vertical), QStringLiteral("Glucose (mg/dL)"));
@@ -131,7 +134,7 @@ class ReportsChartTests : public QObject {
     void rangeChartStacksTheFiveShares() {
         ReportsFixture f(Diary());
         QCOMPARE(f.open(), 0);
-        const QChart* chart = f.window->rangeChart->Chart();
+        const QChart* chart = f.chart(ReportsIds::kRangeChart)->Chart();
         QVERIFY(chart != nullptr);
         QCOMPARE(chart->series().size(), 1);
         auto* bars = qobject_cast<QStackedBarSeries*>(chart->series().first());
@@ -152,12 +155,12 @@ class ReportsChartTests : public QObject {
         ReportsFixture f(Diary());
         QCOMPARE(f.open(), 0);
         f.chooseUnit("mmol/L");
-        QCOMPARE(AxisTitle(f.window->glucoseChart->Chart(), Qt::Vertical),
+        QCOMPARE(AxisTitle(f.chart(ReportsIds::kGlucoseChart)->Chart(), Qt::Vertical),
                  QStringLiteral("Glucose (mmol/L)"));
-        QCOMPARE(AxisTitle(f.window->modalDayChart->Chart(), Qt::Vertical),
+        QCOMPARE(AxisTitle(f.chart(ReportsIds::kModalDayChart)->Chart(), Qt::Vertical),
                  QStringLiteral("Glucose (mmol/L)"));
         // Stored numbers stay as they are: 100 is now far above the range.
-        QCOMPARE(Ys(PointsOf(f.window->glucoseChart->Chart(), kReadingsSeries)),
+        QCOMPARE(Ys(PointsOf(f.chart(ReportsIds::kGlucoseChart)->Chart(), kReadingsSeries)),
                  QList<double>({60, 100, 200, 300}));
     }
 
@@ -188,7 +191,7 @@ class ReportsChartTests : public QObject {
                          Reading(120, "07:00:00", 0, 7) + Reading(2, "07:00:00", 0, 9) +
                          Reading(8, "07:00:00", 0, 3));
         QCOMPARE(f.open(), 0);
-        SiteMap* map = f.window->siteMap;
+        SiteMap* map = f.siteMap();
         const std::optional<int> expected = days < 0 ? std::nullopt : std::optional<int>(days);
         QCOMPARE(map->ZoneText(site), text);
         QCOMPARE(map->ZoneColour(site), SiteMap::ColourForDays(expected));
@@ -215,7 +218,7 @@ class ReportsChartTests : public QObject {
         ReportsFixture f(sites + Reading(0, "07:00:00", 120, 1) + Reading(6, "07:00:00", 0, 2) +
                          Reading(3, "07:00:00", 0, 99));
         QCOMPARE(f.open(), 0);
-        const QChart* chart = f.window->otherSitesChart->Chart();
+        const QChart* chart = f.chart(ReportsIds::kOtherSitesChart)->Chart();
         QVERIFY(chart != nullptr);
         auto* bars = qobject_cast<QHorizontalBarSeries*>(chart->series().first());
         QVERIFY(bars != nullptr);
@@ -228,15 +231,16 @@ class ReportsChartTests : public QObject {
         shown.sort();
         QCOMPARE(shown, QStringList({"-Old scar (never)=0", "Left flank=6"}));
         QCOMPARE(AxisTitle(chart, Qt::Horizontal), QStringLiteral("Days"));
-        QCOMPARE(f.window->siteMap->ZoneText("Abdomen left"), QStringLiteral("today"));
+        QCOMPARE(f.siteMap()->ZoneText("Abdomen left"), QStringLiteral("today"));
     }
 
     void onlySitesOfTheMapLeaveNoBars() {
         ReportsFixture f(
             "INSERT INTO medlocation (id, name) VALUES (1, 'Abdomen left'), (2, 'thigh RIGHT ');");
         QCOMPARE(f.open(), 0);
-        QCOMPARE(f.window->otherSitesChart->Chart(), nullptr);
-        QCOMPARE(f.window->otherSitesChart->Message(), QStringLiteral("Every site is on the map."));
+        QCOMPARE(f.chart(ReportsIds::kOtherSitesChart)->Chart(), nullptr);
+        QCOMPARE(f.chart(ReportsIds::kOtherSitesChart)->Message(),
+                 QStringLiteral("Every site is on the map."));
     }
 };
 

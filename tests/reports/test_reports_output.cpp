@@ -3,6 +3,7 @@
 #include "reports_fixture.h"
 
 #include "dialog_input.h"
+#include "file_dialog_answers.h"
 #include "pdf_probe.h"
 #include "resources/reports_ids.h"
 
@@ -25,12 +26,9 @@ std::string Diary() {
     return sql;
 }
 
-// The dialogs' answers go as soon as the test ends, so no later test meets them.
+// The print dialog's answer goes as soon as the test ends, so no later test meets it.
 struct Hooks {
-    ~Hooks() {
-        CVQReportsDlg::pdfPathHook = nullptr;
-        CVQReportsDlg::printHook = nullptr;
-    }
+    ~Hooks() { CVQReportsDlg::printHook = nullptr; }
 };
 
 QString Text(const QString& path) {
@@ -45,17 +43,19 @@ class ReportsOutputTests : public QObject {
     void savesThePdfOfWhatTheWindowShows() {
         ReportsFixture f(Diary());
         QCOMPARE(f.open(), 0);
-        const Hooks hooks;
-        QString suggested;
+        FileDialogAnswers files;
         const QString path = QDir(f.db.folder()).filePath("clinic");
-        CVQReportsDlg::pdfPathHook = [&](const QString& offered) {
-            suggested = offered;
-            return path;
-        };
+        files.answerNext(path);
         f.choosePeriod(CVQReportsDlg::kLast14);
         TypeInto(*f.window, ReportsIds::kName, "Anna Example");
         ClickControl(*f.window, ReportsIds::kSavePdf);
-        QVERIFY(suggested.endsWith(".pdf"));
+        QCOMPARE(files.calls().size(), std::size_t{1});
+        const FileDialogCall& asked = files.calls().front();
+        QCOMPARE(asked.mode, FileDialogMode::kSave);
+        QCOMPARE(asked.owner, f.window.get());
+        QCOMPARE(asked.caption, QStringLiteral("Save the report as PDF"));
+        QCOMPARE(asked.filter, QStringLiteral("PDF files (*.pdf)"));
+        QVERIFY(asked.suggested.endsWith(".pdf"));
         // A name without an extension gets ".pdf".
         const QString written = path + ".pdf";
         QVERIFY(QFile::exists(written));
@@ -72,9 +72,9 @@ class ReportsOutputTests : public QObject {
     void remembersTheName() {
         ReportsFixture f(Diary());
         QCOMPARE(f.open(), 0);
-        QCOMPARE(f.window->nameEdit->text(), QString());
-        const Hooks hooks;
-        CVQReportsDlg::pdfPathHook = [&](const QString&) { return QDir(f.db.folder()).filePath("a.pdf"); };
+        QCOMPARE(f.edit(ReportsIds::kName)->text(), QString());
+        FileDialogAnswers files;
+        files.answerNext(QDir(f.db.folder()).filePath("a.pdf"));
         TypeInto(*f.window, ReportsIds::kName, QString::fromUtf8("Zoë Named"));
         ClickControl(*f.window, ReportsIds::kSavePdf);
         QVERIFY(
@@ -82,14 +82,14 @@ class ReportsOutputTests : public QObject {
         f.window->EndDialog(kIdCancel);
         f.window.reset();
         QCOMPARE(f.open(), 0);
-        QCOMPARE(f.window->nameEdit->text(), QString::fromUtf8("Zoë Named"));
+        QCOMPARE(f.edit(ReportsIds::kName)->text(), QString::fromUtf8("Zoë Named"));
     }
 
     void printsOnThePaperChosen_data() {
         QTest::addColumn<int>("paper");
         QTest::addColumn<QString>("size");
-        QTest::newRow("A4") << 0 << "595 x 842 pts (A4)";
-        QTest::newRow("Letter") << 1 << "612 x 792 pts (letter)";
+        QTest::newRow("A4") << int(CVQReportsDlg::kPaperA4) << "595 x 842 pts (A4)";
+        QTest::newRow("Letter") << int(CVQReportsDlg::kPaperLetter) << "612 x 792 pts (letter)";
     }
     void printsOnThePaperChosen() {
         QFETCH(int, paper);
@@ -104,7 +104,7 @@ class ReportsOutputTests : public QObject {
             printer.setOutputFileName(path);
             return true;
         };
-        f.window->paperCombo->setCurrentIndex(paper);
+        f.combo(ReportsIds::kPaper)->setCurrentIndex(paper);
         ClickControl(*f.window, ReportsIds::kPrint);
         const PdfFacts facts = ReadPdfFacts(path);
         QCOMPARE(facts.pageSize, size);
@@ -118,8 +118,10 @@ class ReportsOutputTests : public QObject {
         ReportsFixture f(Diary());
         QCOMPARE(f.open(), 0);
         const Hooks hooks;
+        FileDialogAnswers files;
+        // The user's Cancel.
+        files.answerNext(QString());
         bool printAsked = false;
-        CVQReportsDlg::pdfPathHook = [](const QString&) { return QString(); };
         CVQReportsDlg::printHook = [&](QPrinter&) {
             printAsked = true;
             return false;
@@ -127,6 +129,7 @@ class ReportsOutputTests : public QObject {
         ClickControl(*f.window, ReportsIds::kSavePdf);
         ClickControl(*f.window, ReportsIds::kPrint);
         QVERIFY(printAsked);
+        QCOMPARE(files.calls().size(), std::size_t{1});
         QCOMPARE(QDir(f.db.folder()).entryList({"*.pdf"}, QDir::Files), QStringList());
         QVERIFY(f.boxes.calls().empty());
     }
@@ -134,9 +137,9 @@ class ReportsOutputTests : public QObject {
     void tellsWhenThePdfCannotBeSaved() {
         ReportsFixture f(Diary());
         QCOMPARE(f.open(), 0);
-        const Hooks hooks;
+        FileDialogAnswers files;
         const QString path = QDir(f.db.folder()).filePath("missing-folder/report.pdf");
-        CVQReportsDlg::pdfPathHook = [&](const QString&) { return path; };
+        files.answerNext(path);
         ClickControl(*f.window, ReportsIds::kSavePdf);
         QCOMPARE(f.boxes.calls().size(), std::size_t{1});
         QVERIFY2(f.boxes.texts().first().startsWith("The report could not be saved as " + path),
@@ -164,7 +167,7 @@ class ReportsOutputTests : public QObject {
         const int opened = f.open();
         QLocale::setDefault(before);
         QCOMPARE(opened, 0);
-        QCOMPARE(f.window->paperCombo->currentText(), shown);
+        QCOMPARE(f.combo(ReportsIds::kPaper)->currentText(), shown);
     }
 };
 

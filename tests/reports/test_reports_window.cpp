@@ -86,7 +86,7 @@ class ReportsWindowTests : public QObject {
         ReportsFixture f(Diary());
         QCOMPARE(f.open(), 0);
         // Opens on the last 30 days; a choice away and back recomputes each time.
-        QCOMPARE(f.window->periodCombo->currentText(), QStringLiteral("Last 30 days"));
+        QCOMPARE(f.combo(ReportsIds::kPeriod)->currentText(), QStringLiteral("Last 30 days"));
         QCOMPARE(f.statistic("Readings"), QStringLiteral("4"));
         f.choosePeriod(choice == CVQReportsDlg::kAll ? CVQReportsDlg::kLast14 : CVQReportsDlg::kAll);
         f.choosePeriod(static_cast<CVQReportsDlg::PeriodChoice>(choice));
@@ -127,9 +127,9 @@ class ReportsWindowTests : public QObject {
     void unitIsGuessedThenChosenAndRemembered() {
         ReportsFixture f(MmolDiary());
         QCOMPARE(f.open(), 0);
-        QCOMPARE(f.window->unitCombo->currentText(), QStringLiteral("mmol/L"));
-        QCOMPARE(f.window->targetLowEdit->text(), QStringLiteral("3.9"));
-        QCOMPARE(f.window->targetHighEdit->text(), QStringLiteral("10.0"));
+        QCOMPARE(f.combo(ReportsIds::kUnit)->currentText(), QStringLiteral("mmol/L"));
+        QCOMPARE(f.edit(ReportsIds::kTargetLow)->text(), QStringLiteral("3.9"));
+        QCOMPARE(f.edit(ReportsIds::kTargetHigh)->text(), QStringLiteral("10.0"));
         QCOMPARE(f.statistic("Mean"), QStringLiteral("4.9 mmol/L"));
         QCOMPARE(f.statistic("Low (3.0 to < 3.9 mmol/L)"), QStringLiteral("33.3 % (1)"));
         QCOMPARE(f.rows(ReportsIds::kLows),
@@ -137,8 +137,8 @@ class ReportsWindowTests : public QObject {
 
         // Nothing stored is converted: the numbers stay, the unit and its thresholds move.
         f.chooseUnit("mg/dL");
-        QCOMPARE(f.window->targetLowEdit->text(), QStringLiteral("70"));
-        QCOMPARE(f.window->targetHighEdit->text(), QStringLiteral("180"));
+        QCOMPARE(f.edit(ReportsIds::kTargetLow)->text(), QString::number(kDefaultTargetMgPerDl.first));
+        QCOMPARE(f.edit(ReportsIds::kTargetHigh)->text(), QString::number(kDefaultTargetMgPerDl.second));
         QCOMPARE(f.statistic("Mean"), QStringLiteral("5 mg/dL"));
         QCOMPARE(f.statistic("Very low (< 54 mg/dL)"), QStringLiteral("100.0 % (3)"));
         QCOMPARE(f.rows(ReportsIds::kLows).size(), 3);
@@ -146,12 +146,12 @@ class ReportsWindowTests : public QObject {
         // The next window keeps the choice, whatever the readings look like.
         f.window->EndDialog(kIdCancel);
         QCOMPARE(f.open(), 0);
-        QCOMPARE(f.window->unitCombo->currentText(), QStringLiteral("mg/dL"));
+        QCOMPARE(f.combo(ReportsIds::kUnit)->currentText(), QStringLiteral("mg/dL"));
         QCOMPARE(f.statistic("Mean"), QStringLiteral("5 mg/dL"));
         f.chooseUnit("mmol/L");
         f.window->EndDialog(kIdCancel);
         QCOMPARE(f.open(), 0);
-        QCOMPARE(f.window->unitCombo->currentText(), QStringLiteral("mmol/L"));
+        QCOMPARE(f.combo(ReportsIds::kUnit)->currentText(), QStringLiteral("mmol/L"));
     }
 
     void targetRangeMovesLowsAndRanges() {
@@ -186,8 +186,8 @@ class ReportsWindowTests : public QObject {
         QCOMPARE(f.open(), 0);
         const QStringList table = f.rows(ReportsIds::kStatistics);
         f.typeTarget(field, typed);
-        QCOMPARE(f.window->targetLowEdit->text(), QStringLiteral("70"));
-        QCOMPARE(f.window->targetHighEdit->text(), QStringLiteral("180"));
+        QCOMPARE(f.edit(ReportsIds::kTargetLow)->text(), QString::number(kDefaultTargetMgPerDl.first));
+        QCOMPARE(f.edit(ReportsIds::kTargetHigh)->text(), QString::number(kDefaultTargetMgPerDl.second));
         QCOMPARE(f.rows(ReportsIds::kStatistics), table);
         QVERIFY(f.boxes.calls().empty());
     }
@@ -195,22 +195,22 @@ class ReportsWindowTests : public QObject {
     void betweenDatesReadsTheDaysPicked() {
         ReportsFixture f(Diary());
         QCOMPARE(f.open(), 0);
-        QVERIFY(!f.window->fromPicker->isEnabled());
-        QCOMPARE(f.window->fromPicker->date(), QDate::currentDate().addDays(-29));
-        QCOMPARE(f.window->toPicker->date(), QDate::currentDate());
+        QVERIFY(!f.picker(ReportsIds::kFrom)->isEnabled());
+        QCOMPARE(f.picker(ReportsIds::kFrom)->date(), QDate::currentDate().addDays(-29));
+        QCOMPARE(f.picker(ReportsIds::kTo)->date(), QDate::currentDate());
         f.choosePeriod(CVQReportsDlg::kBetweenDates);
-        QVERIFY(f.window->fromPicker->isEnabled());
-        QVERIFY(f.window->toPicker->isEnabled());
+        QVERIFY(f.picker(ReportsIds::kFrom)->isEnabled());
+        QVERIFY(f.picker(ReportsIds::kTo)->isEnabled());
         // The pickers start from the period shown last: all entries, from the first on.
-        QCOMPARE(f.window->fromPicker->date(), QDate::currentDate().addDays(-200));
-        QCOMPARE(f.window->toPicker->date(), QDate::currentDate());
-        f.window->fromPicker->setDate(QDate::currentDate().addDays(-25));
-        f.window->toPicker->setDate(QDate::currentDate().addDays(-15));
+        QCOMPARE(f.picker(ReportsIds::kFrom)->date(), QDate::currentDate().addDays(-200));
+        QCOMPARE(f.picker(ReportsIds::kTo)->date(), QDate::currentDate());
+        f.picker(ReportsIds::kFrom)->setDate(QDate::currentDate().addDays(-25));
+        f.picker(ReportsIds::kTo)->setDate(QDate::currentDate().addDays(-15));
         QCOMPARE(f.statistic("Readings"), QStringLiteral("1"));
         QCOMPARE(f.statistic("Mean"), QStringLiteral("300 mg/dL"));
         // Picked the wrong way round, they still name the same days.
-        f.window->fromPicker->setDate(QDate::currentDate().addDays(-5));
-        f.window->toPicker->setDate(QDate::currentDate().addDays(-60));
+        f.picker(ReportsIds::kFrom)->setDate(QDate::currentDate().addDays(-5));
+        f.picker(ReportsIds::kTo)->setDate(QDate::currentDate().addDays(-60));
         QCOMPARE(f.statistic("Readings"), QStringLiteral("4"));
     }
 
@@ -275,7 +275,8 @@ class ReportsWindowTests : public QObject {
         QFETCH(QString, setup);
         ReportsFixture f(setup.toStdString());
         QCOMPARE(f.open(), 0);
-        for (ChartBox* box : {f.window->glucoseChart, f.window->modalDayChart, f.window->rangeChart}) {
+        for (ChartBox* box : {f.chart(ReportsIds::kGlucoseChart), f.chart(ReportsIds::kModalDayChart),
+                              f.chart(ReportsIds::kRangeChart)}) {
             QCOMPARE(box->Message(), kNoReadings);
             QCOMPARE(box->Chart(), nullptr);
         }
@@ -287,8 +288,8 @@ class ReportsWindowTests : public QObject {
         // A period that has them brings the charts back.
         if (setup.contains(QLatin1String("150"))) {
             f.choosePeriod(CVQReportsDlg::kAll);
-            QVERIFY(f.window->glucoseChart->Chart() != nullptr);
-            QCOMPARE(f.window->glucoseChart->Message(), QString());
+            QVERIFY(f.chart(ReportsIds::kGlucoseChart)->Chart() != nullptr);
+            QCOMPARE(f.chart(ReportsIds::kGlucoseChart)->Message(), QString());
             QCOMPARE(f.statistic("Readings"), QStringLiteral("1"));
             QCOMPARE(f.statistic("Standard deviation"), QStringLiteral("needs two readings"));
         }

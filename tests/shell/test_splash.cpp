@@ -276,13 +276,13 @@ class SplashTests : public QObject {
         QFETCH(QPixmap, picture);
         QFETCH(QSize, size);
         const CSplash splash(picture);
-        QCOMPARE(splash.splashWindow, nullptr);
-        QCOMPARE(splash.colorKey, kKey);
-        QCOMPARE(splash.pictureWidth, size.width());
-        QCOMPARE(splash.pictureHeight, size.height());
-        QCOMPARE(splash.picture.isNull(), picture.isNull());
-        QCOMPARE(splash.picture.cacheKey(), picture.cacheKey());
-        QCOMPARE(splash.className, QStringLiteral("SPLASH"));
+        QCOMPARE(splash.Window(), nullptr);
+        QCOMPARE(splash.ColorKey(), kKey);
+        QCOMPARE(splash.PictureWidth(), size.width());
+        QCOMPARE(splash.PictureHeight(), size.height());
+        QCOMPARE(splash.Picture().isNull(), picture.isNull());
+        QCOMPARE(splash.Picture().cacheKey(), picture.cacheKey());
+        QCOMPARE(splash.ClassName(), QStringLiteral("SPLASH"));
     }
 
     void showMakesTheBannerWindow_data() { pictures(); }
@@ -291,7 +291,7 @@ class SplashTests : public QObject {
         CSplash splash(picture);
         QWidget* window = splash.Show();
         QVERIFY(window != nullptr);
-        QCOMPARE(splash.splashWindow, window);
+        QCOMPARE(splash.Window(), window);
 
         QCOMPARE(window->windowTitle(), QStringLiteral("Banner"));
         QCOMPARE(window->objectName(), QStringLiteral("SPLASH"));
@@ -321,7 +321,7 @@ class SplashTests : public QObject {
         CSplash splash(picture);
         QWidget* window = splash.Show();
         QVERIFY(window != nullptr);
-        const QRegion shown = ShownPart(picture, splash.colorKey);
+        const QRegion shown = ShownPart(picture, splash.ColorKey());
 
         // What reached the window system, not a fresh rendering.
         const QImage onScreen = QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage();
@@ -341,7 +341,7 @@ class SplashTests : public QObject {
         QWidget* window = splash.Show();
         QVERIFY(window != nullptr);
         if (PlatformSupportsMasks(QGuiApplication::platformName())) {
-            QCOMPARE(window->mask(), ColorKeyRegion(picture, splash.colorKey));
+            QCOMPARE(window->mask(), ColorKeyRegion(picture, splash.ColorKey()));
             QVERIFY(!window->mask().contains(QPoint(0, 0)));
             QVERIFY(window->mask().contains(QPoint(274, 54)));
         } else {
@@ -357,7 +357,7 @@ class SplashTests : public QObject {
         QWidget* second = splash.Show();
         QVERIFY(first.isNull());
         QVERIFY(second != nullptr);
-        QCOMPARE(splash.splashWindow, second);
+        QCOMPARE(splash.Window(), second);
         QCOMPARE(BannerWindows(), QList<QWidget*>{second});
         QVERIFY(second->isVisible());
         splash.Close();
@@ -375,9 +375,9 @@ class SplashTests : public QObject {
         QCOMPARE(window.isNull(), !shownFirst);
         splash.Close();
         QVERIFY(window.isNull());
-        QCOMPARE(splash.splashWindow, nullptr);
+        QCOMPARE(splash.Window(), nullptr);
         splash.Close();
-        QCOMPARE(splash.splashWindow, nullptr);
+        QCOMPARE(splash.Window(), nullptr);
         QVERIFY(BannerWindows().isEmpty());
 
         // The splash can still be shown afterwards.
@@ -391,14 +391,14 @@ class SplashTests : public QObject {
         CSplash splash{QPixmap()};
         QWidget* window = splash.Show();
         QVERIFY(window != nullptr);
-        QCOMPARE(splash.splashWindow, window);
+        QCOMPARE(splash.Window(), window);
         QCOMPARE(window->size(), QSize(0, 0));
         QVERIFY(!window->isVisible());
         for (const QWidget* banner : BannerWindows()) {
             QVERIFY(!banner->isVisible());
         }
         splash.Close();
-        QCOMPARE(splash.splashWindow, nullptr);
+        QCOMPARE(splash.Window(), nullptr);
     }
 
     void destructionRemovesAForgottenWindow() {

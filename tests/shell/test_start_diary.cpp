@@ -7,6 +7,7 @@
 
 #include "backup.h"
 #include "report_list.h"
+#include "resources/main_ids.h"
 #include "shell/app.h"
 #include "start_up.h"
 #include "tracking/track_dlg.h"
@@ -77,7 +78,7 @@ void CloseNextWindow(DialogDriver& driver) {
 // The next dialog is the main window: how many entries it lists, then closed.
 void CountListedAndClose(DialogDriver& driver, int& listed) {
     driver.next([&listed](CDialog& window) {
-        listed = static_cast<CVQTrackDlg&>(window).entryList->Model()->ItemCount();
+        listed = window.ControlAs<ReportList>(MainIds::kEntryList)->Model()->ItemCount();
         window.EndDialog(kIdCancel);
     });
 }

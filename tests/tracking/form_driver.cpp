@@ -12,9 +12,54 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <QTest>
 #include <QTextBoundaryFinder>
+
+ReportList* EntryListOf(const CVQTrackDlg& w) {
+    return w.ControlAs<ReportList>(MainIds::kEntryList);
+}
+
+SortedComboBox* MedicineComboOf(const CVQTrackDlg& w) {
+    return w.ControlAs<SortedComboBox>(MainIds::kMedicine);
+}
+
+SortedComboBox* LocationComboOf(const CVQTrackDlg& w) {
+    return w.ControlAs<SortedComboBox>(MainIds::kLocation);
+}
+
+QPlainTextEdit* NotesEditOf(const CVQTrackDlg& w) {
+    return w.ControlAs<QPlainTextEdit>(MainIds::kNotes);
+}
+
+QPushButton* SaveButtonOf(const CVQTrackDlg& w) {
+    return w.ControlAs<QPushButton>(MainIds::kSave);
+}
+
+QLineEdit* SmbgEditOf(const CVQTrackDlg& w) {
+    return w.ControlAs<QLineEdit>(MainIds::kSmbg);
+}
+
+QLineEdit* CaloriesEditOf(const CVQTrackDlg& w) {
+    return w.ControlAs<QLineEdit>(MainIds::kCalories);
+}
+
+QLineEdit* A1cEditOf(const CVQTrackDlg& w) {
+    return w.ControlAs<QLineEdit>(MainIds::kA1c);
+}
+
+QLineEdit* CarbsEditOf(const CVQTrackDlg& w) {
+    return w.ControlAs<QLineEdit>(MainIds::kCarbs);
+}
+
+DateTimePicker* DatePickerOf(const CVQTrackDlg& w) {
+    return w.ControlAs<DateTimePicker>(MainIds::kDate);
+}
+
+DateTimePicker* TimePickerOf(const CVQTrackDlg& w) {
+    return w.ControlAs<DateTimePicker>(MainIds::kTime);
+}
 
 QPoint CentreIn(QWidget* window, QWidget* child) {
     return child->mapTo(window, child->rect().center());
@@ -55,25 +100,25 @@ void Pick(SortedComboBox* combo, const QString& name) {
 }
 
 void Fill(CVQTrackDlg& w, const Form& form) {
-    Pick(w.medicineCombo, form.medicine);
-    Pick(w.locationCombo, form.location);
-    Type(w.smbgEdit, form.smbg);
-    Type(w.caloriesEdit, form.calories);
-    Type(w.a1cEdit, form.a1c);
-    Type(w.carbsEdit, form.carbs);
+    Pick(MedicineComboOf(w), form.medicine);
+    Pick(LocationComboOf(w), form.location);
+    Type(SmbgEditOf(w), form.smbg);
+    Type(CaloriesEditOf(w), form.calories);
+    Type(A1cEditOf(w), form.a1c);
+    Type(CarbsEditOf(w), form.carbs);
     // Typed, so line breaks arrive as the user's Enter.
-    w.notesEdit->clear();
-    Keys(w.notesEdit, form.notes);
+    NotesEditOf(w)->clear();
+    Keys(NotesEditOf(w), form.notes);
 }
 
 Form Shown(const CVQTrackDlg& w) {
-    return {SelectedText(w.medicineCombo),
-            SelectedText(w.locationCombo),
-            w.smbgEdit->text(),
-            w.caloriesEdit->text(),
-            w.a1cEdit->text(),
-            w.carbsEdit->text(),
-            w.notesEdit->toPlainText()};
+    return {SelectedText(MedicineComboOf(w)),
+            SelectedText(LocationComboOf(w)),
+            SmbgEditOf(w)->text(),
+            CaloriesEditOf(w)->text(),
+            A1cEditOf(w)->text(),
+            CarbsEditOf(w)->text(),
+            NotesEditOf(w)->toPlainText()};
 }
 
 bool operator==(const Form& a, const Form& b) {
@@ -91,8 +136,8 @@ void Click(CVQTrackDlg& w, int id) {
 }
 
 void Activate(CVQTrackDlg& w, int row) {
-    const QModelIndex index = w.entryList->model()->index(row, 0);
-    const QPoint pos = w.entryList->viewport()->mapTo(&w, w.entryList->visualRect(index).center());
+    const QModelIndex index = EntryListOf(w)->model()->index(row, 0);
+    const QPoint pos = EntryListOf(w)->viewport()->mapTo(&w, EntryListOf(w)->visualRect(index).center());
     QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, {}, pos);
 }
 
@@ -115,8 +160,8 @@ void ChangeByKey(DateTimePicker* picker) {
 }
 
 void WaitForTheClock(const CVQTrackDlg& w) {
-    const std::int64_t shown = w.timePicker->GetMoment();
-    QTRY_VERIFY_WITH_TIMEOUT(w.timePicker->GetMoment() > shown, 5000);
+    const std::int64_t shown = TimePickerOf(w)->GetMoment();
+    QTRY_VERIFY_WITH_TIMEOUT(TimePickerOf(w)->GetMoment() > shown, 5000);
 }
 
 bool OpenActive(MainWindowFixture& f) {
@@ -173,8 +218,8 @@ void RunFind(CVQTrackDlg& w, const QString& text, Ending ending, bool matchCase)
         }
         if (find->Result() == kIdOk) {
             // The members hold the fields for OnFind to read.
-            QCOMPARE(QString::fromStdString(find->searchText), text);
-            QCOMPARE(find->matchCase, matchCase ? 1 : 0);
+            QCOMPARE(QString::fromStdString(find->SearchText()), text);
+            QCOMPARE(find->MatchCase(), matchCase);
         }
     });
     ClickThroughWindow(w.Control(MainIds::kFind));

@@ -9,8 +9,24 @@
 
 class DateTimePicker;
 class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
 class QWidget;
+class ReportList;
 class SortedComboBox;
+
+// The main window's controls, found by their template ids.
+ReportList* EntryListOf(const CVQTrackDlg& w);
+SortedComboBox* MedicineComboOf(const CVQTrackDlg& w);
+SortedComboBox* LocationComboOf(const CVQTrackDlg& w);
+QPlainTextEdit* NotesEditOf(const CVQTrackDlg& w);
+QPushButton* SaveButtonOf(const CVQTrackDlg& w);
+QLineEdit* SmbgEditOf(const CVQTrackDlg& w);
+QLineEdit* CaloriesEditOf(const CVQTrackDlg& w);
+QLineEdit* A1cEditOf(const CVQTrackDlg& w);
+QLineEdit* CarbsEditOf(const CVQTrackDlg& w);
+DateTimePicker* DatePickerOf(const CVQTrackDlg& w);
+DateTimePicker* TimePickerOf(const CVQTrackDlg& w);
 
 // What a user does in the main window, through its real controls.
 

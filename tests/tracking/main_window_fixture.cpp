@@ -1,5 +1,7 @@
 #include "main_window_fixture.h"
 
+#include "form_driver.h"
+
 #include "controls.h"
 #include "report_list.h"
 #include "shell/app.h"
@@ -51,7 +53,7 @@ QString SelectedText(const QComboBox* combo) {
 }
 
 std::vector<QStringList> ListedRows(const CVQTrackDlg& window) {
-    const ReportModel* model = window.entryList->Model();
+    const ReportModel* model = EntryListOf(window)->Model();
     std::vector<QStringList> rows;
     for (int row = 0; row < model->ItemCount(); ++row) {
         QStringList cells;
@@ -64,7 +66,7 @@ std::vector<QStringList> ListedRows(const CVQTrackDlg& window) {
 }
 
 int ListedRowOf(const CVQTrackDlg& window, const QString& timestamp) {
-    const ReportModel* model = window.entryList->Model();
+    const ReportModel* model = EntryListOf(window)->Model();
     for (int row = 0; row < model->ItemCount(); ++row) {
         if (model->ItemText(row, 0) == timestamp) {
             return row;

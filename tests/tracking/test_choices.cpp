@@ -28,9 +28,9 @@ class ChoiceTests : public QObject {
             "INSERT INTO medlocation (name) VALUES ('Thigh'), ('-Old scar'), ('arm - left'), "
             "('Abdomen'), ('-'), ('Arm right');");
         QCOMPARE(f.open(), 0);
-        QCOMPARE(ComboItems(f.window->medicineCombo),
+        QCOMPARE(ComboItems(MedicineComboOf(*f.window)),
                  QStringList({"Actrapid", "insulin", "Insulin Glargine", "lantus", "Lantus", "zinc"}));
-        QCOMPARE(ComboItems(f.window->locationCombo),
+        QCOMPARE(ComboItems(LocationComboOf(*f.window)),
                  QStringList({"Abdomen", "arm - left", "Arm right", "Thigh"}));
     }
 
@@ -38,27 +38,58 @@ class ChoiceTests : public QObject {
         MainWindowFixture f(kPlainChoices);
         QCOMPARE(f.open(), 0);
         CVQTrackDlg& w = *f.window;
-        w.smbgEdit->setText("7.5");
-        w.notesEdit->setPlainText("typed");
-        w.locationCombo->setCurrentIndex(1);
-        w.datePicker->SetMoment(0);
-        w.saveButton->setText("Update");
-        w.editEntryId = 12;
-        w.closing = true;
+        // An entry recalled, then gone again, so that the suggestion finds the diary as before.
+        f.db.exec(EntryWithId(12, "2024-01-02 03:04:05", 1, 1));
+        w.RecallEntry(12);
+        QCOMPARE(w.RecalledEntryId(), 12);
+        f.db.exec("DELETE FROM entry;");
+        SmbgEditOf(w)->setText("7.5");
+        NotesEditOf(w)->setPlainText("typed");
+        LocationComboOf(w)->setCurrentIndex(1);
+        DatePickerOf(w)->SetMoment(0);
+        SaveButtonOf(w)->setText("Update");
         f.db.exec("INSERT INTO medtype (name) VALUES ('Apidra');");
 
         f.boxes.clear();
         QTest::mouseClick(w.Control(MainIds::kNewSuggest), Qt::LeftButton);
         QCOMPARE(f.boxes.calls().size(), std::size_t(1));
         QCOMPARE(f.boxes.calls().front().text, kNoRecent);
-        QVERIFY(w.smbgEdit->text().isEmpty());
-        QVERIFY(w.notesEdit->toPlainText().isEmpty());
-        QCOMPARE(w.locationCombo->currentIndex(), -1);
-        QVERIFY(w.datePicker->GetMoment() > 0);
-        QCOMPARE(w.saveButton->text(), QStringLiteral("Add"));
-        QCOMPARE(w.editEntryId, -1);
-        QCOMPARE(w.closing, false);
-        QCOMPARE(ComboItems(w.medicineCombo), QStringList({"Apidra", "Humalog", "Lantus"}));
+        QVERIFY(SmbgEditOf(w)->text().isEmpty());
+        QVERIFY(NotesEditOf(w)->toPlainText().isEmpty());
+        QCOMPARE(LocationComboOf(w)->currentIndex(), -1);
+        QVERIFY(DatePickerOf(w)->GetMoment() > 0);
+        QCOMPARE(SaveButtonOf(w)->text(), QStringLiteral("Add"));
+        QCOMPARE(w.RecalledEntryId(), -1);
+        QCOMPARE(w.Closing(), false);
+        QCOMPARE(ComboItems(MedicineComboOf(w)), QStringList({"Apidra", "Humalog", "Lantus"}));
+    }
+
+    // A reset while the window is being closed ends the close: empty choices warn again.
+    void newSuggestDuringTheCloseQuestionEndsTheClose() {
+        MainWindowFixture f(kPlainChoices);
+        QCOMPARE(f.open(), 0);
+        CVQTrackDlg& w = *f.window;
+        SmbgEditOf(w)->setText("7.5");
+        bool asked = false;
+        bool closingWhenAsked = false;
+        bool closingAfterReset = true;
+        f.boxes.onBox = [&](const MessageBoxCall& box) {
+            if (box.text != QStringLiteral("Discard the entry you have not saved?")) {
+                return;
+            }
+            asked = true;
+            closingWhenAsked = w.Closing();
+            QTest::mouseClick(w.Control(MainIds::kNewSuggest), Qt::LeftButton);
+            closingAfterReset = w.Closing();
+            f.boxes.answerNext(kIdCancel);
+        };
+        w.SendSysCommand(kScClose);
+        f.boxes.onBox = nullptr;
+        QVERIFY(asked);
+        QVERIFY(closingWhenAsked);
+        QVERIFY(!closingAfterReset);
+        QVERIFY(w.IsRunning());
+        QCOMPARE(f.boxes.texts(), QStringList({"Discard the entry you have not saved?", kNoRecent}));
     }
 
     // Until the user changes a picker or recalls an entry, the form is dated by
@@ -77,8 +108,8 @@ class ChoiceTests : public QObject {
         CVQTrackDlg& w = *f.window;
         const auto followsTheClock = [&w] {
             WaitForTheClock(w);
-            QCOMPARE(w.datePicker->GetMoment(), w.timePicker->GetMoment());
-            QVERIFY(w.timePicker->GetMoment() >= QDateTime::currentSecsSinceEpoch() - 1);
+            QCOMPARE(DatePickerOf(w)->GetMoment(), TimePickerOf(w)->GetMoment());
+            QVERIFY(TimePickerOf(w)->GetMoment() >= QDateTime::currentSecsSinceEpoch() - 1);
         };
         followsTheClock();
         if (QTest::currentTestFailed()) {
@@ -86,15 +117,15 @@ class ChoiceTests : public QObject {
         }
         if (change == "recall") {
             Activate(w, 0);
-            QCOMPARE(w.datePicker->GetMoment(), LocalMoment(2011, 3, 5, 8, 4, 9));
+            QCOMPARE(DatePickerOf(w)->GetMoment(), LocalMoment(2011, 3, 5, 8, 4, 9));
         } else {
-            ChangeByKey(change == "date" ? w.datePicker : w.timePicker);
+            ChangeByKey(change == "date" ? DatePickerOf(w) : TimePickerOf(w));
         }
-        const Moment date = w.datePicker->GetMoment();
-        const Moment time = w.timePicker->GetMoment();
+        const Moment date = DatePickerOf(w)->GetMoment();
+        const Moment time = TimePickerOf(w)->GetMoment();
         QTest::qWait(1500);
-        QCOMPARE(w.datePicker->GetMoment(), date);
-        QCOMPARE(w.timePicker->GetMoment(), time);
+        QCOMPARE(DatePickerOf(w)->GetMoment(), date);
+        QCOMPARE(TimePickerOf(w)->GetMoment(), time);
 
         Click(w, MainIds::kNewSuggest);
         followsTheClock();
@@ -107,9 +138,9 @@ class ChoiceTests : public QObject {
         f.window->LoadChoices();
         f.window->LoadEntryList();
         f.window->Diary().Connection().libraryLoaded = true;
-        QCOMPARE(f.window->medicineCombo->count(), 0);
-        QCOMPARE(f.window->locationCombo->count(), 0);
-        QCOMPARE(f.window->entryList->Model()->ItemCount(), 0);
+        QCOMPARE(MedicineComboOf(*f.window)->count(), 0);
+        QCOMPARE(LocationComboOf(*f.window)->count(), 0);
+        QCOMPARE(EntryListOf(*f.window)->Model()->ItemCount(), 0);
         QVERIFY(f.boxes.calls().empty());
     }
 };

@@ -22,9 +22,9 @@ class DeleteTests : public QObject {
         QCOMPARE(f.open(), 0);
         CVQTrackDlg& w = *f.window;
         Activate(w, 1);
-        QCOMPARE(w.editEntryId, 17);
+        QCOMPARE(w.RecalledEntryId(), 17);
         // Edits on screen do not matter: the stored entry goes.
-        Type(w.smbgEdit, "1");
+        Type(SmbgEditOf(w), "1");
 
         f.boxes.answerNext(kIdCancel);
         Click(w, MainIds::kDelete);
@@ -34,8 +34,8 @@ class DeleteTests : public QObject {
         QCOMPARE(question.buttons, MessageButtons::OkCancel);
         QCOMPARE(question.owner, &w);
         QCOMPARE(f.db.rows("SELECT id FROM entry ORDER BY id").size(), std::size_t(2));
-        QCOMPARE(w.editEntryId, 17);
-        QCOMPARE(w.smbgEdit->text(), QStringLiteral("1"));
+        QCOMPARE(w.RecalledEntryId(), 17);
+        QCOMPARE(SmbgEditOf(w)->text(), QStringLiteral("1"));
 
         f.boxes.clear();
         f.boxes.answerNext(kIdOk);
@@ -45,7 +45,7 @@ class DeleteTests : public QObject {
         QCOMPARE(f.boxes.calls().back().owner, &w);
         QCOMPARE(f.db.rows("SELECT id FROM entry"), (std::vector<TempDatabase::Row>{{"18"}}));
         QCOMPARE(Shown(w), Form());
-        QCOMPARE(w.saveButton->text(), QStringLiteral("Add"));
+        QCOMPARE(SaveButtonOf(w)->text(), QStringLiteral("Add"));
         const auto listed = ListedRows(w);
         QCOMPARE(listed.size(), std::size_t(1));
         QCOMPARE(listed[0][0], QStringLiteral("2011-03-06 08:00:00"));
@@ -71,8 +71,8 @@ class DeleteTests : public QObject {
         QCOMPARE(f.boxes.texts().size(), 2);
         QCOMPARE(f.boxes.texts().back(),
                  QStringLiteral("Error while Query Execution...\nDELETE FROM entry where entry.id=17"));
-        QCOMPARE(w.editEntryId, 17);
-        QCOMPARE(w.saveButton->text(), QStringLiteral("Update"));
+        QCOMPARE(w.RecalledEntryId(), 17);
+        QCOMPARE(SaveButtonOf(w)->text(), QStringLiteral("Update"));
         QCOMPARE(ListedRows(w).size(), std::size_t(1));
         QCOMPARE(f.db.rows("SELECT id FROM entry").size(), std::size_t(1));
     }

@@ -29,7 +29,7 @@ class EntryListTests : public QObject {
         };
         QCOMPARE(ListedRows(*f.window), expected);
 
-        const ReportModel* model = f.window->entryList->Model();
+        const ReportModel* model = EntryListOf(*f.window)->Model();
         const QStringList headings{"Timestamp", "Medicine", "Location", "SMBG", "Cal", "Carbs"};
         QCOMPARE(model->columnCount(), int(headings.size()));
         for (int column = 0; column < model->columnCount(); ++column) {
@@ -79,9 +79,9 @@ class EntryListTests : public QObject {
         CVQTrackDlg& w = *f.window;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QScrollBar* scroll = w.entryList->verticalScrollBar();
+        QScrollBar* scroll = EntryListOf(w)->verticalScrollBar();
         QVERIFY(scroll->maximum() > 0);
-        w.entryList->scrollToBottom();
+        EntryListOf(w)->scrollToBottom();
         QCOMPARE(scroll->value(), scroll->maximum());
         if (action == "add") {
             Fill(w, {"Lantus", "Thigh left", "5", "", "", "", ""});
@@ -90,7 +90,7 @@ class EntryListTests : public QObject {
         } else if (action == "new") {
             Click(w, MainIds::kNewSuggest);
         } else if (action == "delete") {
-            Activate(w, w.entryList->Model()->ItemCount() - 1);
+            Activate(w, EntryListOf(w)->Model()->ItemCount() - 1);
             f.boxes.answerNext(kIdOk);
             Click(w, MainIds::kDelete);
             QCOMPARE(f.boxes.texts().last(), QStringLiteral("Deleted!"));
@@ -99,15 +99,15 @@ class EntryListTests : public QObject {
         }
         QVERIFY(scroll->maximum() > 0);
         QCOMPARE(scroll->value(), 0);
-        const QRect top = w.entryList->visualRect(w.entryList->model()->index(0, 0));
-        QVERIFY(w.entryList->viewport()->rect().contains(top));
+        const QRect top = EntryListOf(w)->visualRect(EntryListOf(w)->model()->index(0, 0));
+        QVERIFY(EntryListOf(w)->viewport()->rect().contains(top));
     }
 
     void emptyDiaryShowsHeadingsOnly() {
         MainWindowFixture f(kPlainChoices);
         QCOMPARE(f.open(), 0);
-        QCOMPARE(f.window->entryList->Model()->ItemCount(), 0);
-        QCOMPARE(f.window->entryList->Model()->columnCount(), 6);
+        QCOMPARE(EntryListOf(*f.window)->Model()->ItemCount(), 0);
+        QCOMPARE(EntryListOf(*f.window)->Model()->columnCount(), 6);
     }
 };
 

@@ -48,7 +48,7 @@ class FieldCheckTests : public QObject {
         field->setFocus(Qt::MouseFocusReason);
         Enter(field, typed);
         // Leave it for a field that checks nothing.
-        QWidget* away = w.notesEdit;
+        QWidget* away = NotesEditOf(w);
         for (int round = 0; round < 2; ++round) {
             away->setFocus(Qt::TabFocusReason);
             if (message.isEmpty()) {
@@ -94,7 +94,7 @@ class FieldCheckTests : public QObject {
         combo->hidePopup();
         QVERIFY(f.boxes.calls().empty());
         for (int round = 1; round <= 2; ++round) {
-            w.smbgEdit->setFocus(Qt::TabFocusReason);
+            SmbgEditOf(w)->setFocus(Qt::TabFocusReason);
             QCOMPARE(f.boxes.texts(), QStringList(round, message));
             QCOMPARE(f.boxes.calls().back().owner, &w);
             QCOMPARE(w.focusWidget(), combo);
@@ -102,9 +102,9 @@ class FieldCheckTests : public QObject {
         }
         // With a choice made, leaving says nothing.
         combo->setCurrentIndex(0);
-        w.smbgEdit->setFocus(Qt::TabFocusReason);
+        SmbgEditOf(w)->setFocus(Qt::TabFocusReason);
         QCOMPARE(f.boxes.calls().size(), std::size_t(2));
-        QCOMPARE(w.focusWidget(), w.smbgEdit);
+        QCOMPARE(w.focusWidget(), SmbgEditOf(w));
     }
 };
 

@@ -211,7 +211,7 @@ class FindTests : public QObject {
 
         RunFind(*f.window, text, Ending::FindButton, matchCase);
         QCOMPARE(ListedRows(*f.window), RowsOf(found));
-        QCOMPARE(QString::fromStdString(f.window->findText), text);
+        QCOMPARE(QString::fromStdString(f.window->FindText()), text);
         // A search changes nothing, says nothing.
         QVERIFY(f.boxes.calls().empty());
         QCOMPARE(f.db.rows(kStoredEntries), entries);
@@ -240,11 +240,11 @@ class FindTests : public QObject {
         RunFind(w, "pizza", static_cast<Ending>(ending));
         if (accepted) {
             QCOMPARE(ListedRows(w), RowsOf({"2021-03-05 12:00:00"}));
-            QCOMPARE(w.findText, "pizza");
+            QCOMPARE(w.FindText(), "pizza");
         } else {
             // Cancelled: the last search result and its text stay.
             QCOMPARE(ListedRows(w), RowsOf({"2021-03-04 08:00:00"}));
-            QCOMPARE(w.findText, "breakfast");
+            QCOMPARE(w.FindText(), "breakfast");
         }
         QVERIFY(f.boxes.calls().empty());
     }
@@ -260,7 +260,7 @@ class FindTests : public QObject {
 
         RunFind(w, "");
         QCOMPARE(ListedRows(w), atStart);
-        QCOMPARE(w.findText, "");
+        QCOMPARE(w.FindText(), "");
         QVERIFY(f.boxes.calls().empty());
     }
 
@@ -280,7 +280,7 @@ class FindTests : public QObject {
         ClickThroughWindow(w.Control(MainIds::kFind));
         QCOMPARE(driver.captions(), QStringList{"Find Entry"});
         QCOMPARE(ListedRows(w), RowsOf({"2021-03-05 12:00:00"}));
-        QCOMPARE(w.findText, "Mario");
+        QCOMPARE(w.FindText(), "Mario");
     }
 
     void searchWithoutTheDiary_data() {
@@ -308,9 +308,9 @@ class FindTests : public QObject {
         RunFind(w, "breakfast");
         w.Diary().Connection().libraryLoaded = loaded;
         // Emptied, not left showing the entries of before; and no message.
-        QCOMPARE(w.entryList->Model()->ItemCount(), 0);
+        QCOMPARE(EntryListOf(w)->Model()->ItemCount(), 0);
         QVERIFY(f.boxes.calls().empty());
-        QCOMPARE(w.findText, "breakfast");
+        QCOMPARE(w.FindText(), "breakfast");
     }
 };
 

@@ -161,7 +161,7 @@ class MainWindowTests : public QObject {
         QCOMPARE(created, -1);
         QCOMPARE(f.window->Exec(), -1);
         QVERIFY(!f.window->isVisible());
-        QCOMPARE(f.window->entryList, nullptr);
+        QCOMPARE(EntryListOf(*f.window), nullptr);
         QCOMPARE(f.boxes.calls().size(), std::size_t(1));
         const MessageBoxCall& box = f.boxes.calls().front();
         QCOMPARE(box.text, message);
@@ -178,17 +178,17 @@ class MainWindowTests : public QObject {
         CVQTrackDlg& w = *f.window;
         QVERIFY(w.isVisible());
         QVERIFY(f.boxes.calls().empty());
-        QVERIFY(w.datePicker->GetMoment() >= before && w.datePicker->GetMoment() <= after);
-        QCOMPARE(w.timePicker->GetMoment(), w.datePicker->GetMoment());
-        for (QLineEdit* field : {w.smbgEdit, w.caloriesEdit, w.a1cEdit, w.carbsEdit}) {
+        QVERIFY(DatePickerOf(w)->GetMoment() >= before && DatePickerOf(w)->GetMoment() <= after);
+        QCOMPARE(TimePickerOf(w)->GetMoment(), DatePickerOf(w)->GetMoment());
+        for (QLineEdit* field : {SmbgEditOf(w), CaloriesEditOf(w), A1cEditOf(w), CarbsEditOf(w)}) {
             QVERIFY(field->text().isEmpty());
         }
-        QVERIFY(w.notesEdit->toPlainText().isEmpty());
-        QCOMPARE(w.medicineCombo->currentIndex(), -1);
-        QCOMPARE(w.locationCombo->currentIndex(), -1);
-        QCOMPARE(w.saveButton->text(), QStringLiteral("Add"));
-        QCOMPARE(w.editEntryId, -1);
-        QCOMPARE(w.closing, false);
+        QVERIFY(NotesEditOf(w)->toPlainText().isEmpty());
+        QCOMPARE(MedicineComboOf(w)->currentIndex(), -1);
+        QCOMPARE(LocationComboOf(w)->currentIndex(), -1);
+        QCOMPARE(SaveButtonOf(w)->text(), QStringLiteral("Add"));
+        QCOMPARE(w.RecalledEntryId(), -1);
+        QCOMPARE(w.Closing(), false);
     }
 
     void closingEndsTheRun_data() {
@@ -206,11 +206,11 @@ class MainWindowTests : public QObject {
         QCOMPARE(f.open(), 0);
         CVQTrackDlg& w = *f.window;
         // A drop-down left empty must not hold up closing.
-        QCOMPARE(w.medicineCombo->currentIndex(), -1);
-        w.medicineCombo->setFocus();
+        QCOMPARE(MedicineComboOf(w)->currentIndex(), -1);
+        MedicineComboOf(w)->setFocus();
         QTimer::singleShot(0, &w, [&] { CloseAs(w, how); });
         QCOMPARE(w.Exec(), kIdCancel);
-        QCOMPARE(w.closing, closing);
+        QCOMPARE(w.Closing(), closing);
         QVERIFY(!w.isVisible());
         QVERIFY(f.boxes.calls().empty());
     }
@@ -243,17 +243,17 @@ class MainWindowTests : public QObject {
         QCOMPARE(f.open(), 0);
         CVQTrackDlg& w = *f.window;
         if (change == "number") {
-            Type(w.smbgEdit, "5");
+            Type(SmbgEditOf(w), "5");
         } else if (change == "site") {
-            Pick(w.locationCombo, "Thigh left");
+            Pick(LocationComboOf(w), "Thigh left");
         } else if (change == "notes") {
-            Keys(w.notesEdit, "x");
+            Keys(NotesEditOf(w), "x");
         } else if (change == "date") {
-            ChangeByKey(w.datePicker);
+            ChangeByKey(DatePickerOf(w));
         } else {
             Activate(w, 0);
-            QCOMPARE(w.editEntryId, 5);
-            Type(w.carbsEdit, "9");
+            QCOMPARE(w.RecalledEntryId(), 5);
+            Type(CarbsEditOf(w), "9");
         }
         f.boxes.answerNext(answer);
         bool runningAfterwards = false;
@@ -273,7 +273,7 @@ class MainWindowTests : public QObject {
         // kIdOk: ended by the test, after the question kept it running.
         QCOMPARE(ended, answer == kIdOk ? int(kIdCancel) : int(kIdOk));
         if (answer == kIdCancel) {
-            QCOMPARE(w.closing, false);
+            QCOMPARE(w.Closing(), false);
         }
     }
 
@@ -295,15 +295,15 @@ class MainWindowTests : public QObject {
             WaitForTheClock(w);
         } else if (state == "recalled") {
             Activate(w, 0);
-            QCOMPARE(w.editEntryId, 5);
+            QCOMPARE(w.RecalledEntryId(), 5);
         } else if (state == "saved") {
             Fill(w, {"Lantus", "Thigh left", "5", "", "", "", "n"});
             Click(w, MainIds::kSave);
             QCOMPARE(OnlyBox(f.boxes).text, kSaved);
             f.boxes.clear();
         } else {
-            Type(w.smbgEdit, "5");
-            Type(w.smbgEdit, "");
+            Type(SmbgEditOf(w), "5");
+            Type(SmbgEditOf(w), "");
         }
         QTimer::singleShot(0, &w, [&] { QTest::keyClick(&w, Qt::Key_Escape); });
         QCOMPARE(w.Exec(), kIdCancel);
@@ -321,8 +321,8 @@ class MainWindowTests : public QObject {
         MainWindowFixture f(kPlainChoices + Entry("2024-05-01 08:00:00", 1, 3));
         QCOMPARE(f.open(), 0);
         CVQTrackDlg& w = *f.window;
-        w.smbgEdit->setText("6.0");
-        w.locationCombo->setCurrentIndex(2);
+        SmbgEditOf(w)->setText("6.0");
+        LocationComboOf(w)->setCurrentIndex(2);
         QString caption;
         QStringList texts;
         QWidget* owner = nullptr;
@@ -355,8 +355,8 @@ class MainWindowTests : public QObject {
         QCOMPARE(modality, Qt::WindowModal);
         // Nothing in the main window changed, and New/Suggest was not reached.
         QVERIFY(f.boxes.calls().empty());
-        QCOMPARE(w.smbgEdit->text(), QStringLiteral("6.0"));
-        QCOMPARE(w.locationCombo->currentIndex(), 2);
+        QCOMPARE(SmbgEditOf(w)->text(), QStringLiteral("6.0"));
+        QCOMPARE(LocationComboOf(w)->currentIndex(), 2);
         QVERIFY(w.IsRunning());
     }
 

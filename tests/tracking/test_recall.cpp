@@ -27,16 +27,16 @@ class RecallTests : public QObject {
         CVQTrackDlg& w = *f.window;
         Activate(w, 1); // newest first: the older entry is second
         QVERIFY(f.boxes.calls().empty());
-        QCOMPARE(w.editEntryId, 7);
-        QCOMPARE(w.saveButton->text(), QStringLiteral("Update"));
+        QCOMPARE(w.RecalledEntryId(), 7);
+        QCOMPARE(SaveButtonOf(w)->text(), QStringLiteral("Update"));
         // Stored reals come back in the record set's text form.
         QCOMPARE(Shown(w), (Form{"Insulin Glargine", "O'Brien spot", "5.500000", "300", "7", "45",
                                  "line one\nline 'two'"}));
         const Moment stored = LocalMoment(2011, 3, 5, 8, 4, 9);
-        QCOMPARE(w.datePicker->GetMoment(), stored);
-        QCOMPARE(w.timePicker->GetMoment(), stored);
-        QCOMPARE(w.datePicker->date(), QDate(2011, 3, 5));
-        QCOMPARE(w.timePicker->time(), QTime(8, 4, 9));
+        QCOMPARE(DatePickerOf(w)->GetMoment(), stored);
+        QCOMPARE(TimePickerOf(w)->GetMoment(), stored);
+        QCOMPARE(DatePickerOf(w)->date(), QDate(2011, 3, 5));
+        QCOMPARE(TimePickerOf(w)->time(), QTime(8, 4, 9));
     }
 
     // The narrow number fields show a recalled value from its start: the end
@@ -85,10 +85,10 @@ class RecallTests : public QObject {
         CVQTrackDlg& w = *f.window;
         Activate(w, row);
         QVERIFY(f.boxes.calls().empty());
-        QCOMPARE(w.editEntryId, id);
+        QCOMPARE(w.RecalledEntryId(), id);
         QCOMPARE(Shown(w), form);
-        QCOMPARE(w.datePicker->GetMoment(), stored.toSecsSinceEpoch());
-        QCOMPARE(w.timePicker->GetMoment(), stored.toSecsSinceEpoch());
+        QCOMPARE(DatePickerOf(w)->GetMoment(), stored.toSecsSinceEpoch());
+        QCOMPARE(TimePickerOf(w)->GetMoment(), stored.toSecsSinceEpoch());
     }
 
     // The drop-downs select the stored name itself or nothing, so that an
@@ -113,18 +113,18 @@ class RecallTests : public QObject {
         QCOMPARE(f.open(), 0);
         CVQTrackDlg& w = *f.window;
         // Choices made before the recall must not survive it.
-        Pick(w.medicineCombo, "Nurse's mix");
-        Pick(w.locationCombo, "Thigh");
+        Pick(MedicineComboOf(w), "Nurse's mix");
+        Pick(LocationComboOf(w), "Thigh");
         Activate(w, 0);
-        QCOMPARE(SelectedText(w.medicineCombo), medicine);
-        QCOMPARE(SelectedText(w.locationCombo), location);
+        QCOMPARE(SelectedText(MedicineComboOf(w)), medicine);
+        QCOMPARE(SelectedText(LocationComboOf(w)), location);
         Click(w, MainIds::kSave);
         const auto row = f.db.rows("SELECT medid, locid FROM entry");
         QCOMPARE(row, (std::vector<TempDatabase::Row>{{std::to_string(medid), std::to_string(locid)}}));
         QCOMPARE(OnlyBox(f.boxes).text, location.isEmpty() ? kNotFilled : kSaved);
         if (location.isEmpty()) {
             // Picking a site then stores it over the same entry.
-            Pick(w.locationCombo, "Thigh");
+            Pick(LocationComboOf(w), "Thigh");
             Click(w, MainIds::kSave);
             QCOMPARE(f.db.rows("SELECT id, locid FROM entry"), (std::vector<TempDatabase::Row>{{"5", "2"}}));
         }
@@ -191,12 +191,12 @@ class RecallTests : public QObject {
             const int row = rowOf(entry);
             QVERIFY(row >= 0);
             Activate(w, row);
-            QCOMPARE(w.editEntryId, entry.id);
-            QCOMPARE(SelectedText(w.medicineCombo), entry.medicine);
-            QCOMPARE(w.notesEdit->toPlainText(), entry.notes);
-            QCOMPARE(w.saveButton->text(), QStringLiteral("Update"));
+            QCOMPARE(w.RecalledEntryId(), entry.id);
+            QCOMPARE(SelectedText(MedicineComboOf(w)), entry.medicine);
+            QCOMPARE(NotesEditOf(w)->toPlainText(), entry.notes);
+            QCOMPARE(SaveButtonOf(w)->text(), QStringLiteral("Update"));
             const QString smbg = QString::number(11 + i);
-            Type(w.smbgEdit, smbg);
+            Type(SmbgEditOf(w), smbg);
             f.boxes.clear();
             Click(w, MainIds::kSave);
             QCOMPARE(OnlyBox(f.boxes).text, kSaved);
@@ -212,7 +212,7 @@ class RecallTests : public QObject {
             const int row = rowOf(entry);
             QVERIFY(row >= 0);
             Activate(w, row);
-            QCOMPARE(w.editEntryId, entry.id);
+            QCOMPARE(w.RecalledEntryId(), entry.id);
             f.boxes.clear();
             f.boxes.answerNext(kIdOk);
             Click(w, MainIds::kDelete);
@@ -230,16 +230,16 @@ class RecallTests : public QObject {
         MainWindowFixture f(kAwkwardChoices + EntryWithId(9, "2011-13-45 99:00:00", 1, 2, "odd"));
         QCOMPARE(f.open(), 0);
         CVQTrackDlg& w = *f.window;
-        const Moment before = w.datePicker->GetMoment();
+        const Moment before = DatePickerOf(w)->GetMoment();
         Activate(w, 0);
         const MessageBoxCall box = OnlyBox(f.boxes);
         QCOMPARE(box.owner, &w);
         QCOMPARE(box.caption, QStringLiteral("tresvane"));
         QVERIFY2(box.text.contains("2011-13-45 99:00:00") && box.text.contains("9"), qPrintable(box.text));
-        QCOMPARE(w.datePicker->GetMoment(), before);
-        QCOMPARE(w.timePicker->GetMoment(), before);
-        QCOMPARE(w.editEntryId, 9);
-        QCOMPARE(w.notesEdit->toPlainText(), QStringLiteral("odd"));
+        QCOMPARE(DatePickerOf(w)->GetMoment(), before);
+        QCOMPARE(TimePickerOf(w)->GetMoment(), before);
+        QCOMPARE(w.RecalledEntryId(), 9);
+        QCOMPARE(NotesEditOf(w)->toPlainText(), QStringLiteral("odd"));
         // The record set was closed: the next query runs.
         QVERIFY(!w.Diary().Records().hasResult);
         w.LoadEntryList();
@@ -259,8 +259,8 @@ class RecallTests : public QObject {
         }
         QVERIFY(f.boxes.calls().empty());
         QCOMPARE(Shown(w), typed);
-        QCOMPARE(w.editEntryId, -1);
-        QCOMPARE(w.saveButton->text(), QStringLiteral("Update"));
+        QCOMPARE(w.RecalledEntryId(), -1);
+        QCOMPARE(SaveButtonOf(w)->text(), QStringLiteral("Update"));
     }
 };
 

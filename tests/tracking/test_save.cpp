@@ -34,8 +34,8 @@ class SaveTests : public QObject {
         QCOMPARE(f.open(), 0);
         CVQTrackDlg& w = *f.window;
         const Moment moment = LocalMoment(2011, 3, 5, 8, 4, 9);
-        w.datePicker->SetMoment(moment);
-        w.timePicker->SetMoment(moment);
+        DatePickerOf(w)->SetMoment(moment);
+        TimePickerOf(w)->SetMoment(moment);
         Fill(w, {"Nurse's mix", "O'Brien spot", "1", "2", "3", "4",
                  "took it \"late\", didn't eat\nsecond line; -- 'x'"});
         const qint64 before = QDateTime::currentSecsSinceEpoch();
@@ -53,10 +53,10 @@ class SaveTests : public QObject {
                                              "took it late, didn't eat\nsecond line; -- 'x'"}));
         // The form is ready for the next entry, dated now.
         QCOMPARE(Shown(w), Form());
-        QCOMPARE(w.saveButton->text(), QStringLiteral("Add"));
-        QCOMPARE(w.editEntryId, -1);
-        QVERIFY(w.datePicker->GetMoment() >= before && w.datePicker->GetMoment() <= after);
-        QCOMPARE(w.timePicker->GetMoment(), w.datePicker->GetMoment());
+        QCOMPARE(SaveButtonOf(w)->text(), QStringLiteral("Add"));
+        QCOMPARE(w.RecalledEntryId(), -1);
+        QVERIFY(DatePickerOf(w)->GetMoment() >= before && DatePickerOf(w)->GetMoment() <= after);
+        QCOMPARE(TimePickerOf(w)->GetMoment(), DatePickerOf(w)->GetMoment());
         const auto listed = ListedRows(w);
         QCOMPARE(listed.size(), std::size_t(1));
         QCOMPARE(listed[0],
@@ -74,7 +74,7 @@ class SaveTests : public QObject {
         CVQTrackDlg& w = *f.window;
         Form form{"Insulin", "Thigh", "", "1", "1", "1", "n"};
         Fill(w, form);
-        Enter(w.smbgEdit, number.typed);
+        Enter(SmbgEditOf(w), number.typed);
         form.smbg = number.typed;
         Click(w, MainIds::kSave);
 
@@ -86,7 +86,7 @@ class SaveTests : public QObject {
             QVERIFY(f.db.rows("SELECT * FROM entry").empty());
             // Nothing the user typed is lost.
             QCOMPARE(Shown(w), form);
-            QCOMPARE(w.saveButton->text(), QStringLiteral("Add"));
+            QCOMPARE(SaveButtonOf(w)->text(), QStringLiteral("Add"));
         } else {
             QCOMPARE(box.text, kSaved);
             const QString wrong = StoredNumberMismatch(f.db, "plvl", number.stored);
@@ -172,8 +172,8 @@ class SaveTests : public QObject {
         QCOMPARE(f.open(), 0);
         CVQTrackDlg& w = *f.window;
         const Moment moment = LocalMoment(2015, 6, 1, 12, 30, 0);
-        w.datePicker->SetMoment(moment);
-        w.timePicker->SetMoment(moment);
+        DatePickerOf(w)->SetMoment(moment);
+        TimePickerOf(w)->SetMoment(moment);
         Fill(w, {"Nurse's mix", "Thigh", "5", "", "", "", ""});
         const qint64 before = QDateTime::currentSecsSinceEpoch();
         Click(w, MainIds::kSave);
@@ -181,13 +181,13 @@ class SaveTests : public QObject {
         QCOMPARE(OnlyBox(f.boxes).text, kSaved);
         QCOMPARE(f.db.rows("SELECT ts FROM entry"),
                  (std::vector<TempDatabase::Row>{{"2015-06-01 12:30:00"}}));
-        for (const DateTimePicker* picker : {w.datePicker, w.timePicker}) {
+        for (const DateTimePicker* picker : {DatePickerOf(w), TimePickerOf(w)}) {
             QVERIFY2(picker->GetMoment() >= before && picker->GetMoment() <= after,
                      qPrintable(picker->dateTime().toString()));
         }
-        QCOMPARE(SelectedText(w.medicineCombo), lastmed > 0 ? QStringLiteral("Nurse's mix") : QString());
-        QCOMPARE(w.smbgEdit->text(), QString());
-        QCOMPARE(w.saveButton->text(), QStringLiteral("Add"));
+        QCOMPARE(SelectedText(MedicineComboOf(w)), lastmed > 0 ? QStringLiteral("Nurse's mix") : QString());
+        QCOMPARE(SmbgEditOf(w)->text(), QString());
+        QCOMPARE(SaveButtonOf(w)->text(), QStringLiteral("Add"));
     }
 
     void saveWithoutTheFileSaysNothing() {
@@ -210,23 +210,23 @@ class SaveTests : public QObject {
         QCOMPARE(f.open(), 0);
         CVQTrackDlg& w = *f.window;
         Activate(w, 1);
-        Pick(w.locationCombo, "Abdomen");
-        Type(w.smbgEdit, "6.1");
-        Type(w.caloriesEdit, "");
+        Pick(LocationComboOf(w), "Abdomen");
+        Type(SmbgEditOf(w), "6.1");
+        Type(CaloriesEditOf(w), "");
         Click(w, MainIds::kSave);
         // On an update an empty number is refused; the form and the recall stay.
         QCOMPARE(OnlyBox(f.boxes).text, kNotFilled);
-        QCOMPARE(w.editEntryId, 7);
-        QCOMPARE(w.saveButton->text(), QStringLiteral("Update"));
-        QCOMPARE(w.caloriesEdit->text(), QString());
-        Type(w.caloriesEdit, "250");
+        QCOMPARE(w.RecalledEntryId(), 7);
+        QCOMPARE(SaveButtonOf(w)->text(), QStringLiteral("Update"));
+        QCOMPARE(CaloriesEditOf(w)->text(), QString());
+        Type(CaloriesEditOf(w), "250");
         Click(w, MainIds::kSave);
         QCOMPARE(f.boxes.texts(), (QStringList{kNotFilled, kSaved}));
         QCOMPARE(f.db.rows("SELECT id, ts, medid, locid, plvl, plvlprv FROM entry ORDER BY id"),
                  (std::vector<TempDatabase::Row>{{"7", "2011-03-05 08:04:09", "2", "1", "6.1", "250"},
                                                  {"8", "2011-03-06 09:00:00", "1", "1", "5.5", "300"}}));
-        QCOMPARE(w.editEntryId, -1);
-        QCOMPARE(w.saveButton->text(), QStringLiteral("Add"));
+        QCOMPARE(w.RecalledEntryId(), -1);
+        QCOMPARE(SaveButtonOf(w)->text(), QStringLiteral("Add"));
     }
 
     // Deleted elsewhere after the recall: the correction is not reported saved.
@@ -235,7 +235,7 @@ class SaveTests : public QObject {
         QCOMPARE(f.open(), 0);
         CVQTrackDlg& w = *f.window;
         Activate(w, 0);
-        Type(w.smbgEdit, "9");
+        Type(SmbgEditOf(w), "9");
         f.db.exec("DELETE FROM entry;");
         const Form typed = Shown(w);
         Click(w, MainIds::kSave);
@@ -245,8 +245,8 @@ class SaveTests : public QObject {
         QCOMPARE(box.owner, nullptr);
         QVERIFY(f.db.rows(kStored).empty());
         QCOMPARE(Shown(w), typed);
-        QCOMPARE(w.editEntryId, 7);
-        QCOMPARE(w.saveButton->text(), QStringLiteral("Update"));
+        QCOMPARE(w.RecalledEntryId(), 7);
+        QCOMPARE(SaveButtonOf(w)->text(), QStringLiteral("Update"));
     }
 
     // Sound values the file refuses name the file, not the fields.
@@ -257,11 +257,11 @@ class SaveTests : public QObject {
         QCOMPARE(f.open(), 0);
         CVQTrackDlg& w = *f.window;
         Activate(w, 0);
-        Type(w.smbgEdit, "9");
+        Type(SmbgEditOf(w), "9");
         Click(w, MainIds::kSave);
         QCOMPARE(OnlyBox(f.boxes).text, kNotWritten);
-        QCOMPARE(w.editEntryId, 7);
-        QCOMPARE(w.smbgEdit->text(), QStringLiteral("9"));
+        QCOMPARE(w.RecalledEntryId(), 7);
+        QCOMPARE(SmbgEditOf(w)->text(), QStringLiteral("9"));
         QCOMPARE(f.db.rows("SELECT plvl FROM entry"), (std::vector<TempDatabase::Row>{{"5.5"}}));
     }
 };

@@ -50,9 +50,9 @@ class SuggestionTests : public QObject {
         QFETCH(int, warnTime);
         MainWindowFixture f(kPlainChoices + setup.toStdString() + ";");
         QCOMPARE(f.open(), 0);
-        QCOMPARE(f.window->prefLastMed, lastMed);
-        QCOMPARE(f.window->prefNextLoc, nextLoc);
-        QCOMPARE(f.window->prefWarnTime, warnTime);
+        QCOMPARE(f.window->PrefLastMed(), lastMed);
+        QCOMPARE(f.window->PrefNextLoc(), nextLoc);
+        QCOMPARE(f.window->PrefWarnTime(), warnTime);
     }
 
     void preferencesThatCannotBeReadAreKept() {
@@ -62,7 +62,7 @@ class SuggestionTests : public QObject {
         f.window->Diary().Connection().libraryLoaded = false;
         f.window->LoadPreferences();
         f.window->Diary().Connection().libraryLoaded = true;
-        QCOMPARE(f.window->prefLastMed, 1);
+        QCOMPARE(f.window->PrefLastMed(), 1);
         QCOMPARE(f.boxes.calls().size(), std::size_t(1));
         const MessageBoxCall& box = f.boxes.calls().front();
         QCOMPARE(box.text, QStringLiteral("Error: Problem loading preferences."));
@@ -110,29 +110,31 @@ class SuggestionTests : public QObject {
                             "; INSERT INTO medlocation (id, name) VALUES (1, 'Arm');" +
                             entries.toStdString() + Prefs(lastmed, 0));
         QCOMPARE(f.open(), 0);
-        QCOMPARE(f.window->prefLastMed, lastmed);
-        QCOMPARE(SelectedText(f.window->medicineCombo), selected);
+        QCOMPARE(f.window->PrefLastMed(), lastmed);
+        QCOMPARE(SelectedText(MedicineComboOf(*f.window)), selected);
         // Every form reset selects it again.
-        f.window->medicineCombo->setCurrentIndex(-1);
+        MedicineComboOf(*f.window)->setCurrentIndex(-1);
         f.window->LoadChoices();
-        QCOMPARE(SelectedText(f.window->medicineCombo), selected);
-        QCOMPARE(f.window->medicineCombo->currentIndex() >= 0, !selected.isEmpty());
+        QCOMPARE(SelectedText(MedicineComboOf(*f.window)), selected);
+        QCOMPARE(MedicineComboOf(*f.window)->currentIndex() >= 0, !selected.isEmpty());
     }
 
     void preselectionKeepsTheTypedForm() {
         MainWindowFixture f(kPlainChoices + Entry("2023-01-02 08:00:00", 2, 1) + Prefs(1, 0));
         QCOMPARE(f.open(), 0);
         CVQTrackDlg& w = *f.window;
-        w.smbgEdit->setText("8.1");
-        w.notesEdit->setPlainText("kept");
-        w.datePicker->SetMoment(1000000);
-        w.medicineCombo->setCurrentIndex(-1);
+        SmbgEditOf(w)->setText("8.1");
+        NotesEditOf(w)->setPlainText("kept");
+        DatePickerOf(w)->SetMoment(1000000);
+        MedicineComboOf(w)->setCurrentIndex(-1);
         w.PreselectLastMedicine();
-        QCOMPARE(SelectedText(w.medicineCombo), QStringLiteral("Humalog"));
-        QCOMPARE(w.smbgEdit->text(), QStringLiteral("8.1"));
-        QCOMPARE(w.notesEdit->toPlainText(), QStringLiteral("kept"));
-        QCOMPARE(w.datePicker->GetMoment(), 1000000);
-        QCOMPARE(w.smbgText, "8.1");
+        QCOMPARE(SelectedText(MedicineComboOf(w)), QStringLiteral("Humalog"));
+        QCOMPARE(SmbgEditOf(w)->text(), QStringLiteral("8.1"));
+        QCOMPARE(NotesEditOf(w)->toPlainText(), QStringLiteral("kept"));
+        QCOMPARE(DatePickerOf(w)->GetMoment(), 1000000);
+        // What was read from the form goes back into it unchanged.
+        QVERIFY(w.UpdateData(false));
+        QCOMPARE(SmbgEditOf(w)->text(), QStringLiteral("8.1"));
     }
 
     void suggestsTheSitesRestedLongest_data() {
@@ -238,8 +240,8 @@ class SuggestionTests : public QObject {
         bool listFilledBeforeBox = true;
         f.boxes.onBox = [&](const MessageBoxCall&) {
             // The suggestion comes after the form reset and before the list.
-            listFilledBeforeBox = f.window->entryList->Model()->ItemCount() > 0;
-            QCOMPARE(ComboItems(f.window->locationCombo).size(), 4);
+            listFilledBeforeBox = EntryListOf(*f.window)->Model()->ItemCount() > 0;
+            QCOMPARE(ComboItems(LocationComboOf(*f.window)).size(), 4);
         };
         QCOMPARE(f.open(), 0);
         QCOMPARE(int(f.boxes.calls().size()), boxes);
@@ -249,7 +251,7 @@ class SuggestionTests : public QObject {
                      Suggestion({"Abdomen left", "Abdomen right", "Thigh right"}));
             QVERIFY(!listFilledBeforeBox);
         }
-        QCOMPARE(f.window->entryList->Model()->ItemCount(), 1);
+        QCOMPARE(EntryListOf(*f.window)->Model()->ItemCount(), 1);
     }
 
     void suggestionBoxLeavesTheWindowUsable() {

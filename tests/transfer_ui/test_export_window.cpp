@@ -4,6 +4,7 @@
 
 #include "controls.h"
 #include "resources/main_ids.h"
+#include "resources/transfer_ids.h"
 
 #include <QDate>
 #include <QDir>
@@ -32,9 +33,9 @@ void ExportThroughWindow(TransferFixture& f, const QString& path, const QDate& f
     driver.next([&](CDialog& dialog) {
         CVQExportDlg& exportChoice = AsExport(dialog);
         if (from.isValid()) {
-            ChooseItem(exportChoice.whatCombo, QStringLiteral("Between dates"));
-            exportChoice.fromPicker->setDate(from);
-            exportChoice.toPicker->setDate(to);
+            ChooseItem(ComboOf(exportChoice, ExportIds::kWhat), QStringLiteral("Between dates"));
+            PickerOf(exportChoice, ExportIds::kFrom)->setDate(from);
+            PickerOf(exportChoice, ExportIds::kTo)->setDate(to);
         }
         ClickControl(dialog, kIdOk);
         // A failed export keeps the window for another try.

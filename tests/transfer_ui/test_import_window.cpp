@@ -1,6 +1,7 @@
 // Import through the window: the preview's counts, refused rows and names
 // before anything is written, the choices it offers, another program's CSV
 // through the guessed mapping, and a large file's progress and Cancel.
+#include "form_driver.h"
 #include "transfer_ui_fixture.h"
 
 #include "background_work.h"
@@ -66,10 +67,11 @@ class ImportWindowTests : public QObject {
             QCOMPARE(ReadFile(f.main.db.filePath()), before);
             QCOMPARE(LabelText(preview, ImportIds::kCounts),
                      QStringLiteral("2 new entries, 1 already in the diary (left out), 2 refused rows."));
-            QCOMPARE(ShownRows(preview.refusedList),
+            QCOMPARE(ShownRows(ListOf(preview, ImportIds::kRefused)),
                      QStringList({"4|wrong column count: 6 fields, 8 expected",
                                   "7|not a date and time (YYYY-MM-DD HH:MM:SS): '2024-02-30 08:00:00'"}));
-            QCOMPARE(ShownRows(preview.addedList), QStringList({"Medicine|Humalog", "Site|Thigh right"}));
+            QCOMPARE(ShownRows(ListOf(preview, ImportIds::kAdded)),
+                     QStringList({"Medicine|Humalog", "Site|Thigh right"}));
             // The mapping is for other programs' files.
             QVERIFY(preview.Control(ImportIds::kDateColumn)->isHidden());
             // Refused rows stop the import until the user leaves them out.
@@ -94,8 +96,8 @@ class ImportWindowTests : public QObject {
         // The main window shows the diary as it is now: the entries, and the new names to choose.
         QVERIFY(ListedRowOf(w, "2024-01-04 09:00:00") >= 0);
         QVERIFY(ListedRowOf(w, "2024-01-02 08:00:00") >= 0);
-        QVERIFY(ComboItems(w.medicineCombo).contains("Humalog"));
-        QVERIFY(ComboItems(w.locationCombo).contains("Thigh right"));
+        QVERIFY(ComboItems(MedicineComboOf(w)).contains("Humalog"));
+        QVERIFY(ComboItems(LocationComboOf(w)).contains("Thigh right"));
     }
 
     void aJsonLinesExportComesBackAsItWas() {
@@ -154,13 +156,14 @@ class ImportWindowTests : public QObject {
             WriteFile("bare.csv", kHeader + "2024-03-01 08:00:00,,,4,,,,\n" +
                                       "2024-01-01 08:00:00,,Abdomen left,6.5,120,7.1,45,fine\n");
         Preview(f, file, [&](CVQImportDlg& preview) {
-            QCOMPARE(ComboItems(preview.medicineCombo), QStringList({"(none)", "insulin aspart", "Lantus"}));
+            QCOMPARE(ComboItems(ComboOf(preview, ImportIds::kMedicine)),
+                     QStringList({"(none)", "insulin aspart", "Lantus"}));
             // Retired sites are not offered, as in the main window's form.
-            QCOMPARE(ComboItems(preview.siteCombo), QStringList({"(none)", "Abdomen left"}));
+            QCOMPARE(ComboItems(ComboOf(preview, ImportIds::kSite)), QStringList({"(none)", "Abdomen left"}));
             QCOMPARE(LabelText(preview, ImportIds::kCounts),
                      QStringLiteral("2 new entries, 0 already in the diary (left out), 0 refused rows."));
-            ChooseItem(preview.medicineCombo, "Lantus");
-            ChooseItem(preview.siteCombo, "Abdomen left");
+            ChooseItem(ComboOf(preview, ImportIds::kMedicine), "Lantus");
+            ChooseItem(ComboOf(preview, ImportIds::kSite), "Abdomen left");
             QCOMPARE(LabelText(preview, ImportIds::kCounts),
                      QStringLiteral("1 new entry, 1 already in the diary (left out), 0 refused rows."));
             ClickControl(preview, kIdOk);
@@ -181,27 +184,28 @@ class ImportWindowTests : public QObject {
         Preview(f, file, [&](CVQImportDlg& preview) {
             QVERIFY(!preview.Control(ImportIds::kDateColumn)->isHidden());
             QCOMPARE(LabelText(preview, ImportIds::kFileShown), file + " (another program's CSV)");
-            QCOMPARE(preview.delimiterCombo->currentText(), QStringLiteral("semicolon"));
-            QCOMPARE(preview.decimalCombo->currentText(), QStringLiteral("comma"));
-            QCOMPARE(preview.dateOrderCombo->currentText(), QStringLiteral("day/month/year"));
-            QCOMPARE(preview.dateColumnCombo->currentText(), QStringLiteral("Date"));
-            QCOMPARE(preview.glucoseColumnCombo->currentText(), QStringLiteral("Glucose"));
-            QCOMPARE(preview.carbsColumnCombo->currentText(), QStringLiteral("Carbs"));
-            QCOMPARE(preview.notesColumnCombo->currentText(), QStringLiteral("Note"));
+            QCOMPARE(ComboOf(preview, ImportIds::kDelimiter)->currentText(), QStringLiteral("semicolon"));
+            QCOMPARE(ComboOf(preview, ImportIds::kDecimal)->currentText(), QStringLiteral("comma"));
+            QCOMPARE(ComboOf(preview, ImportIds::kDateOrder)->currentText(),
+                     QStringLiteral("day/month/year"));
+            QCOMPARE(ComboOf(preview, ImportIds::kDateColumn)->currentText(), QStringLiteral("Date"));
+            QCOMPARE(ComboOf(preview, ImportIds::kGlucoseColumn)->currentText(), QStringLiteral("Glucose"));
+            QCOMPARE(ComboOf(preview, ImportIds::kCarbsColumn)->currentText(), QStringLiteral("Carbs"));
+            QCOMPARE(ComboOf(preview, ImportIds::kNotesColumn)->currentText(), QStringLiteral("Note"));
             QCOMPARE(LabelText(preview, ImportIds::kMappingShown),
                      QStringLiteral("Read as: delimiter: semicolon; decimal comma; dates day/month/year, "
                                     "24-hour times"));
             QCOMPARE(LabelText(preview, ImportIds::kCounts),
                      QStringLiteral("2 new entries, 0 already in the diary (left out), 0 refused rows."));
             // Another reading of the dates checks the file again: 13 is no month.
-            ChooseItem(preview.dateOrderCombo, "month/day/year");
-            QCOMPARE(ShownRows(preview.refusedList),
+            ChooseItem(ComboOf(preview, ImportIds::kDateOrder), "month/day/year");
+            QCOMPARE(ShownRows(ListOf(preview, ImportIds::kRefused)),
                      QStringList({"3|not a date and time (month/day/year): '13/03/2024 19:05'"}));
             QVERIFY(!ImportEnabled(preview));
-            ChooseItem(preview.dateOrderCombo, "day/month/year");
+            ChooseItem(ComboOf(preview, ImportIds::kDateOrder), "day/month/year");
             // Without the notes column the notes stay empty.
-            ChooseItem(preview.notesColumnCombo, "(none)");
-            QVERIFY(ShownRows(preview.refusedList).isEmpty());
+            ChooseItem(ComboOf(preview, ImportIds::kNotesColumn), "(none)");
+            QVERIFY(ShownRows(ListOf(preview, ImportIds::kRefused)).isEmpty());
 
             const std::pair<int, QString> named[] = {
                 {ImportIds::kDateColumn, "Date and time:"},
@@ -221,7 +225,7 @@ class ImportWindowTests : public QObject {
             for (const auto& [id, name] : named) {
                 CheckNamed(preview, id, name);
             }
-            ChooseItem(preview.medicineCombo, "Lantus");
+            ChooseItem(ComboOf(preview, ImportIds::kMedicine), "Lantus");
             ClickControl(preview, kIdOk);
         });
         QCOMPARE(StoredRows(f.main.db), QStringList({"2024-01-01 08:00:00|1|1|6.5|45|fine",

@@ -1,5 +1,6 @@
 // The Export... and Import... buttons of the main window: the windows they
 // open, owned by the main window, and what the user reads on them.
+#include "form_driver.h"
 #include "transfer_ui_fixture.h"
 
 #include "controls.h"
@@ -20,23 +21,25 @@ class TransferButtonTests : public QObject {
         TransferFixture f(OneEntryDiary());
         QCOMPARE(f.open(), 0);
         CVQTrackDlg& w = f.window();
-        w.smbgEdit->setText("7.5");
+        SmbgEditOf(w)->setText("7.5");
         const std::vector<QStringList> listed = ListedRows(w);
         DialogDriver driver;
         driver.next([&](CDialog& dialog) {
             CVQExportDlg& exportChoice = AsExport(dialog);
             QCOMPARE(dialog.parentWidget(), &w);
             QCOMPARE(dialog.windowModality(), Qt::WindowModal);
-            QCOMPARE(exportChoice.databasePath, w.Diary().Path());
-            QCOMPARE(exportChoice.whatCombo->currentText(), QStringLiteral("The whole diary"));
-            QCOMPARE(ComboItems(exportChoice.whatCombo), QStringList({"The whole diary", "Between dates"}));
+            QCOMPARE(exportChoice.DatabasePath(), w.Diary().Path());
+            QCOMPARE(ComboOf(exportChoice, ExportIds::kWhat)->currentText(),
+                     QStringLiteral("The whole diary"));
+            QCOMPARE(ComboItems(ComboOf(exportChoice, ExportIds::kWhat)),
+                     QStringList({"The whole diary", "Between dates"}));
             // The dates wait, set to the last 30 days, until a period is chosen.
-            QVERIFY(!exportChoice.fromPicker->isEnabled());
-            QCOMPARE(exportChoice.toPicker->date(), QDate::currentDate());
-            QCOMPARE(exportChoice.fromPicker->date(), QDate::currentDate().addDays(-29));
-            ChooseItem(exportChoice.whatCombo, QStringLiteral("Between dates"));
-            QVERIFY(exportChoice.fromPicker->isEnabled());
-            QVERIFY(exportChoice.toPicker->isEnabled());
+            QVERIFY(!PickerOf(exportChoice, ExportIds::kFrom)->isEnabled());
+            QCOMPARE(PickerOf(exportChoice, ExportIds::kTo)->date(), QDate::currentDate());
+            QCOMPARE(PickerOf(exportChoice, ExportIds::kFrom)->date(), QDate::currentDate().addDays(-29));
+            ChooseItem(ComboOf(exportChoice, ExportIds::kWhat), QStringLiteral("Between dates"));
+            QVERIFY(PickerOf(exportChoice, ExportIds::kFrom)->isEnabled());
+            QVERIFY(PickerOf(exportChoice, ExportIds::kTo)->isEnabled());
             ClickControl(dialog, kIdCancel);
         });
         ClickThroughWindow(w.Control(MainIds::kExport));
@@ -44,7 +47,7 @@ class TransferButtonTests : public QObject {
         QVERIFY(f.files.calls().empty());
         QVERIFY(f.main.boxes.calls().empty());
         QVERIFY(w.IsRunning());
-        QCOMPARE(w.smbgEdit->text(), QStringLiteral("7.5"));
+        QCOMPARE(SmbgEditOf(w)->text(), QStringLiteral("7.5"));
         QCOMPARE(ListedRows(w), listed);
     }
 

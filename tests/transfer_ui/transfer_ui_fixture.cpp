@@ -1,5 +1,6 @@
 #include "transfer_ui_fixture.h"
 
+#include "controls.h"
 #include "report_list.h"
 
 #include <QAccessible>
@@ -16,6 +17,18 @@ CVQExportDlg& AsExport(CDialog& dialog) {
         qFatal("not the Export window: %s", qPrintable(dialog.windowTitle()));
     }
     return *window;
+}
+
+QComboBox* ComboOf(const CDialog& dialog, int id) {
+    return dialog.ControlAs<QComboBox>(id);
+}
+
+DateTimePicker* PickerOf(const CDialog& dialog, int id) {
+    return dialog.ControlAs<DateTimePicker>(id);
+}
+
+ReportList* ListOf(const CDialog& dialog, int id) {
+    return dialog.ControlAs<ReportList>(id);
 }
 
 CVQImportDlg& AsImport(CDialog& dialog) {

@@ -13,6 +13,7 @@
 
 #include <string>
 
+class DateTimePicker;
 class QComboBox;
 class ReportList;
 
@@ -30,6 +31,11 @@ class TransferFixture {
 
 CVQExportDlg& AsExport(CDialog& dialog);
 CVQImportDlg& AsImport(CDialog& dialog);
+
+// A window's controls by id (resources/transfer_ids.h).
+QComboBox* ComboOf(const CDialog& dialog, int id);
+DateTimePicker* PickerOf(const CDialog& dialog, int id);
+ReportList* ListOf(const CDialog& dialog, int id);
 
 // Rows of a report list as shown, top first, cells joined by "|".
 QStringList ShownRows(const ReportList* list);
