@@ -227,9 +227,9 @@ class EntryStoreTests : public QObject {
         QCOMPARE(five->medicine, std::string("Apidra"));
         QCOMPARE(five->location, std::string("Thigh"));
         QCOMPARE(five->smbg, std::string("7"));
-        QCOMPARE(five->calories, std::string("6.5"));
+        QCOMPARE(five->calories, std::string("6.500000")); // as the list shows reals
         QCOMPARE(five->carbs, std::string("45"));
-        QCOMPARE(five->a1c, std::string("6.4"));
+        QCOMPARE(five->a1c, std::string("6.400000"));
         QCOMPARE(five->notes, std::string("five"));
         QCOMPARE(five->id, std::int64_t(5));
         QVERIFY(!records.hasResult);
