@@ -3,7 +3,7 @@
 #include "entry_statements.h"
 #include "main_database.h"
 #include "report_list.h"
-#include "stored_int.h"
+#include "stored_values.h"
 #include "wait_cursor.h"
 
 #include <algorithm>
@@ -43,7 +43,7 @@ void CVQTrackDlg::FillEntryList(const std::string& statement) {
             // Oldest first from the query, each on top: the newest ends up first.
             // The id goes with the row: a recall by its time stamp would find
             // whichever entry shares it first.
-            rows->InsertItemAtTop(cells, ReadStoredInt(diary.Records().GetText(kIdColumn).value_or("")));
+            rows->InsertItemAtTop(cells, ReadInteger(diary.Records().GetText(kIdColumn).value_or("")));
             diary.Records().MoveNext();
         }
         diary.Records().Close();
