@@ -1,6 +1,7 @@
 #pragma once
 
 #include "insight.h"
+#include "stored_values.h"
 
 #include <cstdint>
 #include <string_view>
@@ -14,7 +15,11 @@ struct StampFields {
     int minute = 0;
     int second = 0;
 };
-StampFields ReadStampFields(std::string_view timestamp);
+inline StampFields ReadStampFields(std::string_view timestamp) {
+    const TimestampFields fields = ReadTimestampFields(timestamp);
+    return StampFields{CalendarDay{fields.year, fields.month, fields.day}, fields.hour, fields.minute,
+                       fields.second};
+}
 bool IsValidDay(CalendarDay day);
 
 // Days since 1970-01-01 in the proleptic Gregorian calendar, and back.
