@@ -5,28 +5,12 @@
 #include "record_set.h"
 #include "stored_values.h"
 #include "temp_database.h"
+#include "test_values.h"
 
 #include <QTest>
 
 #include <algorithm>
-#include <ctime>
 #include <memory>
-
-namespace {
-
-Moment LocalMoment(int year, int month, int day, int hour, int minute, int second, int isDst = -1) {
-    std::tm fields{};
-    fields.tm_year = year - 1900;
-    fields.tm_mon = month - 1;
-    fields.tm_mday = day;
-    fields.tm_hour = hour;
-    fields.tm_min = minute;
-    fields.tm_sec = second;
-    fields.tm_isdst = isDst;
-    return std::mktime(&fields);
-}
-
-} // namespace
 
 class StoredValueTests : public QObject {
     Q_OBJECT
