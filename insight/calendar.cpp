@@ -1,8 +1,16 @@
 #include "stamp_fields.h"
 
+#include "stored_values.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+
+StampFields ReadStampFields(std::string_view timestamp) {
+    const TimestampFields fields = ReadTimestampFields(timestamp);
+    return StampFields{CalendarDay{fields.year, fields.month, fields.day}, fields.hour, fields.minute,
+                       fields.second};
+}
 
 bool IsValidDay(CalendarDay day) {
     return day.month >= 1 && day.month <= 12 && day.day >= 1 && day.day <= DaysInMonth(day.year, day.month);

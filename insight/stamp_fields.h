@@ -1,7 +1,6 @@
 #pragma once
 
 #include "insight.h"
-#include "stored_values.h"
 
 #include <cstdint>
 #include <string_view>
@@ -15,11 +14,7 @@ struct StampFields {
     int minute = 0;
     int second = 0;
 };
-inline StampFields ReadStampFields(std::string_view timestamp) {
-    const TimestampFields fields = ReadTimestampFields(timestamp);
-    return StampFields{CalendarDay{fields.year, fields.month, fields.day}, fields.hour, fields.minute,
-                       fields.second};
-}
+StampFields ReadStampFields(std::string_view timestamp);
 bool IsValidDay(CalendarDay day);
 
 // Days since 1970-01-01 in the proleptic Gregorian calendar, and back.
