@@ -11,6 +11,7 @@
 #include "insight.h"
 #include "period_statements.h"
 #include "record_set.h"
+#include "result_code.h"
 #include "sqlite_api.h"
 
 #include <benchmark/benchmark.h>
@@ -24,9 +25,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kRow = 100;
-constexpr int kDone = 101;
 
 constexpr int kSizes[] = {10000, 100000, 1000000};
 
@@ -58,7 +56,7 @@ bool RawStatements(DatabaseConnection& connection, const std::string& path, Step
         }
         const int columns = sqliteApi.column_count(compiled);
         int code = 0;
-        while ((code = sqliteApi.step(compiled)) == kRow) {
+        while (IsResult(code = sqliteApi.step(compiled), SqliteResult::kRow)) {
             for (int i = 0; i < columns; ++i) {
                 const unsigned char* value = sqliteApi.column_text(compiled, i);
                 if (value != nullptr) {
@@ -68,7 +66,7 @@ bool RawStatements(DatabaseConnection& connection, const std::string& path, Step
             stepped.entryRows += statement == kPeriodEntries.c_str() ? 1 : 0;
         }
         sqliteApi.finalize(compiled);
-        if (code != kDone) {
+        if (!IsResult(code, SqliteResult::kDone)) {
             return false;
         }
     }

@@ -20,6 +20,7 @@
 #include "record_set.h"
 #include "report_list.h"
 #include "resources/main_ids.h"
+#include "result_code.h"
 #include "shell/app.h"
 #include "sqlite_api.h"
 #include "tracking/track_dlg.h"
@@ -42,9 +43,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kRow = 100;
-constexpr int kDone = 101;
 
 // The drop-downs' statements.
 const std::string kMedicineChoices = NamesStatement(kMedicineTable);
@@ -136,7 +134,7 @@ bool StepAll(DatabaseConnection& connection, const char* statement, int touched,
     const int columns = sqliteApi.column_count(compiled);
     const int taken = touched < 0 || touched > columns ? columns : touched;
     int code = 0;
-    while ((code = sqliteApi.step(compiled)) == kRow) {
+    while (IsResult(code = sqliteApi.step(compiled), SqliteResult::kRow)) {
         for (int i = 0; i < taken; ++i) {
             const unsigned char* value = sqliteApi.column_text(compiled, i);
             if (value != nullptr) {
@@ -146,7 +144,7 @@ bool StepAll(DatabaseConnection& connection, const char* statement, int touched,
         ++result.rows;
     }
     sqliteApi.finalize(compiled);
-    return code == kDone;
+    return IsResult(code, SqliteResult::kDone);
 }
 
 struct RawStatement {

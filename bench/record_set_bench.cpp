@@ -6,6 +6,7 @@
 #include "diaries.h"
 #include "entry_statements.h"
 #include "record_set.h"
+#include "result_code.h"
 #include "sqlite_api.h"
 
 #include <benchmark/benchmark.h>
@@ -18,9 +19,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kRow = 100;
-constexpr int kDone = 101;
 
 constexpr int kSizes[] = {10000, 100000, 1000000};
 // The index only matters where sorting costs something.
@@ -129,7 +127,7 @@ void RawStep(benchmark::State& state, int entries, bool tsIndex) {
         std::size_t stepped = 0;
         std::size_t bytes = 0;
         int code = 0;
-        while ((code = sqliteApi.step(statement)) == kRow) {
+        while (IsResult(code = sqliteApi.step(statement), SqliteResult::kRow)) {
             for (int i = 0; i < columns; ++i) {
                 const unsigned char* value = sqliteApi.column_text(statement, i);
                 if (value != nullptr) {
@@ -140,7 +138,7 @@ void RawStep(benchmark::State& state, int entries, bool tsIndex) {
         }
         sqliteApi.finalize(statement);
         connection.Close();
-        if (code != kDone) {
+        if (!IsResult(code, SqliteResult::kDone)) {
             state.SkipWithError("the engine stopped before the end");
             break;
         }

@@ -1,13 +1,9 @@
 #include "prepared_statement.h"
 
 #include "database_connection.h"
+#include "result_code.h"
 
 #include <climits>
-
-namespace {
-constexpr int kOk = 0;
-constexpr int kDone = 101;
-} // namespace
 
 PreparedStatement::~PreparedStatement() {
     Release();
@@ -36,7 +32,7 @@ int PreparedStatement::ParameterCount() const {
 }
 
 void PreparedStatement::Check(int code) {
-    bindFailed |= code != kOk;
+    bindFailed |= !IsResult(code, SqliteResult::kOk);
 }
 
 void PreparedStatement::BindText(int parameter, std::string_view text) {
@@ -65,7 +61,7 @@ bool PreparedStatement::Run() {
     if (compiled == nullptr) {
         return false;
     }
-    const bool done = !bindFailed && sqliteApi.step(compiled) == kDone;
+    const bool done = !bindFailed && IsResult(sqliteApi.step(compiled), SqliteResult::kDone);
     sqliteApi.reset(compiled);
     sqliteApi.clear_bindings(compiled);
     bindFailed = false;

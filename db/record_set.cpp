@@ -1,6 +1,7 @@
 #include "record_set.h"
 
 #include "database_connection.h"
+#include "result_code.h"
 #include "stored_values.h"
 
 #include <charconv>
@@ -9,20 +10,22 @@
 
 namespace {
 
-constexpr int kRow = 100;
-constexpr int kDone = 101;
-
 std::string_view Cstr(const unsigned char* text) {
     return text == nullptr ? std::string_view() : std::string_view(reinterpret_cast<const char*>(text));
 }
 
 constexpr int kRowsPerMark = 16;
 
+StorageClass ColumnClass(sqlite3_stmt* statement, int column) {
+    return static_cast<StorageClass>(sqliteApi.column_type(statement, column));
+}
+
 // Every value is converted by its own storage class. Integers are read as the
 // engine's decimal text so that 64-bit values come through whole.
-std::string_view Converted(sqlite3_stmt* statement, int column, int storageClass, std::string& scratch) {
+std::string_view Converted(sqlite3_stmt* statement, int column, StorageClass storageClass,
+                           std::string& scratch) {
     switch (storageClass) {
-    case kFloat: {
+    case StorageClass::kFloat: {
         // Fixed notation with six decimals and always a point, whatever the
         // locale of the process: the same text as "%f" in the C locale.
         scratch.resize(400); // room for the largest double in full
@@ -31,11 +34,11 @@ std::string_view Converted(sqlite3_stmt* statement, int column, int storageClass
                                            std::chars_format::fixed, 6);
         return std::string_view(scratch.data(), static_cast<std::size_t>(written.ptr - scratch.data()));
     }
-    case kInteger:
-    case kText:
+    case StorageClass::kInteger:
+    case StorageClass::kText:
     // A blob is read through the text accessor: it adds the terminating zero, so
     // the text ends at the blob's first zero byte and never runs past its end.
-    case kBlob:
+    case StorageClass::kBlob:
         return Cstr(sqliteApi.column_text(statement, column));
     default:
         return std::string_view();
@@ -70,7 +73,7 @@ std::string_view WalkedRow::Text(int column) {
     if (column < 0 || column >= columnCount) {
         return std::string_view();
     }
-    return Converted(statement, column, sqliteApi.column_type(statement, column),
+    return Converted(statement, column, ColumnClass(statement, column),
                      scratch[static_cast<std::size_t>(column)]);
 }
 
@@ -82,14 +85,14 @@ StoredView WalkedRow::Stored(int column) {
     if (column < 0 || column >= columnCount) {
         return {};
     }
-    const int storageClass = sqliteApi.column_type(statement, column);
+    const StorageClass storageClass = ColumnClass(statement, column);
     switch (storageClass) {
-    case kNull:
-        return {kNull, std::string_view()};
-    case kFloat: {
+    case StorageClass::kNull:
+        return {StorageClass::kNull, std::string_view()};
+    case StorageClass::kFloat: {
         std::string& text = scratch[static_cast<std::size_t>(column)];
         text = StoredRealText(sqliteApi.column_double(statement, column));
-        return {kFloat, text};
+        return {StorageClass::kFloat, text};
     }
     default:
         return {storageClass, Cstr(sqliteApi.column_text(statement, column))};
@@ -116,7 +119,7 @@ int WalkRows(DatabaseConnection& connection, std::string_view statement, RowVisi
     bool stopped = false;
     try {
         row.scratch.resize(static_cast<std::size_t>(row.columnCount));
-        while (!stopped && (stepCode = sqliteApi.step(row.statement)) == kRow) {
+        while (!stopped && IsResult(stepCode = sqliteApi.step(row.statement), SqliteResult::kRow)) {
             stopped = !onRow(context, row);
         }
     } catch (...) {
@@ -124,7 +127,8 @@ int WalkRows(DatabaseConnection& connection, std::string_view statement, RowVisi
         throw;
     }
     sqliteApi.finalize(row.statement);
-    return stopped || stepCode == kDone ? CSmartDBRecordSet::kQueryOk : CSmartDBRecordSet::kReadFailed;
+    return stopped || IsResult(stepCode, SqliteResult::kDone) ? CSmartDBRecordSet::kQueryOk
+                                                              : CSmartDBRecordSet::kReadFailed;
 }
 
 CSmartDBRecordSet::~CSmartDBRecordSet() {
@@ -172,12 +176,12 @@ int CSmartDBRecordSet::Query(DatabaseConnection& connection, std::string_view st
     int rowsRead = 0;
     int stepCode = 0;
     try {
-        while ((stepCode = sqliteApi.step(compiled)) == kRow) {
+        while (IsResult(stepCode = sqliteApi.step(compiled), SqliteResult::kRow)) {
             if (rowsRead % kRowsPerMark == 0) {
                 rowMarks.push_back(buffer.Size());
             }
             for (int i = 0; i < columnCount; ++i) {
-                const int storageClass = sqliteApi.column_type(compiled, i);
+                const StorageClass storageClass = ColumnClass(compiled, i);
                 if (rowsRead == 0) {
                     columnTypes.push_back(storageClass);
                 }
@@ -190,7 +194,7 @@ int CSmartDBRecordSet::Query(DatabaseConnection& connection, std::string_view st
     }
     sqliteApi.finalize(compiled);
 
-    if (stepCode != kDone) {
+    if (!IsResult(stepCode, SqliteResult::kDone)) {
         Discard();
         return kReadFailed;
     }

@@ -15,7 +15,7 @@ class DatabaseConnection;
 struct sqlite3_stmt;
 
 // Storage classes as the engine reports them.
-enum StorageClass { kInteger = 1, kFloat = 2, kText = 3, kBlob = 4, kNull = 5 };
+enum class StorageClass : int { kInteger = 1, kFloat = 2, kText = 3, kBlob = 4, kNull = 5 };
 
 // One query's whole result, held in memory as texts and walked with a cursor.
 //
@@ -64,7 +64,7 @@ class CSmartDBRecordSet {
 
     bool hasResult = false;
     std::vector<std::string> columnNames;
-    std::vector<int> columnTypes;
+    std::vector<StorageClass> columnTypes;
     int columnCount = 0;
     int cursor = -1;
     int rowCount = -1;
@@ -86,7 +86,7 @@ class CSmartDBRecordSet {
 // so 64-bit values stay whole; reals as their shortest exact decimal
 // (StoredRealText); texts as stored, up to a first NUL; null as kNull with no text.
 struct StoredView {
-    int storageClass = kNull;
+    StorageClass storageClass = StorageClass::kNull;
     std::string_view text;
 };
 

@@ -39,7 +39,55 @@ int LeadingDigits(std::string_view text, std::size_t count) {
     return value;
 }
 
+// The places of the digits in "YYYY-MM-DD HH:MM:SS".
+constexpr std::size_t kStampDigits[] = {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18};
+constexpr std::size_t kStampLength = 19;
+
+// Whether the full length of a time stamp has digits at every field's place.
+bool HasAllDigits(std::string_view text) {
+    if (text.size() < kStampLength) {
+        return false;
+    }
+    for (const std::size_t at : kStampDigits) {
+        if (!IsDigit(text[at])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
+
+TimestampFields ReadTimestampFields(std::string_view text) {
+    // Read for every entry of a period, more than once: the usual, complete form first.
+    if (HasAllDigits(text)) {
+        const auto two = [text](std::size_t at) { return (text[at] - '0') * 10 + (text[at + 1] - '0'); };
+        return TimestampFields{two(0) * 100 + two(2), two(5), two(8), two(11), two(14), two(17)};
+    }
+    static constexpr std::size_t kStart[] = {0, 5, 8, 11, 14, 17};
+    static constexpr std::size_t kTaken[] = {4, 2, 2, 2, 2, 2};
+    int field[6] = {};
+    for (std::size_t i = 0; i < 6; ++i) {
+        if (kStart[i] < text.size()) {
+            field[i] = LeadingDigits(text.substr(kStart[i]), kTaken[i]);
+        }
+    }
+    return TimestampFields{field[0], field[1], field[2], field[3], field[4], field[5]};
+}
+
+std::optional<TimestampFields> ExactTimestampFields(std::string_view text) {
+    if (text.size() != kStampLength || text[4] != '-' || text[7] != '-' || text[10] != ' ' ||
+        text[13] != ':' || text[16] != ':' || !HasAllDigits(text)) {
+        return std::nullopt;
+    }
+    return ReadTimestampFields(text);
+}
+
+int DaysInMonth(int year, int month) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : kDays[month - 1];
+}
 
 std::string FormatDatePart(Moment moment) {
     const std::tm f = LocalFields(moment);
@@ -56,17 +104,7 @@ std::string FormatTimestamp(Moment date, Moment time) {
 }
 
 std::optional<Moment> ParseEntryTimestamp(std::string_view text) {
-    // Fixed positions: a 4-character year, then five 2-character fields, each
-    // followed by one separator of any kind.
-    static constexpr std::size_t kTaken[] = {4, 2, 2, 2, 2, 2};
-    static constexpr std::size_t kDropped[] = {5, 3, 3, 3, 3, 0};
-    int field[6] = {};
-    for (int i = 0; i < 6; ++i) {
-        field[i] = LeadingDigits(text, kTaken[i]);
-        text.remove_prefix(std::min(kDropped[i], text.size()));
-    }
-    const int year = field[0], month = field[1], day = field[2];
-    const int hour = field[3], minute = field[4], second = field[5];
+    const auto [year, month, day, hour, minute, second] = ReadTimestampFields(text);
     if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59) {
         return std::nullopt;
     }

@@ -16,6 +16,30 @@ std::string FormatTimePart(Moment moment);
 // The stored time stamp: the date of one moment and the time of day of another.
 std::string FormatTimestamp(Moment date, Moment time);
 
+// The six fields of a stored time stamp, "YYYY-MM-DD HH:MM:SS".
+struct TimestampFields {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
+// Reads a time stamp by position: a 4-character year, then five 2-character
+// fields, each after one separator of any kind; a field is the number its
+// leading digits form, 0 when none does or the text ends first. Whether the
+// date and time exist is the caller's question.
+TimestampFields ReadTimestampFields(std::string_view text);
+
+// The fields of a text written exactly as the diary stores a time stamp: 19
+// characters, digits where the fields are, '-', ' ' and ':' between them;
+// nothing for any other text. Whether the date and time exist is not checked.
+std::optional<TimestampFields> ExactTimestampFields(std::string_view text);
+
+// The days of a month (1 to 12) in the Gregorian calendar, leap years included.
+int DaysInMonth(int year, int month);
+
 // Reads a time stamp by position; nothing when the fields give no valid local time.
 std::optional<Moment> ParseEntryTimestamp(std::string_view text);
 

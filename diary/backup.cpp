@@ -2,6 +2,8 @@
 
 #include "database_connection.h"
 #include "diary_file.h"
+#include "file_check.h"
+#include "result_code.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -25,13 +27,6 @@ constexpr const char* kPartSuffix = ".part";
 constexpr const char* kRestoringSuffix = ".restoring";
 // The engine's own files beside a database; they belong to it and move with it.
 constexpr const char* kCompanionSuffixes[] = {"-journal", "-wal", "-shm"};
-
-constexpr int kEngineReadOnly = 8;
-constexpr int kEngineIoError = 10;
-constexpr int kEngineCorrupt = 11;
-constexpr int kEngineFull = 13;
-constexpr int kEngineCantOpen = 14;
-constexpr int kEngineNotADatabase = 26;
 
 std::tm LocalFields(Moment moment) {
     const std::time_t t = static_cast<std::time_t>(moment);
@@ -66,20 +61,20 @@ std::string SystemError(int error) {
 
 // Why the engine stopped, about the file it was reading.
 std::string EngineFailure(int code) {
-    switch (code) {
-    case kEngineBusy:
-    case kEngineLocked:
+    switch (static_cast<SqliteResult>(code)) {
+    case SqliteResult::kBusy:
+    case SqliteResult::kLocked:
         return "it is in use by another program";
-    case kEngineCorrupt:
+    case SqliteResult::kCorrupt:
         return "it is damaged";
-    case kEngineNotADatabase:
+    case SqliteResult::kNotADatabase:
         return "it is not a database";
-    case kEngineFull:
+    case SqliteResult::kFull:
         return "the disk is full";
-    case kEngineReadOnly:
-    case kEngineCantOpen:
+    case SqliteResult::kReadOnly:
+    case SqliteResult::kCantOpen:
         return "the copy cannot be written";
-    case kEngineIoError:
+    case SqliteResult::kIoError:
         return "a read or a write failed";
     default:
         return "the SQLite engine failed (error " + std::to_string(code) + ")";
@@ -211,7 +206,7 @@ std::optional<std::string> VacuumInto(DatabaseConnection& connection, const std:
     }
     const int code = AskEngine(connection, "VACUUM INTO " + SqlTextLiteral(EnginePath(part.string()))).code;
     connection.Close();
-    if (code != kEngineOk) {
+    if (!IsResult(code, SqliteResult::kOk)) {
         return EngineFailure(code);
     }
     return std::nullopt;
@@ -287,7 +282,7 @@ std::optional<std::string> BackupProblem(DatabaseConnection& connection, const s
     }
     const EngineAnswer answer = AskEngine(connection, "PRAGMA quick_check");
     connection.Close();
-    if (answer.code != kEngineOk) {
+    if (!IsResult(answer.code, SqliteResult::kOk)) {
         return EngineFailure(answer.code);
     }
     if (answer.rows.size() == 1 && answer.rows[0].at(0) == "ok") {
@@ -427,7 +422,7 @@ std::vector<BackupInfo> ListBackups(DatabaseConnection& connection, const std::s
         info.bytes = error ? 0 : bytes;
         if (OpenExisting(connection, info.path, true)) {
             const EngineAnswer count = AskEngine(connection, "SELECT count(*) FROM entry");
-            if (count.code == kEngineOk && count.rows.size() == 1) {
+            if (IsResult(count.code, SqliteResult::kOk) && count.rows.size() == 1) {
                 info.entries = ReadInteger(count.rows[0].at(0));
             }
             connection.Close();
@@ -487,7 +482,7 @@ FileOutcome RestoreBackup(DatabaseConnection& connection, const std::string& bac
     if (diaryExists && fs::file_size(diaryPath, error) > 0 && !error &&
         OpenExisting(connection, diaryPath, false)) {
         const int code = AskEngine(connection, "BEGIN EXCLUSIVE").code;
-        if (code == kEngineBusy || code == kEngineLocked) {
+        if (IsResult(code, SqliteResult::kBusy) || IsResult(code, SqliteResult::kLocked)) {
             connection.Close();
             fs::remove(copy, error);
             return Failed(cannot + "the diary is in use by another program");

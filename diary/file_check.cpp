@@ -2,6 +2,7 @@
 
 #include "database_connection.h"
 #include "diary_file.h"
+#include "result_code.h"
 #include "sqlite_api.h"
 
 #include <algorithm>
@@ -108,7 +109,7 @@ bool OpenExisting(DatabaseConnection& connection, const std::string& path, bool 
     // Neither pragma touches the file.
     const std::string settings = std::string(readOnly ? "PRAGMA query_only = 1; " : "") +
                                  "PRAGMA busy_timeout = " + std::to_string(kBusyWaitMs);
-    if (AskEngine(connection, settings).code != kEngineOk) {
+    if (!IsResult(AskEngine(connection, settings).code, SqliteResult::kOk)) {
         connection.Close();
         return false;
     }
@@ -121,7 +122,7 @@ TableCheck MissingTables(DatabaseConnection& connection) {
     const EngineAnswer tables =
         AskEngine(connection, "SELECT lower(name) FROM sqlite_master WHERE type = 'table'");
     check.code = tables.code;
-    if (tables.code != kEngineOk) {
+    if (!IsResult(tables.code, SqliteResult::kOk)) {
         return check;
     }
     for (const std::string& table : DiaryTables()) {
@@ -158,10 +159,10 @@ DiaryFileCheck CheckDiaryFile(DatabaseConnection& connection, const std::string&
     }
     TableCheck tables = MissingTables(connection);
     connection.Close();
-    if (tables.code == kEngineBusy || tables.code == kEngineLocked) {
+    if (IsResult(tables.code, SqliteResult::kBusy) || IsResult(tables.code, SqliteResult::kLocked)) {
         return Found(DiaryFileKind::kBusy);
     }
-    if (tables.code != kEngineOk) {
+    if (!IsResult(tables.code, SqliteResult::kOk)) {
         return Found(DiaryFileKind::kDamaged);
     }
     if (!tables.missing.empty()) {

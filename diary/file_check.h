@@ -5,6 +5,8 @@
 // first pages only. The deep check (every page) is PRAGMA quick_check, which
 // the backups run on their copies.
 
+#include "result_code.h"
+
 #include <string>
 #include <vector>
 
@@ -58,15 +60,10 @@ inline constexpr int kBusyWaitMs = 2000;
 // copy of the program saving, say) before it is refused.
 inline constexpr int kActionBusyWaitMs = 3000;
 
-// Engine result codes the diary code tells apart.
-inline constexpr int kEngineOk = 0;
-inline constexpr int kEngineBusy = 5;
-inline constexpr int kEngineLocked = 6;
-
 // The rows of one statement as texts (null as empty), and the engine's result
 // code: 0 when every row came.
 struct EngineAnswer {
-    int code = kEngineOk;
+    int code = ResultValue(SqliteResult::kOk);
     std::vector<std::vector<std::string>> rows;
 };
 EngineAnswer AskEngine(DatabaseConnection& connection, const std::string& statement);
@@ -78,7 +75,7 @@ bool OpenExisting(DatabaseConnection& connection, const std::string& path, bool 
 
 // The tables of DiaryTables() the open file lacks, or the code of the read that failed.
 struct TableCheck {
-    int code = kEngineOk;
+    int code = ResultValue(SqliteResult::kOk);
     std::vector<std::string> missing;
 };
 TableCheck MissingTables(DatabaseConnection& connection);

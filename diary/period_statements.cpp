@@ -2,10 +2,31 @@
 
 #include "stored_values.h"
 
+#include <array>
+
+namespace {
+
+// What each PeriodColumn selects, in its order.
+constexpr std::array<const char*, kPeriodColumnCount> kPeriodColumns = {
+    "entry.id",      "entry.ts",    "medtype.name", "medlocation.name", "entry.plvl",
+    "entry.plvlprv", "entry.rtime", "entry.rlvl",   "entry.notes",
+};
+
+std::string PeriodSelectList() {
+    std::string list;
+    for (const char* column : kPeriodColumns) {
+        list += list.empty() ? "" : ", ";
+        list += column;
+    }
+    return list;
+}
+
+} // namespace
+
 std::string PeriodEntriesStatement(std::string_view firstDay, std::string_view lastDay) {
-    return "SELECT entry.id, entry.ts, medtype.name, medlocation.name, entry.plvl, entry.plvlprv, "
-           "entry.rtime, "
-           "entry.rlvl, entry.notes FROM entry LEFT JOIN medtype ON entry.medid=medtype.id "
+    static const std::string selected = PeriodSelectList();
+    return "SELECT " + selected +
+           " FROM entry LEFT JOIN medtype ON entry.medid=medtype.id "
            "LEFT JOIN medlocation ON entry.locid=medlocation.id WHERE entry.ts >= " +
            SqlTextLiteral(std::string(firstDay) + " 00:00:00") +
            " AND entry.ts <= " + SqlTextLiteral(std::string(lastDay) + " 23:59:59") +

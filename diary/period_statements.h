@@ -6,10 +6,21 @@
 // Statements the statistics of a period read. Days are "YYYY-MM-DD" in local
 // time, as time stamps store them.
 
+// The columns of PeriodEntriesStatement, in their order: id, ts, medicine name,
+// location name, plvl (glucose), plvlprv (calories), rtime (carbohydrates), rlvl
+// (lab A1c), notes.
+enum class PeriodColumn : int { kId, kTimestamp, kMedicine, kSite, kSmbg, kCalories, kCarbs, kA1c, kNotes };
+inline constexpr int kPeriodColumnCount = static_cast<int>(PeriodColumn::kNotes) + 1;
+
+// The column's place in a row of PeriodEntriesStatement.
+constexpr int ColumnIndex(PeriodColumn column) {
+    return static_cast<int>(column);
+}
+
 // Every entry whose time stamp falls on the days first to last, both included,
-// oldest first (by time stamp, then id): id, ts, medicine name, location name, plvl, plvlprv, rtime,
-// rlvl, notes. A medicine or location whose row no longer exists reads as NULL.
-// The bounds are text, so the entry_ts index serves them.
+// oldest first (by time stamp, then id), with the columns of PeriodColumn. A
+// medicine or location whose row no longer exists reads as NULL. The bounds
+// are text, so the entry_ts index serves them.
 std::string PeriodEntriesStatement(std::string_view firstDay, std::string_view lastDay);
 
 // The time stamp of the diary's first entry, of those beginning with a digit; NULL when there is none.

@@ -53,11 +53,6 @@ Civil CivilFromDays(std::int64_t days) {
     return {yearOfEra + era * 400 + (month <= 2), month, day};
 }
 
-int DaysInMonth(int year, int month) {
-    const std::int64_t next = month == 12 ? DaysFromCivil(year + 1, 1, 1) : DaysFromCivil(year, month + 1, 1);
-    return static_cast<int>(next - DaysFromCivil(year, month, 1));
-}
-
 // The date picker goes from 14 September 1752 to the end of 9999, local time.
 const std::int64_t kFirstMoment = DaysFromCivil(1752, 9, 14) * kDay - kWinter;
 const std::int64_t kLastMoment = DaysFromCivil(10000, 1, 1) * kDay - 1 - kWinter;

@@ -1,52 +1,15 @@
 #include "stamp_fields.h"
 
+#include "stored_values.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
 
-namespace {
-
-int LeadingDigits(std::string_view text, std::size_t count) {
-    int value = 0;
-    for (std::size_t i = 0; i < count && i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10 + (text[i] - '0');
-    }
-    return value;
-}
-
-int DaysInMonth(int year, int month) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : kDays[month - 1];
-}
-
-} // namespace
-
 StampFields ReadStampFields(std::string_view timestamp) {
-    // Read for every entry, twice: the usual, complete form first.
-    if (timestamp.size() >= 19) {
-        const char* text = timestamp.data();
-        const auto digit = [text](int at) { return static_cast<unsigned>(text[at] - '0'); };
-        bool complete = true;
-        for (const int at : {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18}) {
-            complete = complete && digit(at) < 10;
-        }
-        if (complete) {
-            const auto two = [&digit](int at) { return static_cast<int>(digit(at) * 10 + digit(at + 1)); };
-            return StampFields{CalendarDay{two(0) * 100 + two(2), two(5), two(8)}, two(11), two(14), two(17)};
-        }
-    }
-    // "YYYY-MM-DD HH:MM:SS": a 4-character year, then five 2-character fields,
-    // each after one separator of any kind.
-    static constexpr std::size_t kStart[] = {0, 5, 8, 11, 14, 17};
-    static constexpr std::size_t kTaken[] = {4, 2, 2, 2, 2, 2};
-    int field[6] = {};
-    for (int i = 0; i < 6; ++i) {
-        if (kStart[i] < timestamp.size()) {
-            field[i] = LeadingDigits(timestamp.substr(kStart[i]), kTaken[i]);
-        }
-    }
-    return StampFields{CalendarDay{field[0], field[1], field[2]}, field[3], field[4], field[5]};
+    const TimestampFields fields = ReadTimestampFields(timestamp);
+    return StampFields{CalendarDay{fields.year, fields.month, fields.day}, fields.hour, fields.minute,
+                       fields.second};
 }
 
 bool IsValidDay(CalendarDay day) {

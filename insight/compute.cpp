@@ -121,9 +121,10 @@ GlucoseFigures Glucose(std::vector<double>& values, double sum, int daysInPeriod
     return figures;
 }
 
-void FillTimeOfDay(std::array<TimeOfDayBin, 8>& bins, std::array<std::vector<double>, 8>& values) {
+void FillTimeOfDay(std::array<TimeOfDayBin, kTimeOfDayBins>& bins,
+                   std::array<std::vector<double>, kTimeOfDayBins>& values) {
     for (std::size_t i = 0; i < bins.size(); ++i) {
-        bins[i].firstHour = static_cast<int>(3 * i);
+        bins[i].firstHour = BinFirstHour(i);
         bins[i].count = static_cast<int>(values[i].size());
         if (!values[i].empty()) {
             bins[i].median = Quantile(values[i], 0.5);
@@ -286,7 +287,7 @@ PeriodInsight ComputeInsight(const PeriodData& data, const Period& period, Gluco
     std::vector<double> values;
     values.reserve(data.entries.size());
     insight.readings.reserve(data.entries.size());
-    std::array<std::vector<double>, 8> byTimeOfDay;
+    std::array<std::vector<double>, kTimeOfDayBins> byTimeOfDay;
     DayTallies days;
     NameTally bySite;
     NameTally byMedicine;
@@ -322,8 +323,7 @@ PeriodInsight ComputeInsight(const PeriodData& data, const Period& period, Gluco
         tally.readingSum += value;
         ++tally.readings;
         ++insight.ranges[RangeOf(value, bounds)].count;
-        const int bin = std::clamp(fields.hour / 3, 0, 7);
-        byTimeOfDay[static_cast<std::size_t>(bin)].push_back(value);
+        byTimeOfDay[TimeOfDayBinOf(fields.hour)].push_back(value);
         insight.readings.push_back(
             Reading{entry.moment, fields.hour * 3600 + fields.minute * 60 + fields.second, value});
         if (value < bounds.low) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -138,8 +139,24 @@ struct RangeShare {
 
 enum RangeIndex { kVeryLow, kLow, kInRange, kHigh, kVeryHigh, kRangeCount };
 
+// The day in eight bins of three hours by the time stamp's hour: 00-03,
+// 03-06, ... 21-24.
+inline constexpr std::size_t kTimeOfDayBins = 8;
+inline constexpr int kHoursPerBin = 3;
+
+// The bin of an hour of the day; an hour past 23 (a damaged time stamp) goes
+// into the last bin.
+constexpr std::size_t TimeOfDayBinOf(int hour) {
+    return static_cast<std::size_t>(std::clamp(hour / kHoursPerBin, 0, static_cast<int>(kTimeOfDayBins) - 1));
+}
+
+// The first hour of a bin: 0, 3, ... 21.
+constexpr int BinFirstHour(std::size_t bin) {
+    return static_cast<int>(bin) * kHoursPerBin;
+}
+
 struct TimeOfDayBin {
-    int firstHour = 0; // 0, 3, ... 21
+    int firstHour = 0; // BinFirstHour
     int count = 0;
     std::optional<double> median;
     std::optional<double> p25;
@@ -196,7 +213,7 @@ struct PeriodInsight {
     int daysWithReadings = 0;
     GlucoseFigures glucose;
     std::array<RangeShare, kRangeCount> ranges{};
-    std::array<TimeOfDayBin, 8> timeOfDay{};
+    std::array<TimeOfDayBin, kTimeOfDayBins> timeOfDay{};
     std::vector<LowReading> lows;
     std::vector<LabA1c> labA1c;
     // Over the days with at least one entry; nothing when no entry of the period has one.

@@ -26,7 +26,7 @@ std::vector<LogbookDay> Logbook(const PeriodData& data, const Period& period, co
         }
         LogbookDay& day = days.back();
         if (entry.smbg > 0) {
-            const auto bin = static_cast<std::size_t>(std::clamp(fields.hour / 3, 0, 7));
+            const std::size_t bin = TimeOfDayBinOf(fields.hour);
             day.bins[bin].push_back({entry.smbg, entry.smbg < bounds.low, entry.smbg < bounds.veryLow});
         }
         day.carbs += entry.carbs > 0 ? entry.carbs : 0;

@@ -17,8 +17,8 @@ struct LogbookReading {
 
 struct LogbookDay {
     CalendarDay day;
-    std::array<std::vector<LogbookReading>, 8> bins; // 00-03, 03-06, ... 21-24, each in time order
-    double carbs = 0;                                // the day's sum; 0 when none was entered
+    std::array<std::vector<LogbookReading>, kTimeOfDayBins> bins; // TimeOfDayBinOf, each in time order
+    double carbs = 0;                                             // the day's sum; 0 when none was entered
     double calories = 0;
     // In order of first use that day, each once; the views read the period data's texts.
     std::vector<std::string_view> medicines;

@@ -19,8 +19,6 @@
 
 namespace {
 
-enum Column { kId, kTimestamp, kMedicine, kSite, kSmbg, kCalories, kCarbs, kA1c, kNotes, kColumns };
-
 // A number too large for a double (a text such as "1e999") is no measurement.
 double Measurement(double value) {
     return std::isfinite(value) ? value : 0;
@@ -107,22 +105,24 @@ bool ReadEntries(DatabaseConnection& connection, const Period& period, PeriodDat
     NameKeeper medicines(data.texts);
     NameKeeper sites(data.texts);
     // Straight from the engine: a held result would be one more copy of every row.
-    const int read = WalkRows(connection, PeriodEntriesStatement(DayText(period.first), DayText(period.last)),
-                              [&](WalkedRow& row) {
-                                  const std::string_view timestamp = data.texts.Keep(row.Text(kTimestamp));
-                                  data.entries.push_back(EntryRow{
-                                      .id = ReadInteger(row.Text(kId)),
-                                      .timestamp = timestamp,
-                                      .moment = moments(ReadStampFields(timestamp), timestamp),
-                                      .medicine = medicines(row.Text(kMedicine)),
-                                      .site = sites(row.Text(kSite)),
-                                      .smbg = Measurement(row.Number(kSmbg)),
-                                      .calories = Measurement(row.Number(kCalories)),
-                                      .carbs = Measurement(row.Number(kCarbs)),
-                                      .a1c = Measurement(row.Number(kA1c)),
-                                      .notes = data.texts.Keep(row.Text(kNotes)),
-                                  });
-                              });
+    const int read = WalkRows(
+        connection, PeriodEntriesStatement(DayText(period.first), DayText(period.last)), [&](WalkedRow& row) {
+            const auto text = [&row](PeriodColumn column) { return row.Text(ColumnIndex(column)); };
+            const auto number = [&row](PeriodColumn column) { return row.Number(ColumnIndex(column)); };
+            const std::string_view timestamp = data.texts.Keep(text(PeriodColumn::kTimestamp));
+            data.entries.push_back(EntryRow{
+                .id = ReadInteger(text(PeriodColumn::kId)),
+                .timestamp = timestamp,
+                .moment = moments(ReadStampFields(timestamp), timestamp),
+                .medicine = medicines(text(PeriodColumn::kMedicine)),
+                .site = sites(text(PeriodColumn::kSite)),
+                .smbg = Measurement(number(PeriodColumn::kSmbg)),
+                .calories = Measurement(number(PeriodColumn::kCalories)),
+                .carbs = Measurement(number(PeriodColumn::kCarbs)),
+                .a1c = Measurement(number(PeriodColumn::kA1c)),
+                .notes = data.texts.Keep(text(PeriodColumn::kNotes)),
+            });
+        });
     return read == CSmartDBRecordSet::kQueryOk;
 }
 

@@ -325,10 +325,10 @@ void LogbookPages(Pager& pager, const ClinicReport& report) {
         Font(kBodyPoints - 1));
     const std::vector<double> widths = Columns(pager, {47, 24, 24, 24, 24, 24, 24, 24, 24, 24, 33, 58, 58});
     QStringList heading{QStringLiteral("Date")};
-    for (int hour = 0; hour < 24; hour += 3) {
+    for (int hour = 0; hour < BinFirstHour(kTimeOfDayBins); hour += kHoursPerBin) {
         heading.append(QStringLiteral("%1-%2")
                            .arg(hour, 2, 10, QLatin1Char('0'))
-                           .arg(hour + 3, 2, 10, QLatin1Char('0')));
+                           .arg(hour + kHoursPerBin, 2, 10, QLatin1Char('0')));
     }
     heading.append({QStringLiteral("Carbs"), QStringLiteral("Calories"), QStringLiteral("Medicines"),
                     QStringLiteral("Sites"), QStringLiteral("Notes")});

@@ -2,6 +2,7 @@
 
 #include "backup.h"
 #include "database_connection.h"
+#include "exit_codes.h"
 
 #include <cstdio>
 #include <ctime>
@@ -10,10 +11,6 @@
 #include <string>
 
 namespace {
-
-constexpr int kSuccess = 0;
-constexpr int kFailure = 1;
-constexpr int kUsageError = 2;
 
 struct Command {
     const char* usage;
@@ -61,7 +58,7 @@ int UsageError(const std::string& command, const std::string& text) {
     Complain(text);
     std::cerr << "Usage: " << Commands().at(command).usage << '\n'
               << "Try 'tresvane-db " << command << " --help' for more.\n";
-    return kUsageError;
+    return kExitUsage;
 }
 
 std::string Made(Moment made) {
@@ -73,24 +70,24 @@ int Backup(DatabaseConnection& connection, const std::vector<std::string>& files
     const FileOutcome made = MakeBackup(connection, files[0], folder, std::time(nullptr));
     if (!made.ok) {
         Complain(made.error);
-        return kFailure;
+        return kExitFailed;
     }
     std::cout << "Backed up " << files[0] << " to " << made.path << '\n';
-    return kSuccess;
+    return kExitOk;
 }
 
 int Restore(DatabaseConnection& connection, const std::vector<std::string>& files) {
     const FileOutcome restored = RestoreBackup(connection, files[0], files[1], std::time(nullptr));
     if (!restored.ok) {
         Complain(restored.error);
-        return kFailure;
+        return kExitFailed;
     }
     std::cout << "Restored " << files[1] << " from " << files[0];
     if (!restored.path.empty()) {
         std::cout << "; the diary it replaced is now " << restored.path;
     }
     std::cout << '\n';
-    return kSuccess;
+    return kExitOk;
 }
 
 int List(DatabaseConnection& connection, const std::vector<std::string>& files) {
@@ -98,7 +95,7 @@ int List(DatabaseConnection& connection, const std::vector<std::string>& files) 
     const std::vector<BackupInfo> backups = ListBackups(connection, folder, BackupStem(files[0]));
     if (backups.empty()) {
         std::cout << "No backups of " << files[0] << " in " << folder << '\n';
-        return kSuccess;
+        return kExitOk;
     }
     std::printf("%-19s  %12s  %10s  %s\n", "made", "bytes", "entries", "file");
     for (const BackupInfo& backup : backups) {
@@ -106,7 +103,7 @@ int List(DatabaseConnection& connection, const std::vector<std::string>& files) 
         std::printf("%-19s  %12ju  %10s  %s\n", Made(backup.made).c_str(), backup.bytes, entries.c_str(),
                     backup.path.c_str());
     }
-    return kSuccess;
+    return kExitOk;
 }
 
 } // namespace
@@ -130,7 +127,7 @@ int RunBackupCommand(const std::vector<std::string_view>& arguments, const char*
         } else if (argument == "-h" || argument == "--help") {
             std::cout << "Usage: " << rules.usage << "\n\n"
                       << rules.help << "\nOptions:\n  -h, --help   show this help\n";
-            return kSuccess;
+            return kExitOk;
         } else {
             return UsageError(command, "unknown option '" + std::string(argument) + "' for " + command);
         }
@@ -144,7 +141,7 @@ int RunBackupCommand(const std::vector<std::string_view>& arguments, const char*
     }
     DatabaseConnection connection(engineName);
     if (!engineLoaded(connection)) {
-        return kFailure;
+        return kExitFailed;
     }
     if (command == "backup") {
         return Backup(connection, files);

@@ -3,6 +3,7 @@
 #include "csv.h"
 #include "database_connection.h"
 #include "diary_file.h"
+#include "exit_codes.h"
 #include "export.h"
 #include "file_check.h"
 #include "import.h"
@@ -18,10 +19,6 @@
 #include <string>
 
 namespace {
-
-constexpr int kSuccess = 0;
-constexpr int kFailure = 1;
-constexpr int kUsageError = 2;
 
 constexpr const char* kExportUsage =
     "tresvane-db export FILE [--format csv|jsonl] [--from DATE] [--to DATE] [-o OUT]";
@@ -101,7 +98,7 @@ int UsageError(std::string_view command, const std::string& text) {
     Complain(text);
     std::cerr << "Usage: " << Commands().at(command).usage << '\n'
               << "Try 'tresvane-db " << command << " --help' for more.\n";
-    return kUsageError;
+    return kExitUsage;
 }
 
 struct Parsed {
@@ -208,14 +205,14 @@ int Export(const Parsed& parsed, DatabaseConnection& connection) {
     }
     const std::string& path = parsed.files[0];
     if (!IsDiary(connection, path)) {
-        return kFailure;
+        return kExitFailed;
     }
     std::ofstream file;
     if (!out.empty()) {
         file.open(out, std::ios::binary | std::ios::trunc);
         if (!file) {
             Complain("cannot write '" + out + "'");
-            return kFailure;
+            return kExitFailed;
         }
     }
     const ExportOutcome outcome = ExportEntries(connection, path, out.empty() ? std::cout : file, options);
@@ -225,12 +222,12 @@ int Export(const Parsed& parsed, DatabaseConnection& connection) {
             file.close();
             std::filesystem::remove(out);
         }
-        return kFailure;
+        return kExitFailed;
     }
     if (!out.empty()) {
         std::cerr << "Exported " << outcome.entries << " entries to " << out << '\n';
     }
-    return kSuccess;
+    return kExitOk;
 }
 
 void List(const char* what, const std::vector<std::string>& names) {
@@ -259,15 +256,15 @@ int Import(const Parsed& parsed, DatabaseConnection& connection) {
         }
     }
     if (!IsRegularFile(in)) {
-        return kFailure;
+        return kExitFailed;
     }
     std::ifstream input(in, std::ios::binary);
     if (!input) {
         Complain("cannot read '" + in + "'");
-        return kFailure;
+        return kExitFailed;
     }
     if (!IsDiary(connection, path)) {
-        return kFailure;
+        return kExitFailed;
     }
     std::unique_ptr<EntrySource> source;
     if (request) {
@@ -275,7 +272,7 @@ int Import(const Parsed& parsed, DatabaseConnection& connection) {
         const auto mapping = ResolveMapping(input, *request, error);
         if (!mapping) {
             Complain("'" + in + "': " + error);
-            return kFailure;
+            return kExitFailed;
         }
         std::cout << "Mapping: " << DescribeMapping(*mapping) << '\n';
         input.clear();
@@ -294,7 +291,7 @@ int Import(const Parsed& parsed, DatabaseConnection& connection) {
     const ImportOutcome outcome = ImportEntries(connection, path, *source, options);
     if (!outcome.error.empty()) {
         Complain("'" + in + "': " + outcome.error + "; nothing was imported");
-        return kFailure;
+        return kExitFailed;
     }
     for (const RefusedRow& refused : outcome.refused) {
         std::cout << in << ":" << refused.line << ": refused: " << refused.reason << '\n';
@@ -305,15 +302,15 @@ int Import(const Parsed& parsed, DatabaseConnection& connection) {
     List("New sites", outcome.sitesAdded);
     if (options.dryRun) {
         std::cout << "Dry run: nothing was written.\n";
-        return kSuccess;
+        return kExitOk;
     }
     if (!outcome.written) {
         Complain("nothing was imported: " + std::to_string(outcome.refused.size()) +
                  " rows are refused; mend them, or give --skip-refused to import the others");
-        return kFailure;
+        return kExitFailed;
     }
     std::cout << "Imported " << outcome.added << " entries into " << path << '\n';
-    return kSuccess;
+    return kExitOk;
 }
 
 } // namespace
@@ -332,11 +329,11 @@ int RunTransferCommand(const std::vector<std::string_view>& arguments, const cha
     }
     if (parsed->help) {
         std::cout << "Usage: " << command.usage << "\n\n" << command.help;
-        return kSuccess;
+        return kExitOk;
     }
     DatabaseConnection connection(engineName, kActionBusyWaitMs);
     if (!engineLoaded(connection)) {
-        return kFailure;
+        return kExitFailed;
     }
     return arguments[0] == "export" ? Export(*parsed, connection) : Import(*parsed, connection);
 }

@@ -2,6 +2,7 @@
 #include "backup_commands.h"
 #include "database_connection.h"
 #include "diary_file.h"
+#include "exit_codes.h"
 #include "transfer_commands.h"
 
 #include <cstdlib>
@@ -14,10 +15,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kSuccess = 0;
-constexpr int kFailure = 1;
-constexpr int kUsageError = 2;
 
 constexpr const char* kProgram = "tresvane-db";
 constexpr const char* kEngineVariable = "TRESVANE_SQLITE_LIBRARY";
@@ -171,24 +168,24 @@ std::string FillProblem(NewDiaryFailure failure) {
 int RunInit(const std::string& path, bool withDefaults) {
     DatabaseConnection connection(EngineName());
     if (!EngineLoaded(connection)) {
-        return kFailure;
+        return kExitFailed;
     }
     const NewDiaryOutcome outcome = MakeNewDiary(connection, path, withDefaults);
     switch (outcome.failure) {
     case NewDiaryFailure::kNone:
         std::cout << "Created a new Tresvane diary at " << Absolute(path)
                   << (withDefaults ? "" : " (without default medicines and locations)") << '\n';
-        return kSuccess;
+        return kExitOk;
     case NewDiaryFailure::kExists:
         Complain("'" + path + "' already exists; init only makes new files and leaves existing ones alone");
-        return kFailure;
+        return kExitFailed;
     case NewDiaryFailure::kCannotCreate:
         Complain("cannot create '" + path + "': " + std::strerror(outcome.error));
-        return kFailure;
+        return kExitFailed;
     default:
         Complain("cannot create a diary at '" + path + "': " + FillProblem(outcome.failure) +
                  "; nothing was left behind");
-        return kFailure;
+        return kExitFailed;
     }
 }
 
@@ -210,27 +207,27 @@ bool IsRegularFile(const std::string& path) {
 
 int RunCheck(const std::string& path) {
     if (!IsRegularFile(path)) {
-        return kFailure;
+        return kExitFailed;
     }
     DatabaseConnection connection(EngineName());
     if (!EngineLoaded(connection)) {
-        return kFailure;
+        return kExitFailed;
     }
     if (!connection.Open(EnginePath(path))) {
         Complain("the SQLite engine cannot open '" + path + "'");
-        return kFailure;
+        return kExitFailed;
     }
     const std::vector<std::string> problems = DiaryProblems(connection);
     connection.Close();
     if (problems.empty()) {
         std::cout << path << ": a usable Tresvane diary\n";
-        return kSuccess;
+        return kExitOk;
     }
     std::cout << path << ": not usable as a Tresvane diary:\n";
     for (const std::string& problem : problems) {
         std::cout << "  - " << problem << '\n';
     }
-    return kFailure;
+    return kExitFailed;
 }
 
 int Run(const Invocation& invocation) {
@@ -238,7 +235,7 @@ int Run(const Invocation& invocation) {
         std::cout << (invocation.command == "init"    ? kInitHelp
                       : invocation.command == "check" ? kCheckHelp
                                                       : kGeneralHelp);
-        return kSuccess;
+        return kExitOk;
     }
     return invocation.command == "init" ? RunInit(invocation.file, !invocation.empty)
                                         : RunCheck(invocation.file);
@@ -259,7 +256,7 @@ int main(int argc, char** argv) {
         Complain(error->text);
         std::cerr << "Usage: " << kProgram << " init [--empty] FILE | " << kProgram << " check FILE\n"
                   << "Try '" << kProgram << " --help' for more.\n";
-        return kUsageError;
+        return kExitUsage;
     }
     return Run(std::get<Invocation>(parsed));
 }

@@ -1,5 +1,6 @@
 // tresvane-report: the clinic report of a period as a PDF, without a window.
 #include "database_connection.h"
+#include "exit_codes.h"
 #include "file_check.h"
 #include "record_set.h"
 #include "reports/clinic_report.h"
@@ -15,10 +16,6 @@
 #include <string>
 
 namespace {
-
-constexpr int kSuccess = 0;
-constexpr int kFailure = 1;
-constexpr int kUsageError = 2;
 
 constexpr const char* kProgram = "tresvane-report";
 constexpr const char* kEngineVariable = "TRESVANE_SQLITE_LIBRARY";
@@ -236,12 +233,12 @@ int Report(const Request& request) {
     DatabaseConnection connection(EngineName());
     if (!connection.libraryLoaded) {
         Complain(std::string("cannot load the SQLite engine (") + EngineName() + ")");
-        return kFailure;
+        return kExitFailed;
     }
     const DiaryFileCheck check = CheckDiaryFile(connection, request.diary);
     if (check.kind != DiaryFileKind::kOk) {
         Complain(DiaryFileMessage(request.diary, check));
-        return kFailure;
+        return kExitFailed;
     }
     const CalendarDay today = Today();
     const Period period = PeriodOf(request, today);
@@ -250,7 +247,7 @@ int Report(const Request& request) {
     connection.Close();
     if (!data) {
         Complain("cannot read the entries of '" + request.diary + "'");
-        return kFailure;
+        return kExitFailed;
     }
     const GlucoseUnit unit = request.unit.value_or(GuessUnit(data->entries));
     const ClinicReport report =
@@ -260,9 +257,9 @@ int Report(const Request& request) {
     QString error;
     if (!WriteClinicReportPdf(request.output, report, paper, error)) {
         Complain("cannot write '" + request.output.toStdString() + "': " + error.toStdString());
-        return kFailure;
+        return kExitFailed;
     }
-    return kSuccess;
+    return kExitOk;
 }
 
 // Qt's own notes (a missing runtime folder, font fallbacks) would bury the one line that matters.
@@ -284,15 +281,15 @@ int main(int argc, char** argv) {
     if (const std::optional<UsageError> wrong = Parse(arguments, request)) {
         Complain(wrong->text);
         std::cerr << kUsage << "Try 'tresvane-report --help' for more.\n";
-        return kUsageError;
+        return kExitUsage;
     }
     if (request.help) {
         std::cout << kUsage << kHelp;
-        return kSuccess;
+        return kExitOk;
     }
     if (request.version) {
         std::cout << kProgram << ' ' << TRESVANE_VERSION << '\n';
-        return kSuccess;
+        return kExitOk;
     }
     ChoosePlatform();
     const QApplication app(argc, argv);

@@ -4,34 +4,13 @@
 #include "utf8.h"
 
 namespace {
-constexpr std::size_t kChunk = 1 << 16;
-constexpr int kEnd = -1;
+constexpr int kEnd = BufferedInput::kEnd;
 } // namespace
 
-CsvReader::CsvReader(std::istream& input, char delimiterChar) : in(input), delimiter(delimiterChar) {
-    buffer.resize(kChunk);
-}
-
-bool CsvReader::Fill() {
-    if (at < filled) {
-        return true;
-    }
-    in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    filled = static_cast<std::size_t>(in.gcount());
-    at = 0;
-    return filled > 0;
-}
-
-int CsvReader::Peek() {
-    return Fill() ? static_cast<unsigned char>(buffer[at]) : kEnd;
-}
+CsvReader::CsvReader(std::istream& in, char delimiterChar) : input(in), delimiter(delimiterChar) {}
 
 int CsvReader::Get() {
-    if (!Fill()) {
-        return kEnd;
-    }
-    const int c = static_cast<unsigned char>(buffer[at++]);
-    ++consumed;
+    const int c = input.Get();
     if (c == '\n') {
         ++line;
     }
@@ -102,7 +81,7 @@ bool CsvReader::Next(CsvRecord& record) {
     if (!started) {
         started = true;
         // A byte-order mark some programs put first.
-        if (Peek() == 0xef && filled - at >= 3 && buffer[at + 1] == '\xbb' && buffer[at + 2] == '\xbf') {
+        if (input.Ahead("\xef\xbb\xbf")) {
             Get();
             Get();
             Get();

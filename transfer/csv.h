@@ -4,6 +4,7 @@
 // one, a quote or a line break, quotes inside doubled. Records end at "\n" or
 // "\r\n" outside quotes.
 
+#include "buffered_input.h"
 #include "transfer_entry.h"
 
 #include <cstdint>
@@ -28,29 +29,25 @@ struct CsvRecord {
     std::string error;
 };
 
-// Reads records one at a time through a buffer of its own, so a file of any
+// Reads records one at a time through a BufferedInput, so a file of any
 // length takes the same memory (and a field at most kLargestField).
 class CsvReader {
   public:
     explicit CsvReader(std::istream& input, char delimiter = ',');
     // False at the end of the input. A blank line gives no record.
     bool Next(CsvRecord& record);
-    std::uint64_t BytesRead() const { return consumed; }
+    std::uint64_t BytesRead() const { return input.BytesRead(); }
 
   private:
-    int Peek();
+    int Peek() { return input.Peek(); }
+    // As BufferedInput::Get, counting the lines.
     int Get();
-    bool Fill();
     void SkipLine();
     // Reads one field into field; true when the record goes on after it.
     bool ReadField(CsvField& field, std::string& error);
 
-    std::istream& in;
+    BufferedInput input;
     char delimiter;
-    std::vector<char> buffer;
-    std::size_t at = 0;
-    std::size_t filled = 0;
-    std::uint64_t consumed = 0;
     std::int64_t line = 1;
     bool started = false;
 };

@@ -7,23 +7,6 @@
 
 namespace {
 
-bool Digits(std::string_view text, std::size_t from, std::size_t count, int& value) {
-    value = 0;
-    for (std::size_t i = from; i < from + count; ++i) {
-        if (text[i] < '0' || text[i] > '9') {
-            return false;
-        }
-        value = value * 10 + (text[i] - '0');
-    }
-    return true;
-}
-
-int DaysIn(int year, int month) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : kDays[month - 1];
-}
-
 std::string RealText(std::string_view literal) {
     double value = 0;
     std::from_chars(literal.data(), literal.data() + literal.size(), value);
@@ -33,17 +16,10 @@ std::string RealText(std::string_view literal) {
 } // namespace
 
 bool IsStoredTimestamp(std::string_view text) {
-    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':' ||
-        text[16] != ':') {
-        return false;
-    }
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    if (!Digits(text, 0, 4, year) || !Digits(text, 5, 2, month) || !Digits(text, 8, 2, day) ||
-        !Digits(text, 11, 2, hour) || !Digits(text, 14, 2, minute) || !Digits(text, 17, 2, second)) {
-        return false;
-    }
-    return year >= 1 && month >= 1 && month <= 12 && day >= 1 && day <= DaysIn(year, month) && hour < 24 &&
-           minute < 60 && second < 60;
+    const auto fields = ExactTimestampFields(text);
+    return fields && fields->year >= 1 && fields->month >= 1 && fields->month <= 12 && fields->day >= 1 &&
+           fields->day <= DaysInMonth(fields->year, fields->month) && fields->hour < 24 &&
+           fields->minute < 60 && fields->second < 60;
 }
 
 std::optional<StoredNumber> ToStoredNumber(const EntryNumber& number) {

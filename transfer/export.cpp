@@ -12,7 +12,7 @@
 namespace {
 
 std::optional<std::string> TextOf(const StoredView& value) {
-    if (value.storageClass == kNull) {
+    if (value.storageClass == StorageClass::kNull) {
         return std::nullopt;
     }
     return std::string(value.text);
@@ -20,11 +20,11 @@ std::optional<std::string> TextOf(const StoredView& value) {
 
 EntryNumber NumberOf(const StoredView& value) {
     switch (value.storageClass) {
-    case kInteger:
+    case StorageClass::kInteger:
         return {EntryNumber::kInteger, std::string(value.text)};
-    case kFloat:
+    case StorageClass::kFloat:
         return {EntryNumber::kReal, std::string(value.text)};
-    case kNull:
+    case StorageClass::kNull:
         return {};
     default:
         // A text in a number column (an older file's): written as it is.

@@ -90,7 +90,7 @@ class Import {
                 const std::int64_t id = ReadInteger(row.Text(0));
                 list->largestId = std::max(list->largestId, id);
                 const StoredView name = row.Stored(1);
-                if (name.storageClass != kNull) {
+                if (name.storageClass != StorageClass::kNull) {
                     list->ids.emplace(name.text, id); // the first row of a name is the one found
                 }
             });

@@ -9,7 +9,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 #ifndef TRESVANE_VERSION
@@ -144,40 +143,10 @@ std::optional<std::string> JsonLinesEntry(const TransferEntry& entry) {
     }
 }
 
-JsonLinesSource::JsonLinesSource(std::istream& input) : in(input), buffer(1 << 16) {}
+JsonLinesSource::JsonLinesSource(std::istream& in) : input(in) {}
 
 bool JsonLinesSource::ReadLine(bool& tooLong) {
-    line.clear();
-    tooLong = false;
-    bool any = false;
-    for (;;) {
-        if (at == filled) {
-            in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-            filled = static_cast<std::size_t>(in.gcount());
-            at = 0;
-            if (filled == 0) {
-                break;
-            }
-        }
-        any = true;
-        const char* start = buffer.data() + at;
-        const auto* end = static_cast<const char*>(std::memchr(start, '\n', filled - at));
-        const std::size_t length =
-            static_cast<std::size_t>((end != nullptr ? end : buffer.data() + filled) - start);
-        if (line.size() + length <= kLongestLine) {
-            line.append(start, length);
-        } else {
-            tooLong = true;
-        }
-        at += length;
-        consumed += length;
-        if (end != nullptr) {
-            ++at;
-            ++consumed;
-            break;
-        }
-    }
-    if (!any) {
+    if (!input.ReadLine(line, kLongestLine, tooLong)) {
         return false;
     }
     ++lineNumber;

@@ -4,6 +4,7 @@
 // version, then one object per entry with the CSV's fields; numbers as JSON
 // numbers, absent values as null.
 
+#include "buffered_input.h"
 #include "transfer_entry.h"
 
 #include <istream>
@@ -24,19 +25,15 @@ class JsonLinesSource : public EntrySource {
   public:
     explicit JsonLinesSource(std::istream& input);
     bool Next(SourceRow& row) override;
-    std::uint64_t BytesRead() const override { return consumed; }
+    std::uint64_t BytesRead() const override { return input.BytesRead(); }
 
   private:
     // One line without its end; false at the end of the input. A line past
     // the limit is skipped and marked.
     bool ReadLine(bool& tooLong);
 
-    std::istream& in;
+    BufferedInput input;
     std::string line;
-    std::vector<char> buffer;
-    std::size_t at = 0;
-    std::size_t filled = 0;
-    std::uint64_t consumed = 0;
     std::int64_t lineNumber = 0;
     bool headerRead = false;
 };

@@ -208,7 +208,7 @@ class RecordSetTests : public QObject {
         QVERIFY(records.Close());
         QCOMPARE(Run(records, "SELECT name FROM medtype ORDER BY id"), 0);
         QCOMPARE(records.columnNames, std::vector<std::string>{"name"});
-        QCOMPARE(records.columnTypes, std::vector<int>{kText});
+        QCOMPARE(records.columnTypes, std::vector<StorageClass>{StorageClass::kText});
         QCOMPARE(ReadAll(records), (std::vector<Texts>{{"Basal"}, {"Bolus"}}));
     }
 
@@ -220,7 +220,7 @@ class RecordSetTests : public QObject {
             "(4294967296), (-9223372036854775808), (9223372036854775807), (1e20)");
         CSmartDBRecordSet records;
         QCOMPARE(Run(records, "SELECT v FROM mixed ORDER BY n"), 0);
-        QCOMPARE(records.columnTypes, std::vector<int>{kNull});
+        QCOMPARE(records.columnTypes, std::vector<StorageClass>{StorageClass::kNull});
         const Texts expected = {"",
                                 "7",
                                 "6.500000",
@@ -257,7 +257,7 @@ class RecordSetTests : public QObject {
         std::snprintf(literal, sizeof literal, "%.17e", value); // an exponent keeps it a float
         CSmartDBRecordSet records;
         QCOMPARE(Run(records, std::string("SELECT ") + literal), 0);
-        QCOMPARE(records.columnTypes, std::vector<int>{kFloat});
+        QCOMPARE(records.columnTypes, std::vector<StorageClass>{StorageClass::kFloat});
         QCOMPARE(records.GetText(0), std::optional<std::string_view>(expected));
     }
 
@@ -266,7 +266,9 @@ class RecordSetTests : public QObject {
         db->exec("INSERT INTO classes VALUES (1, 2.5, 'x', x'00', NULL), ('later', 'rows', 1, 2, 3)");
         CSmartDBRecordSet records;
         QCOMPARE(Run(records, "SELECT * FROM classes ORDER BY rowid"), 0);
-        QCOMPARE(records.columnTypes, (std::vector<int>{kInteger, kFloat, kText, kBlob, kNull}));
+        QCOMPARE(records.columnTypes,
+                 (std::vector<StorageClass>{StorageClass::kInteger, StorageClass::kFloat, StorageClass::kText,
+                                            StorageClass::kBlob, StorageClass::kNull}));
         QCOMPARE(ReadAll(records),
                  (std::vector<Texts>{{"1", "2.500000", "x", "", ""}, {"later", "rows", "1", "2", "3"}}));
     }
@@ -383,27 +385,29 @@ class RecordSetTests : public QObject {
         QTest::addColumn<QString>("value");
         QTest::addColumn<int>("storageClass");
         QTest::addColumn<QString>("text");
-        QTest::newRow("largest integer") << "9223372036854775807" << int(kInteger) << "9223372036854775807";
+        QTest::newRow("largest integer")
+            << "9223372036854775807" << int(StorageClass::kInteger) << "9223372036854775807";
         QTest::newRow("smallest integer")
-            << "-9223372036854775807 - 1" << int(kInteger) << "-9223372036854775808";
-        QTest::newRow("real, shortest") << "6.5" << int(kFloat) << "6.5";
-        QTest::newRow("real beyond six decimals") << "0.1234567891" << int(kFloat) << "0.1234567891";
-        QTest::newRow("whole real") << "-3.0" << int(kFloat) << "-3";
+            << "-9223372036854775807 - 1" << int(StorageClass::kInteger) << "-9223372036854775808";
+        QTest::newRow("real, shortest") << "6.5" << int(StorageClass::kFloat) << "6.5";
+        QTest::newRow("real beyond six decimals")
+            << "0.1234567891" << int(StorageClass::kFloat) << "0.1234567891";
+        QTest::newRow("whole real") << "-3.0" << int(StorageClass::kFloat) << "-3";
         QTest::newRow("whole real with integer digits")
-            << "-9223372036854775808.0" << int(kFloat) << "-9223372036854775808.0";
-        QTest::newRow("subnormal") << "4.9406564584124654e-324" << int(kFloat)
+            << "-9223372036854775808.0" << int(StorageClass::kFloat) << "-9223372036854775808.0";
+        QTest::newRow("subnormal") << "4.9406564584124654e-324" << int(StorageClass::kFloat)
                                    << "0." + QString(323, '0') + "5";
-        QTest::newRow("text of a number") << "'6.50'" << int(kText) << "6.50";
-        QTest::newRow("text ends at a NUL") << "'a' || char(0) || 'b'" << int(kText) << "a";
-        QTest::newRow("empty text") << "''" << int(kText) << "";
-        QTest::newRow("null") << "NULL" << int(kNull) << "";
+        QTest::newRow("text of a number") << "'6.50'" << int(StorageClass::kText) << "6.50";
+        QTest::newRow("text ends at a NUL") << "'a' || char(0) || 'b'" << int(StorageClass::kText) << "a";
+        QTest::newRow("empty text") << "''" << int(StorageClass::kText) << "";
+        QTest::newRow("null") << "NULL" << int(StorageClass::kNull) << "";
     }
     void walkedStoredValues() {
         QFETCH(QString, value);
         QFETCH(int, storageClass);
         QFETCH(QString, text);
         QVERIFY(connection->Open(db->filePath()));
-        std::vector<std::pair<int, std::string>> read;
+        std::vector<std::pair<StorageClass, std::string>> read;
         QCOMPARE(WalkRows(*connection, "SELECT " + value.toStdString() + ", 2.5",
                           [&read](WalkedRow& row) {
                               for (int column : {0, 1, 2, -1}) {
@@ -412,8 +416,11 @@ class RecordSetTests : public QObject {
                               }
                           }),
                  int(CSmartDBRecordSet::kQueryOk));
-        const std::vector<std::pair<int, std::string>> expected = {
-            {storageClass, text.toStdString()}, {kFloat, "2.5"}, {kNull, ""}, {kNull, ""}};
+        const std::vector<std::pair<StorageClass, std::string>> expected = {
+            {static_cast<StorageClass>(storageClass), text.toStdString()},
+            {StorageClass::kFloat, "2.5"},
+            {StorageClass::kNull, ""},
+            {StorageClass::kNull, ""}};
         QCOMPARE(read, expected);
     }
 

@@ -5,28 +5,12 @@
 #include "record_set.h"
 #include "stored_values.h"
 #include "temp_database.h"
+#include "test_values.h"
 
 #include <QTest>
 
 #include <algorithm>
-#include <ctime>
 #include <memory>
-
-namespace {
-
-Moment LocalMoment(int year, int month, int day, int hour, int minute, int second, int isDst = -1) {
-    std::tm fields{};
-    fields.tm_year = year - 1900;
-    fields.tm_mon = month - 1;
-    fields.tm_mday = day;
-    fields.tm_hour = hour;
-    fields.tm_min = minute;
-    fields.tm_sec = second;
-    fields.tm_isdst = isDst;
-    return std::mktime(&fields);
-}
-
-} // namespace
 
 class StoredValueTests : public QObject {
     Q_OBJECT
@@ -87,6 +71,58 @@ class StoredValueTests : public QObject {
         const auto moment = ParseEntryTimestamp(text.toStdString());
         QVERIFY(moment);
         QCOMPARE(QString::fromStdString(FormatTimestamp(*moment, *moment)), readAs);
+    }
+
+    // The fields as read, before any question of whether they exist.
+    void timestampFields_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<int>>("fields");
+        QTest::addColumn<bool>("exact");
+        QTest::newRow("stored form") << "2011-03-05 08:04:09" << QList<int>{2011, 3, 5, 8, 4, 9} << true;
+        QTest::newRow("fields that do not exist")
+            << "0000-13-32 24:60:61" << QList<int>{0, 13, 32, 24, 60, 61} << true;
+        QTest::newRow("other separators")
+            << "2011/03/05T08.04.09" << QList<int>{2011, 3, 5, 8, 4, 9} << false;
+        QTest::newRow("trailing text") << "2011-03-05 08:04:09.5" << QList<int>{2011, 3, 5, 8, 4, 9} << false;
+        QTest::newRow("single digit month")
+            << "2011-3-05 08:04:09" << QList<int>{2011, 3, 5, 8, 4, 9} << false;
+        QTest::newRow("date only") << "2011-03-05" << QList<int>{2011, 3, 5, 0, 0, 0} << false;
+        QTest::newRow("letters") << "abcd-ef-gh ij:kl:mn" << QList<int>{0, 0, 0, 0, 0, 0} << false;
+        QTest::newRow("signed field") << "2011--3-05 08:04:09" << QList<int>{2011, 0, 5, 8, 4, 9} << false;
+        QTest::newRow("empty") << "" << QList<int>{0, 0, 0, 0, 0, 0} << false;
+    }
+    void timestampFields() {
+        QFETCH(QString, text);
+        QFETCH(QList<int>, fields);
+        QFETCH(bool, exact);
+        const auto asList = [](const TimestampFields& read) {
+            return QList<int>{read.year, read.month, read.day, read.hour, read.minute, read.second};
+        };
+        QCOMPARE(asList(ReadTimestampFields(text.toStdString())), fields);
+        const auto exactFields = ExactTimestampFields(text.toStdString());
+        QCOMPARE(exactFields.has_value(), exact);
+        if (exactFields) {
+            QCOMPARE(asList(*exactFields), fields);
+        }
+    }
+
+    void daysInMonth_data() {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("days");
+        QTest::newRow("January") << 2011 << 1 << 31;
+        QTest::newRow("April") << 2011 << 4 << 30;
+        QTest::newRow("December") << 2011 << 12 << 31;
+        QTest::newRow("February") << 2011 << 2 << 28;
+        QTest::newRow("February, leap year") << 2024 << 2 << 29;
+        QTest::newRow("February, century") << 1900 << 2 << 28;
+        QTest::newRow("February, fourth century") << 2000 << 2 << 29;
+    }
+    void daysInMonth() {
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(int, days);
+        QCOMPARE(DaysInMonth(year, month), days);
     }
 
     void timestampsWithoutAValidMoment_data() {

@@ -6,6 +6,7 @@
 #include "temp_database.h"
 
 #include "stored_values.h"
+#include "test_values.h"
 
 #include <QByteArray>
 #include <QString>
@@ -18,10 +19,6 @@
 
 inline constexpr const char* kDiary = TempDatabase::kFileName;
 
-// A local time of the tests' time zone.
-Moment LocalMoment(int year, int month, int day, int hour = 8, int minute = 0, int second = 0);
-
-QByteArray RandomBytes(int size);
 void WriteBytes(const std::string& path, const QByteArray& bytes);
 
 // Every name in folder, hidden ones too.

@@ -27,6 +27,27 @@ class GlucoseTests : public QObject {
     Q_OBJECT
 
   private slots:
+    // Three hours a bin; a damaged time stamp's hour past 23 lands in the last.
+    void binOfAnHour_data() {
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<int>("bin");
+        QTest::addColumn<int>("firstHour");
+        QTest::newRow("midnight") << 0 << 0 << 0;
+        QTest::newRow("end of the first bin") << 2 << 0 << 0;
+        QTest::newRow("start of the second") << 3 << 1 << 3;
+        QTest::newRow("noon") << 12 << 4 << 12;
+        QTest::newRow("last hour") << 23 << 7 << 21;
+        QTest::newRow("hour 24") << 24 << 7 << 21;
+        QTest::newRow("hour 99") << 99 << 7 << 21;
+    }
+    void binOfAnHour() {
+        QFETCH(int, hour);
+        QFETCH(int, bin);
+        QFETCH(int, firstHour);
+        QCOMPARE(TimeOfDayBinOf(hour), static_cast<std::size_t>(bin));
+        QCOMPARE(BinFirstHour(TimeOfDayBinOf(hour)), firstHour);
+    }
+
     void figures_data() {
         QTest::addColumn<QList<double>>("values");
         QTest::addColumn<int>("count");

@@ -2,13 +2,13 @@
 #include "process_state.h"
 #include "temp_database.h"
 #include "test_runner.h"
+#include "test_values.h"
 #include "tool_process.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTest>
 
 #include <string>
@@ -36,15 +36,6 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray RandomBytes(int size) {
-    QRandomGenerator generator(20240611);
-    QByteArray bytes(size, '\0');
-    for (char& byte : bytes) {
-        byte = static_cast<char>(generator.bounded(256));
-    }
-    return bytes;
 }
 
 QProcessEnvironment WithoutEngine() {

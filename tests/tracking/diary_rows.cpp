@@ -1,7 +1,5 @@
 #include "diary_rows.h"
 
-#include <QDateTime>
-
 const std::string kPlainChoices =
     "INSERT INTO medtype (id, name) VALUES (1, 'Lantus'), (2, 'Humalog');"
     "INSERT INTO medlocation (id, name) VALUES (1, 'Abdomen left'), (2, 'Abdomen right'),"
@@ -36,8 +34,4 @@ QString Suggestion(const QStringList& names) {
         text += QLatin1Char('\t') + name + QLatin1Char('\n');
     }
     return text;
-}
-
-Moment LocalMoment(int year, int month, int day, int hour, int minute, int second) {
-    return QDateTime(QDate(year, month, day), QTime(hour, minute, second)).toSecsSinceEpoch();
 }

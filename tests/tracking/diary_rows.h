@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stored_values.h"
+#include "test_values.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,5 +34,3 @@ std::string Prefs(int lastmed, int nextloc);
 
 // The suggestion box's text for these sites.
 QString Suggestion(const QStringList& names);
-
-Moment LocalMoment(int year, int month, int day, int hour, int minute, int second);

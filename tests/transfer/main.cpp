@@ -11,11 +11,12 @@ std::unique_ptr<QObject> MakeImportTests();
 std::unique_ptr<QObject> MakeMappingTests();
 std::unique_ptr<QObject> MakeTransferToolTests();
 std::unique_ptr<QObject> MakeFileGuessTests();
+std::unique_ptr<QObject> MakeBufferedInputTests();
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     UseTimeZone(kTestTimeZone);
     return RunTestClasses(argc, argv,
                           {MakeFormatTests, MakeRoundTripTests, MakeImportTests, MakeMappingTests,
-                           MakeTransferToolTests, MakeFileGuessTests});
+                           MakeTransferToolTests, MakeFileGuessTests, MakeBufferedInputTests});
 }
