@@ -53,8 +53,9 @@ class CVQReportsDlg : public CDialog {
     void Print();
     PaperSize ChosenPaper() const;
 
-    // Tests answer in place of the print dialog; unset, the real dialog asks.
-    static inline std::function<bool(QPrinter& printer)> printHook;
+    // Tests answer in place of the print dialog; unset (empty), the real dialog asks.
+    using PrintHook = std::function<bool(QPrinter& printer)>;
+    static void SetPrintHook(PrintHook hook) { printHook = std::move(hook); }
 
     const std::string& DatabasePath() const { return databasePath; }
     // The figures last shown, and whether the last reading of the diary failed.
@@ -69,6 +70,7 @@ class CVQReportsDlg : public CDialog {
     QWidget* MakeCustomControl(const ControlTemplate& control) override;
 
   private:
+    static inline PrintHook printHook;
     void ShowDates(const Period& period);
     // The unit the user chose in an earlier run, if any.
     std::optional<GlucoseUnit> RememberedUnit() const;

@@ -28,7 +28,7 @@ std::string Diary() {
 
 // The print dialog's answer goes as soon as the test ends, so no later test meets it.
 struct Hooks {
-    ~Hooks() { CVQReportsDlg::printHook = nullptr; }
+    ~Hooks() { CVQReportsDlg::SetPrintHook({}); }
 };
 
 QString Text(const QString& path) {
@@ -98,12 +98,12 @@ class ReportsOutputTests : public QObject {
         QCOMPARE(f.open(), 0);
         const Hooks hooks;
         const QString path = QDir(f.db.folder()).filePath("printed.pdf");
-        CVQReportsDlg::printHook = [&](QPrinter& printer) {
+        CVQReportsDlg::SetPrintHook([&](QPrinter& printer) {
             // The printer the dialog would have been given, sent to a file instead of a queue.
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(path);
             return true;
-        };
+        });
         f.combo(ReportsIds::kPaper)->setCurrentIndex(paper);
         ClickControl(*f.window, ReportsIds::kPrint);
         const PdfFacts facts = ReadPdfFacts(path);
@@ -122,10 +122,10 @@ class ReportsOutputTests : public QObject {
         // The user's Cancel.
         files.answerNext(QString());
         bool printAsked = false;
-        CVQReportsDlg::printHook = [&](QPrinter&) {
+        CVQReportsDlg::SetPrintHook([&](QPrinter&) {
             printAsked = true;
             return false;
-        };
+        });
         ClickControl(*f.window, ReportsIds::kSavePdf);
         ClickControl(*f.window, ReportsIds::kPrint);
         QVERIFY(printAsked);
