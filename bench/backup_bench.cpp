@@ -13,6 +13,7 @@
 #include "backup.h"
 #include "database_connection.h"
 #include "diary_file.h"
+#include "result_code.h"
 
 #include <benchmark/benchmark.h>
 
@@ -48,9 +49,9 @@ bool Ours(bool whole, DatabaseConnection& connection, const std::string& diary, 
         return made.ok;
     }
     copy = (folder / "vacuum_into.s3db").string();
-    const bool done =
-        OpenExisting(connection, diary, false) &&
-        AskEngine(connection, "VACUUM INTO " + SqlTextLiteral(EnginePath(copy))).code == kEngineOk;
+    const bool done = OpenExisting(connection, diary, false) &&
+                      IsResult(AskEngine(connection, "VACUUM INTO " + SqlTextLiteral(EnginePath(copy))).code,
+                               SqliteResult::kOk);
     connection.Close();
     return done;
 }

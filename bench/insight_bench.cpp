@@ -63,7 +63,7 @@ bool RawStatements(DatabaseConnection& connection, const std::string& path, Step
                     stepped.bytes += std::strlen(reinterpret_cast<const char*>(value));
                 }
             }
-            stepped.entryRows += statement == kPeriodEntries.c_str() ? 1 : 0;
+            stepped.entryRows += statement == kPeriodEntries.c_str() ? 1U : 0U;
         }
         sqliteApi.finalize(compiled);
         if (!IsResult(code, SqliteResult::kDone)) {

@@ -38,7 +38,7 @@ bool ConfigFixture::doubleClickRow(int list, int row) {
 }
 
 bool ConfigFixture::doubleClick(int list, const QString& text) {
-    return doubleClickRow(list, items(list).indexOf(text));
+    return doubleClickRow(list, static_cast<int>(items(list).indexOf(text)));
 }
 
 QStringList ConfigFixture::items(int list) const {

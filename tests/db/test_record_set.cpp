@@ -153,8 +153,8 @@ class RecordSetTests : public QObject {
             records.cursor = row;
             const std::string id = std::to_string(row + 1);
             QCOMPARE(records.GetText(0), std::optional<std::string_view>(id));
-            QCOMPARE(records.GetText(1),
-                     std::optional<std::string_view>(id + std::string((row + 1) % 7, 'x')));
+            QCOMPARE(records.GetText(1), std::optional<std::string_view>(
+                                             id + std::string(static_cast<std::size_t>((row + 1) % 7), 'x')));
         }
     }
 

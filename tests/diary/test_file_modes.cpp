@@ -20,9 +20,9 @@ constexpr const char* kLocked = "locked";
 // always be removed afterwards.
 class Permissions {
   public:
-    Permissions(const QString& path, QFile::Permissions permissions)
-        : path(path), previous(QFile::permissions(path)) {
-        QFile::setPermissions(path, permissions);
+    Permissions(const QString& file, QFile::Permissions permissions)
+        : path(file), previous(QFile::permissions(file)) {
+        QFile::setPermissions(file, permissions);
     }
     ~Permissions() { QFile::setPermissions(path, previous); }
     Permissions(const Permissions&) = delete;

@@ -204,7 +204,8 @@ class GlucoseTests : public QObject {
                                                      unit, BoundsFor(unit, TargetOf(target)), period.last);
         for (int i = 0; i < kRangeCount; ++i) {
             QCOMPARE(insight.ranges[static_cast<std::size_t>(i)].count, counts[i]);
-            const double percent = values.isEmpty() ? 0.0 : 100.0 * counts[i] / values.size();
+            const double percent =
+                values.isEmpty() ? 0.0 : 100.0 * counts[i] / static_cast<double>(values.size());
             COMPARE_NEAR(insight.ranges[static_cast<std::size_t>(i)].percent, percent);
         }
     }

@@ -60,7 +60,7 @@ QString OneLine(const QStringList& texts) {
 class Burst : public QObject {
     Q_OBJECT
   public:
-    explicit Burst(Plan plan) : plan(std::move(plan)) {}
+    explicit Burst(Plan planned) : plan(std::move(planned)) {}
 
   private slots:
     void run() {

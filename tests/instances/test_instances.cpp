@@ -253,13 +253,13 @@ QString Summary(const QString& tag, const Outcomes& out) {
 // One worker process on the diary in folder, its stdout read line by line.
 class Worker {
   public:
-    Worker(const QString& folder, const QString& tag, int count, int deleteEvery, int year) : tag(tag) {
+    Worker(const QString& folder, const QString& name, int count, int deleteEvery, int year) : tag(name) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         process.setProcessEnvironment(env);
         process.setWorkingDirectory(folder);
         process.start(QStringLiteral(DIARY_WORKER),
-                      {tag, QString::number(count), QStringLiteral("--delete-every"),
+                      {name, QString::number(count), QStringLiteral("--delete-every"),
                        QString::number(deleteEvery), QStringLiteral("--year"), QString::number(year)});
     }
     Worker(const Worker&) = delete;

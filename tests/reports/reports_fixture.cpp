@@ -106,8 +106,8 @@ std::string DaysAgo(int days, const char* time) {
     return QDate::currentDate().addDays(-days).toString(Qt::ISODate).toStdString() + " " + time;
 }
 
-std::string Reading(int daysAgo, const char* time, double smbg, int locid, double a1c,
-                    const std::string& notes) {
+std::string ReadingInsert(int daysAgo, const char* time, double smbg, int locid, double a1c,
+                          const std::string& notes) {
     return "INSERT INTO entry (ts, medid, locid, plvl, plvlprv, rtime, rlvl, notes) VALUES ('" +
            DaysAgo(daysAgo, time) + "', 1, " + std::to_string(locid) + ", " +
            QString::number(smbg).toStdString() + ", 0, 0, " + QString::number(a1c).toStdString() + ", '" +

@@ -57,8 +57,8 @@ class ReportsFixture {
 // An entry days before today at a time of day ("08:00:00"), for building diaries around today.
 std::string DaysAgo(int days, const char* time = "08:00:00");
 // The insert of an entry with that SMBG; site and medicine ids 1 unless given.
-std::string Reading(int daysAgo, const char* time, double smbg, int locid = 1, double a1c = 0,
-                    const std::string& notes = {});
+std::string ReadingInsert(int daysAgo, const char* time, double smbg, int locid = 1, double a1c = 0,
+                          const std::string& notes = {});
 
 // The series of chart named name; nullptr when none.
 QAbstractSeries* SeriesNamed(const QChart* chart, const QString& name);

@@ -18,7 +18,7 @@ namespace {
 std::string Diary() {
     return "INSERT INTO medtype (id, name) VALUES (1, 'Lantus');"
            "INSERT INTO medlocation (id, name) VALUES (1, 'Abdomen left');" +
-           Reading(1, "08:00:00", 100) + Reading(2, "08:00:00", 50);
+           ReadingInsert(1, "08:00:00", 100) + ReadingInsert(2, "08:00:00", 50);
 }
 
 CVQReportsDlg& AsReports(CDialog& dialog) {

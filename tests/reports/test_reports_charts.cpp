@@ -26,8 +26,9 @@ namespace {
 std::string Diary() {
     return "INSERT INTO medtype (id, name) VALUES (1, 'Lantus');"
            "INSERT INTO medlocation (id, name) VALUES (1, 'Abdomen left');" +
-           Reading(1, "08:00:00", 100) + Reading(5, "13:00:00", 200) + Reading(10, "22:30:00", 60) +
-           Reading(20, "08:00:00", 300) + Reading(60, "08:00:00", 50);
+           ReadingInsert(1, "08:00:00", 100) + ReadingInsert(5, "13:00:00", 200) +
+           ReadingInsert(10, "22:30:00", 60) + ReadingInsert(20, "08:00:00", 300) +
+           ReadingInsert(60, "08:00:00", 50);
 }
 
 // One coordinate of every point, in order, so that the series' own order does not matter.
@@ -186,10 +187,10 @@ class ReportsChartTests : public QObject {
             "INSERT INTO medlocation (id, name) VALUES (1, 'Abdomen left'), (2, 'Abdomen right'),"
             " (3, '-Thigh left'), (4, 'Thigh right'), (5, 'Upper arm left'), (6, 'Upper arm right'),"
             " (7, 'Buttock left'), (8, 'Buttock right'), (9, 'Left flank');";
-        ReportsFixture f(sites + Reading(0, "07:00:00", 120, 1) + Reading(4, "07:00:00", 0, 4) +
-                         Reading(10, "07:00:00", 0, 5) + Reading(30, "07:00:00", 0, 8) +
-                         Reading(120, "07:00:00", 0, 7) + Reading(2, "07:00:00", 0, 9) +
-                         Reading(8, "07:00:00", 0, 3));
+        ReportsFixture f(sites + ReadingInsert(0, "07:00:00", 120, 1) + ReadingInsert(4, "07:00:00", 0, 4) +
+                         ReadingInsert(10, "07:00:00", 0, 5) + ReadingInsert(30, "07:00:00", 0, 8) +
+                         ReadingInsert(120, "07:00:00", 0, 7) + ReadingInsert(2, "07:00:00", 0, 9) +
+                         ReadingInsert(8, "07:00:00", 0, 3));
         QCOMPARE(f.open(), 0);
         SiteMap* map = f.siteMap();
         const std::optional<int> expected = days < 0 ? std::nullopt : std::optional<int>(days);
@@ -215,8 +216,8 @@ class ReportsChartTests : public QObject {
                                   "INSERT INTO medlocation (id, name) VALUES (1, 'Abdomen left'), (2, 'Left "
                                   "flank'), (3, '-Old scar');";
         // The last entry's site row is gone: no site to rest, so no bar.
-        ReportsFixture f(sites + Reading(0, "07:00:00", 120, 1) + Reading(6, "07:00:00", 0, 2) +
-                         Reading(3, "07:00:00", 0, 99));
+        ReportsFixture f(sites + ReadingInsert(0, "07:00:00", 120, 1) + ReadingInsert(6, "07:00:00", 0, 2) +
+                         ReadingInsert(3, "07:00:00", 0, 99));
         QCOMPARE(f.open(), 0);
         const QChart* chart = f.chart(ReportsIds::kOtherSitesChart)->Chart();
         QVERIFY(chart != nullptr);

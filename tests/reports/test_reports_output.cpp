@@ -20,8 +20,8 @@ namespace {
 std::string Diary() {
     std::string sql = "INSERT INTO medtype (id, name) VALUES (1, 'Lantus');";
     for (int day = 0; day < 20; ++day) {
-        sql += Reading(day, "08:00:00", day % 5 == 0 ? 52 : 120 + day, 1, 0,
-                       "note of day " + std::to_string(day));
+        sql += ReadingInsert(day, "08:00:00", day % 5 == 0 ? 52 : 120 + day, 1, 0,
+                             "note of day " + std::to_string(day));
     }
     return sql;
 }

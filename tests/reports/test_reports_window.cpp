@@ -23,16 +23,17 @@ namespace {
 std::string Diary() {
     return "INSERT INTO medtype (id, name) VALUES (1, 'Lantus');"
            "INSERT INTO medlocation (id, name) VALUES (1, 'Abdomen left');" +
-           Reading(1, "08:00:00", 100) + Reading(5, "13:00:00", 200) +
-           Reading(10, "22:30:00", 60, 1, 0, "felt shaky") + Reading(20, "08:00:00", 300) +
-           Reading(60, "08:00:00", 50) + Reading(200, "08:00:00", 150, 1, 6.9) +
-           Reading(3, "09:00:00", 0, 1, 7.2);
+           ReadingInsert(1, "08:00:00", 100) + ReadingInsert(5, "13:00:00", 200) +
+           ReadingInsert(10, "22:30:00", 60, 1, 0, "felt shaky") + ReadingInsert(20, "08:00:00", 300) +
+           ReadingInsert(60, "08:00:00", 50) + ReadingInsert(200, "08:00:00", 150, 1, 6.9) +
+           ReadingInsert(3, "09:00:00", 0, 1, 7.2);
 }
 
 std::string MmolDiary() {
     return "INSERT INTO medtype (id, name) VALUES (1, 'Lantus');"
            "INSERT INTO medlocation (id, name) VALUES (1, 'Abdomen left');" +
-           Reading(1, "08:00:00", 5.5) + Reading(2, "08:00:00", 6.1) + Reading(3, "08:00:00", 3.2);
+           ReadingInsert(1, "08:00:00", 5.5) + ReadingInsert(2, "08:00:00", 6.1) +
+           ReadingInsert(3, "08:00:00", 3.2);
 }
 
 QString Shown(int daysAgo, const char* time) {
@@ -115,7 +116,7 @@ class ReportsWindowTests : public QObject {
         std::string diary = "INSERT INTO medtype (id, name) VALUES (1, 'Lantus');"
                             "INSERT INTO medlocation (id, name) VALUES (1, 'Abdomen left');";
         for (int day = 0; day < 14; ++day) {
-            diary += Reading(day, "08:00:00", 154);
+            diary += ReadingInsert(day, "08:00:00", 154);
         }
         ReportsFixture f(diary);
         QCOMPARE(f.open(), 0);
@@ -264,11 +265,11 @@ class ReportsWindowTests : public QObject {
         QTest::newRow("readings only before the period")
             << QString::fromStdString("INSERT INTO medtype (id, name) VALUES (1, 'Lantus');"
                                       "INSERT INTO medlocation (id, name) VALUES (1, 'Abdomen left');" +
-                                      Reading(200, "08:00:00", 150));
-        QTest::newRow("entries without readings")
-            << QString::fromStdString("INSERT INTO medtype (id, name) VALUES (1, 'Lantus');"
-                                      "INSERT INTO medlocation (id, name) VALUES (1, 'Abdomen left');" +
-                                      Reading(2, "08:00:00", 0) + Reading(1, "08:00:00", 0, 1, 6.5));
+                                      ReadingInsert(200, "08:00:00", 150));
+        QTest::newRow("entries without readings") << QString::fromStdString(
+            "INSERT INTO medtype (id, name) VALUES (1, 'Lantus');"
+            "INSERT INTO medlocation (id, name) VALUES (1, 'Abdomen left');" +
+            ReadingInsert(2, "08:00:00", 0) + ReadingInsert(1, "08:00:00", 0, 1, 6.5));
     }
 
     void noReadingsIsSaidInPlaceOfTheCharts() {

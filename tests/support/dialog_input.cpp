@@ -34,12 +34,12 @@ void ClickControl(CDialog& dialog, int id) {
     ClickThroughWindow(control);
 }
 
-bool DoubleClickRow(CDialog& dialog, int list, int row) {
+bool DoubleClickRow(CDialog& dialog, int list, qsizetype row) {
     auto* box = dialog.ControlAs<QListWidget>(list);
     if (box == nullptr || row < 0 || row >= box->count()) {
         return false;
     }
-    QListWidgetItem* item = box->item(row);
+    QListWidgetItem* item = box->item(static_cast<int>(row));
     box->scrollToItem(item);
     const QPoint at = box->viewport()->mapTo(&dialog, box->visualItemRect(item).center());
     // Press, release, press, release at one moment: the window system makes the second press a double-click.

@@ -20,7 +20,7 @@ void ClickThroughWindow(QWidget* widget, Qt::MouseButton button = Qt::LeftButton
 void TypeInto(CDialog& dialog, int field, const QString& text);
 void ClickControl(CDialog& dialog, int id);
 // Double-clicks the row of a list box; false when the list has no such row.
-bool DoubleClickRow(CDialog& dialog, int list, int row);
+bool DoubleClickRow(CDialog& dialog, int list, qsizetype row);
 
 // Replaces the field's content with text through the clipboard and Ctrl+V:
 // the way control characters, a NUL or a megabyte of text get in.

@@ -23,8 +23,8 @@ void CancelEveryBox() {
 }
 } // namespace
 
-RealBoxWatch::RealBoxWatch(std::function<void(QMessageBox*)> action, int limitMs)
-    : action(std::move(action)), deadline(limitMs) {
+RealBoxWatch::RealBoxWatch(std::function<void(QMessageBox*)> onBox, int limitMs)
+    : action(std::move(onBox)), deadline(limitMs) {
     QObject::connect(&poll, &QTimer::timeout, [this] { Poll(); });
     poll.start(10);
 }

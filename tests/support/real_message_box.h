@@ -18,7 +18,7 @@ QMessageBox* ShownMessageBox();
 // is cancelled, so that its loop ends instead of waiting for the time-out.
 class RealBoxWatch {
   public:
-    explicit RealBoxWatch(std::function<void(QMessageBox*)> action, int limitMs = 10000);
+    explicit RealBoxWatch(std::function<void(QMessageBox*)> onBox, int limitMs = 10000);
     RealBoxWatch(const RealBoxWatch&) = delete;
     RealBoxWatch& operator=(const RealBoxWatch&) = delete;
 

@@ -167,7 +167,7 @@ class MessageBoxTests : public QObject {
             QCOMPARE(box->windowModality(), Qt::WindowModal);
             QCOMPARE(box->parentWidget(), &owner.window);
             ClickThroughWindow(owner.button);
-            clicksWhileOpen = clicks.count();
+            clicksWhileOpen = static_cast<int>(clicks.count());
             ClickThroughWindow(box->button(QMessageBox::Ok));
         });
         QCOMPARE(MessageBox(&owner.window, QStringLiteral("Delete the entry?"), {}, MessageButtons::OkCancel),

@@ -63,16 +63,17 @@ class ReportListTests : public QObject {
         const std::array alignments{Qt::AlignLeft, Qt::AlignRight, Qt::AlignLeft};
         const QSize base = DialogBaseUnits(list.font());
         for (int column = 0; column < 3; ++column) {
+            const auto at = static_cast<std::size_t>(column);
             QCOMPARE(model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(), headings[column]);
-            QCOMPARE(list.header()->sectionSize(column), ScaledColumnWidth(widths[column], base));
+            QCOMPARE(list.header()->sectionSize(column), ScaledColumnWidth(widths[at], base));
             QCOMPARE(model->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>(),
-                     alignments[column] | Qt::AlignVCenter);
+                     alignments[at] | Qt::AlignVCenter);
         }
         AddRow(*list.Model(), {"1.1.2024", "5.4", "ok"});
         for (int column = 0; column < 3; ++column) {
             const QModelIndex index = model->index(0, column);
             QCOMPARE(model->data(index, Qt::TextAlignmentRole).value<Qt::Alignment>(),
-                     alignments[column] | Qt::AlignVCenter);
+                     alignments[static_cast<std::size_t>(column)] | Qt::AlignVCenter);
         }
         QCOMPARE(model->headerData(3, Qt::Horizontal, Qt::DisplayRole), QVariant());
         QCOMPARE(model->headerData(0, Qt::Vertical, Qt::DisplayRole), QVariant());
