@@ -196,23 +196,49 @@ std::string LookupLocation() {
     return FindNameStatement(kLocationTable, kLocation);
 }
 
+Entry NewEntry() {
+    return Entry{.timestamp = kNewTimestamp,
+                 .medicineId = 3,
+                 .locationId = 3,
+                 .smbg = EntryValue::FromLiteral("142"),
+                 .calories = EntryValue::FromLiteral("650"),
+                 .a1c = EntryValue::FromLiteral("6.4"),
+                 .carbs = EntryValue::FromLiteral("75"),
+                 .notes = "pizza with friends"};
+}
+
 std::string InsertStatement() {
-    const Entry entry{.timestamp = kNewTimestamp,
-                      .medicineId = 3,
-                      .locationId = 3,
-                      .smbg = EntryValue::FromLiteral("142"),
-                      .calories = EntryValue::FromLiteral("650"),
-                      .a1c = EntryValue::FromLiteral("6.4"),
-                      .carbs = EntryValue::FromLiteral("75"),
-                      .notes = "pizza with friends"};
-    return EntryInsertStatement(entry).value_or(std::string());
+    return EntryInsertStatement(NewEntry()).value_or(std::string());
 }
 
 // The middle entry with its SMBG corrected to smbg, the rest as stored.
-std::string UpdateStatement(const Scratch& diary, const char* smbg) {
+Entry CorrectedEntry(const Scratch& diary, const char* smbg) {
     Entry entry = diary.stored;
     entry.smbg = EntryValue::FromLiteral(smbg);
-    return EntryUpdateStatement(diary.id, entry).value_or(std::string());
+    return entry;
+}
+
+std::string UpdateStatement(const Scratch& diary, const char* smbg) {
+    return EntryUpdateStatement(diary.id, CorrectedEntry(diary, smbg)).value_or(std::string());
+}
+
+// By turns two values, so that every update really changes the row.
+const char* NextSmbg(const Scratch& diary) {
+    static std::map<const Scratch*, int> turn;
+    return turn[&diary]++ % 2 == 0 ? "121" : "122";
+}
+
+// The save and the correction as the window runs them: through the entry writer,
+// values bound, the correction followed by its count of changed rows.
+bool Stored(Scratch& diary) {
+    return diary.connection.Open(diary.path) &&
+           StoreEntry(diary.connection, NewEntry()) == EntryWrite::kWritten;
+}
+
+bool Updated(Scratch& diary) {
+    return diary.connection.Open(diary.path) &&
+           UpdateEntry(diary.connection, diary.id, CorrectedEntry(diary, NextSmbg(diary))) ==
+               EntryWrite::kWritten;
 }
 
 std::string RecallStatement(const Scratch& diary) {
@@ -232,17 +258,14 @@ void RegisterAll() {
     Register("LookupMedicine", {[](Scratch& d) { return QueryFinds(d, LookupMedicine()); }, {}});
     Register("LookupLocation", {[](Scratch& d) { return QueryFinds(d, LookupLocation()); }, {}});
     // The new entry gets the next id; deleting what lies beyond the diary takes it out again.
-    Register("Insert", {[](Scratch& d) { return Execute(d, InsertStatement()); },
-                        [](Scratch& d) {
-                            return Execute(d, "DELETE FROM entry WHERE id > " + std::to_string(d.entries));
-                        }});
-    // By turns two values, so that every update really changes the row. The
-    // row stays changed; the next process starts from a new copy.
-    Register("Update", {[](Scratch& d) {
-                            static std::map<const Scratch*, int> turn;
-                            return Execute(d, UpdateStatement(d, turn[&d]++ % 2 == 0 ? "121" : "122"));
-                        },
-                        {}});
+    const auto dropNew = [](Scratch& d) {
+        return Execute(d, "DELETE FROM entry WHERE id > " + std::to_string(d.entries));
+    };
+    Register("Insert", {[](Scratch& d) { return Execute(d, InsertStatement()); }, dropNew});
+    Register("StoreEntry", {Stored, dropNew});
+    // The row stays changed; the next process starts from a new copy.
+    Register("Update", {[](Scratch& d) { return Execute(d, UpdateStatement(d, NextSmbg(d))); }, {}});
+    Register("UpdateEntry", {Updated, {}});
     Register("Recall", {[](Scratch& d) { return QueryFinds(d, RecallStatement(d)); }, {}});
     Register("Delete", {[](Scratch& d) { return Execute(d, DeleteEntryStatement(d.id)); },
                         [](Scratch& d) { return Execute(d, "INSERT INTO entry SELECT * FROM kept"); }});

@@ -13,7 +13,9 @@ from ratios import load
 GROWTH_GOAL = 3.0  # the 1M diary's time over the 1k diary's, every statement
 
 # In the order the program runs them.
-OPERATIONS = ["LookupMedicine", "LookupLocation", "Insert", "Update", "Recall", "Delete"]
+# StoreEntry and UpdateEntry: the save and the correction through the entry writer, values bound.
+OPERATIONS = ["LookupMedicine", "LookupLocation", "Insert", "StoreEntry", "Update", "UpdateEntry", "Recall",
+              "Delete"]
 
 
 def main():
