@@ -3,18 +3,6 @@
 #include "stored_values.h"
 #include "transfer_statements.h"
 
-#include <charconv>
-
-namespace {
-
-std::string RealText(std::string_view literal) {
-    double value = 0;
-    std::from_chars(literal.data(), literal.data() + literal.size(), value);
-    return StoredRealText(value);
-}
-
-} // namespace
-
 bool IsStoredTimestamp(std::string_view text) {
     const auto fields = ExactTimestampFields(text);
     return fields && fields->year >= 1 && fields->month >= 1 && fields->month <= 12 && fields->day >= 1 &&
@@ -22,40 +10,41 @@ bool IsStoredTimestamp(std::string_view text) {
            fields->minute < 60 && fields->second < 60;
 }
 
-std::optional<StoredNumber> ToStoredNumber(const EntryNumber& number) {
-    StoredNumber stored;
+std::optional<EntryValue> ToStoredNumber(const EntryNumber& number) {
     switch (number.kind) {
     case EntryNumber::kNull:
-        stored.literal = "NULL";
-        return stored;
+        return EntryValue();
     case EntryNumber::kInteger:
-        stored.isNull = false;
-        stored.literal = stored.text = number.text;
-        return stored;
-    case EntryNumber::kReal:
-        stored.isNull = false;
-        stored.text = number.text;
+        return EntryValue::FromLiteral(number.text);
+    case EntryNumber::kReal: {
+        std::string literal = number.text;
         // A real that has no point would be read back as an integer.
-        stored.literal = number.text.find('.') == std::string::npos ? number.text + ".0" : number.text;
-        return stored;
+        if (literal.find('.') == std::string::npos) {
+            literal += ".0";
+        }
+        return EntryValue::FromLiteral(std::move(literal));
+    }
     default:
         break;
     }
-    const auto literal = NumberLiteral(number.text);
+    auto literal = NumberLiteral(number.text);
     if (!literal) {
         return std::nullopt;
     }
-    stored.isNull = false;
-    stored.literal = *literal;
-    if (literal->find('.') != std::string::npos) {
-        stored.text = RealText(*literal);
-        return stored;
+    return EntryValue::FromLiteral(std::move(*literal));
+}
+
+std::string ReadBackText(const EntryValue& value) {
+    switch (value.kind()) {
+    case EntryValue::Kind::kNull:
+        return {};
+    case EntryValue::Kind::kInteger:
+        return std::to_string(value.Integer());
+    case EntryValue::Kind::kReal:
+        // Also an integer beyond 64 bits: the engine keeps the nearest real.
+        return StoredRealText(value.Real());
     }
-    std::int64_t whole = 0;
-    const auto read = std::from_chars(literal->data(), literal->data() + literal->size(), whole);
-    // Beyond 64 bits the engine keeps the nearest real.
-    stored.text = read.ec == std::errc() ? std::to_string(whole) : RealText(*literal);
-    return stored;
+    return {};
 }
 
 std::string Shown(std::string_view text) {
@@ -71,7 +60,7 @@ std::string Shown(std::string_view text) {
     return "'" + std::string(text.substr(0, cut)) + "...'";
 }
 
-std::string CheckEntry(const TransferEntry& entry, StoredNumber (&numbers)[4]) {
+std::string CheckEntry(const TransferEntry& entry, EntryValue (&numbers)[4]) {
     if (!entry.timestamp || !IsStoredTimestamp(*entry.timestamp)) {
         return "not a date and time (YYYY-MM-DD HH:MM:SS): " + Shown(entry.timestamp.value_or(""));
     }

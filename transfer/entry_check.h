@@ -2,6 +2,7 @@
 
 // What import holds a row's values to before anything is written.
 
+#include "entry.h"
 #include "transfer_entry.h"
 
 #include <optional>
@@ -11,21 +12,18 @@
 // A stored time stamp: "YYYY-MM-DD HH:MM:SS" naming a day the calendar has.
 bool IsStoredTimestamp(std::string_view text);
 
-// A number as it will be stored: its literal for the statement and the text
-// export will later show for it. The same value from either format ("6.50",
-// 6.5) gives the same text, so duplicates are found whichever file they come from.
-struct StoredNumber {
-    bool isNull = true;
-    std::string literal;
-    std::string text;
-};
+// A number as it will be stored; nothing when a text is no number by the
+// save's rule (NumberLiteral).
+std::optional<EntryValue> ToStoredNumber(const EntryNumber& number);
 
-// Nothing when a text is no number by the save's rule (NumberLiteral).
-std::optional<StoredNumber> ToStoredNumber(const EntryNumber& number);
+// The text export shows for a stored number (empty for none). The same value
+// from either format ("6.50", 6.5) gives the same text, so duplicates are
+// found whichever file they come from.
+std::string ReadBackText(const EntryValue& value);
 
 // The first check a row fails, or empty; on success numbers[] holds smbg,
 // calories, a1c and carbs as they will be stored.
-std::string CheckEntry(const TransferEntry& entry, StoredNumber (&numbers)[4]);
+std::string CheckEntry(const TransferEntry& entry, EntryValue (&numbers)[4]);
 
 // A value inside a refusal's reason: quoted, shortened when long.
 std::string Shown(std::string_view text);

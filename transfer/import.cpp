@@ -115,13 +115,15 @@ class Import {
         return read == CSmartDBRecordSet::kQueryOk;
     }
 
-    // Counts the row, and stores it unless it is refused or a duplicate.
-    bool Take(const SourceRow& row) {
+    // Counts the row, and stores it unless it is refused or a duplicate. The
+    // row's texts are swapped into the entry to store, not copied: the source
+    // refills the row anyway.
+    bool Take(SourceRow& row) {
         if (!row.refusal.empty()) {
             outcome.refused.push_back({row.line, row.refusal});
             return true;
         }
-        StoredNumber numbers[4];
+        EntryValue numbers[4];
         std::string refusal = CheckEntry(row.entry, numbers);
         if (!refusal.empty()) {
             outcome.refused.push_back({row.line, std::move(refusal)});
@@ -142,14 +144,14 @@ class Import {
         if (!Writing()) {
             return true;
         }
-        toStore.timestamp = *row.entry.timestamp;
+        std::swap(toStore.timestamp, *row.entry.timestamp);
         toStore.medicineId = medid;
         toStore.locationId = locid;
-        toStore.smbg = ValueOf(numbers[0]);
-        toStore.calories = ValueOf(numbers[1]);
-        toStore.a1c = ValueOf(numbers[2]);
-        toStore.carbs = ValueOf(numbers[3]);
-        toStore.notes = row.entry.notes;
+        toStore.smbg = std::move(numbers[0]);
+        toStore.calories = std::move(numbers[1]);
+        toStore.a1c = std::move(numbers[2]);
+        toStore.carbs = std::move(numbers[3]);
+        std::swap(toStore.notes, row.entry.notes);
         return inserter.Add(toStore);
     }
 
@@ -185,15 +187,18 @@ class Import {
     }
 
     bool IsStored(const TransferEntry& entry, const std::string* medicine, const std::string* site,
-                  const StoredNumber (&numbers)[4]) const {
+                  const EntryValue (&numbers)[4]) const {
         if (stored.empty()) {
             return false;
         }
+        // Only worked out when there are stored entries to compare with.
+        const std::string readBack[4] = {ReadBackText(numbers[0]), ReadBackText(numbers[1]),
+                                         ReadBackText(numbers[2]), ReadBackText(numbers[3])};
         std::string_view texts[4];
         bool isNull[4];
         for (int i = 0; i < 4; ++i) {
-            texts[i] = numbers[i].text;
-            isNull[i] = numbers[i].isNull;
+            texts[i] = readBack[i];
+            isNull[i] = numbers[i].IsNull();
         }
         return std::binary_search(stored.begin(), stored.end(),
                                   KeyOf(entry.timestamp, medicine, site, texts, isNull, entry.notes));
@@ -217,10 +222,6 @@ class Import {
         }
         id = found->second;
         return true;
-    }
-
-    static EntryValue ValueOf(const StoredNumber& number) {
-        return number.isNull ? EntryValue() : EntryValue::FromLiteral(number.literal);
     }
 
     DatabaseConnection& connection;
