@@ -99,6 +99,11 @@ StoredView WalkedRow::Stored(int column) {
     }
 }
 
+std::string_view WalkedRow::EngineText(int column) const {
+    return column < 0 || column >= columnCount ? std::string_view()
+                                               : Cstr(sqliteApi.column_text(statement, column));
+}
+
 int WalkRows(DatabaseConnection& connection, std::string_view statement, RowVisitor onRow, void* context) {
     if (!connection.libraryLoaded) {
         return CSmartDBRecordSet::kNoLibrary;

@@ -104,6 +104,11 @@ class WalkedRow {
     double Number(int column) const;
     // As stored; views as for Text. Null for a column that does not exist.
     StoredView Stored(int column);
+    // The engine's own text of the value, its storage class not asked: one
+    // engine call, for a long read that only shows values. Reals as the engine
+    // writes them (at most 15 significant digits, "120.0"); empty for NULL and
+    // for a column that does not exist. Views as for Text.
+    std::string_view EngineText(int column) const;
 
     int columnCount = 0;
 

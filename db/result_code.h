@@ -4,6 +4,7 @@
 // return plain ints; IsResult names the code a return value is compared with.
 enum class SqliteResult : int {
     kOk = 0,
+    kError = 1,
     kBusy = 5,
     kLocked = 6,
     kReadOnly = 8,

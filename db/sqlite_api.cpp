@@ -70,6 +70,9 @@ bool LoadSqlite(DatabaseConnection& connection, const char* libraryName) {
     Resolve(library, "sqlite3_bind_null", api.bind_null);
     Resolve(library, "sqlite3_reset", api.reset);
     Resolve(library, "sqlite3_clear_bindings", api.clear_bindings);
+    Resolve(library, "sqlite3_backup_init", api.backup_init);
+    Resolve(library, "sqlite3_backup_step", api.backup_step);
+    Resolve(library, "sqlite3_backup_finish", api.backup_finish);
     sqliteApi = api;
     connection.libraryLoaded = true;
     return true;
@@ -78,6 +81,10 @@ bool LoadSqlite(DatabaseConnection& connection, const char* libraryName) {
 bool SqliteApi::CanBind() const {
     return bind_parameter_count != nullptr && bind_text != nullptr && bind_int64 != nullptr &&
            bind_double != nullptr && bind_null != nullptr && reset != nullptr && clear_bindings != nullptr;
+}
+
+bool SqliteApi::CanCopyPages() const {
+    return backup_init != nullptr && backup_step != nullptr && backup_finish != nullptr;
 }
 
 void UnloadSqlite() {

@@ -5,6 +5,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_backup;
 
 class DatabaseConnection;
 
@@ -41,7 +42,14 @@ struct SqliteApi {
     int (*reset)(sqlite3_stmt* stmt) = nullptr;
     int (*clear_bindings)(sqlite3_stmt* stmt) = nullptr;
 
+    // Optional: the engine's copy of a whole database page by page.
+    sqlite3_backup* (*backup_init)(sqlite3* destination, const char* destinationName, sqlite3* source,
+                                   const char* sourceName) = nullptr;
+    int (*backup_step)(sqlite3_backup* backup, int pages) = nullptr;
+    int (*backup_finish)(sqlite3_backup* backup) = nullptr;
+
     bool CanBind() const;
+    bool CanCopyPages() const;
 };
 
 // Shared by every connection; whether it may be used is each connection's own verdict.

@@ -197,14 +197,45 @@ bool MoveWithCompanions(const fs::path& path, const fs::path& target, Renames& r
     return true;
 }
 
+// Copies every page of source's database into part, as the engine's own
+// backup does: no row is read and no index built again. Written without a
+// journal or a sync: nobody reads part before MakeBackup has checked and
+// synced it, and a stop half way leaves only part, which is not a backup.
+// The engine's result code.
+int CopyPages(sqlite3* source, const fs::path& part) {
+    sqlite3* copy = nullptr;
+    int code = sqliteApi.open(EnginePath(part.string()).c_str(), &copy);
+    if (IsResult(code, SqliteResult::kOk)) {
+        const std::string settings = "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF";
+        code = sqliteApi.exec(copy, settings.c_str(), nullptr, nullptr, nullptr);
+    }
+    if (IsResult(code, SqliteResult::kOk)) {
+        sqlite3_backup* backup = sqliteApi.backup_init(copy, "main", source, "main");
+        // All pages in one step, so that no writer's change can start it over.
+        const int stepped =
+            backup == nullptr ? ResultValue(SqliteResult::kError) : sqliteApi.backup_step(backup, -1);
+        code = backup == nullptr ? stepped : sqliteApi.backup_finish(backup);
+        if (IsResult(code, SqliteResult::kOk) && !IsResult(stepped, SqliteResult::kDone)) {
+            code = IsResult(stepped, SqliteResult::kOk) ? ResultValue(SqliteResult::kError) : stepped;
+        }
+    }
+    // The engine hands out a handle even when it cannot open the file.
+    sqliteApi.close(copy);
+    return code;
+}
+
 // Copies the committed state of the diary into part, an empty file of ours;
-// returns why not, or nothing.
-std::optional<std::string> VacuumInto(DatabaseConnection& connection, const std::string& diaryPath,
-                                      const fs::path& part) {
+// returns why not, or nothing. Page by page where the engine can, otherwise
+// by VACUUM INTO, which writes every row again.
+std::optional<std::string> CopyDiary(DatabaseConnection& connection, const std::string& diaryPath,
+                                     const fs::path& part) {
     if (!OpenExisting(connection, diaryPath, false)) {
         return "the SQLite engine cannot open it";
     }
-    const int code = AskEngine(connection, "VACUUM INTO " + SqlTextLiteral(EnginePath(part.string()))).code;
+    const int code =
+        sqliteApi.CanCopyPages()
+            ? CopyPages(connection.handle, part)
+            : AskEngine(connection, "VACUUM INTO " + SqlTextLiteral(EnginePath(part.string()))).code;
     connection.Close();
     if (!IsResult(code, SqliteResult::kOk)) {
         return EngineFailure(code);
@@ -325,7 +356,7 @@ FileOutcome MakeBackup(DatabaseConnection& connection, const std::string& diaryP
     ::close(descriptor);
 
     std::string failure;
-    if (const auto problem = VacuumInto(connection, diaryPath, part)) {
+    if (const auto problem = CopyDiary(connection, diaryPath, part)) {
         failure = cannot + *problem;
     } else if (const auto damage = BackupProblem(connection, part.string())) {
         failure = "the copy of " + Quoted(diaryPath) + " failed its check and was deleted: " + *damage;

@@ -22,6 +22,9 @@ std::string SearchEntriesStatement(std::string_view text);
 // The entry list: time stamp, medicine name, location name, the four numbers,
 // the notes and the id of every entry, oldest first.
 extern const char* const kEntryListStatement;
+// The id's place among the entry list's columns (from 0), after the texts
+// the list and the form show.
+inline constexpr int kListedIdColumn = 8;
 // The medicine of the latest entry: time stamp, medicine id, medicine name.
 extern const char* const kLastMedicineStatement;
 // Every location name once, and 1 where no entry uses it: unused ones first, then

@@ -207,18 +207,17 @@ bool DeleteEntry(DatabaseConnection& connection, std::int64_t id) {
     return connection.Execute(DeleteEntryStatement(id));
 }
 
-std::optional<ListedEntry> ReadEntry(DatabaseConnection& connection, CSmartDBRecordSet& records,
-                                     std::int64_t id) {
-    records.Query(connection, RecallEntryStatement(id));
+std::optional<ListedEntry> ReadEntry(DatabaseConnection& connection, std::int64_t id) {
     std::optional<ListedEntry> found;
-    if (!records.IsEnd()) {
-        auto text = [&](int column) {
-            return std::string(records.GetText(column).value_or(std::string_view()));
-        };
-        found = ListedEntry{
-            text(0), text(1), text(2), text(3), text(4), text(5), text(6), text(7), ReadInteger(text(8))};
-    }
-    records.Close();
+    WalkRows(connection, RecallEntryStatement(id), [&](WalkedRow& row) {
+        // As stored: a real in its shortest exact form, so that saving the
+        // form again stores the very same value.
+        auto text = [&](int column) { return std::string(row.Stored(column).text); };
+        found = ListedEntry{text(0), text(1), text(2),
+                            text(3), text(4), text(5),
+                            text(6), text(7), ReadInteger(row.EngineText(kListedIdColumn))};
+        return false;
+    });
     return found;
 }
 

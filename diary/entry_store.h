@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-class CSmartDBRecordSet;
 class DatabaseConnection;
 
 // How the write of one entry went.
@@ -35,8 +34,8 @@ EntryWrite StoreEntry(DatabaseConnection& connection, const Entry& entry);
 EntryWrite UpdateEntry(DatabaseConnection& connection, std::int64_t id, const Entry& entry);
 bool DeleteEntry(DatabaseConnection& connection, std::int64_t id);
 
-// An entry as the entry list shows it: the names of its medicine and
-// location, its numbers as the stored texts.
+// An entry as the form shows it: the names of its medicine and location, its
+// numbers in their shortest exact form ("122.8", "120").
 struct ListedEntry {
     std::string timestamp;
     std::string medicine;
@@ -49,10 +48,9 @@ struct ListedEntry {
     std::int64_t id = 0;
 };
 
-// The entry of this id (RecallEntryStatement), read through records and left
-// closed; nothing when none is listed under it or the file cannot be read.
-std::optional<ListedEntry> ReadEntry(DatabaseConnection& connection, CSmartDBRecordSet& records,
-                                     std::int64_t id);
+// The entry of this id (RecallEntryStatement) on an open connection; nothing
+// when none is listed under it or the file cannot be read.
+std::optional<ListedEntry> ReadEntry(DatabaseConnection& connection, std::int64_t id);
 
 // The insert and the update with every value written out as a literal;
 // nothing when a value cannot be passed.

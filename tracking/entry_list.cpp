@@ -2,11 +2,11 @@
 
 #include "entry_statements.h"
 #include "main_database.h"
+#include "record_set.h"
 #include "report_list.h"
 #include "stored_values.h"
 #include "wait_cursor.h"
 
-#include <algorithm>
 #include <array>
 
 void CVQTrackDlg::InsertEntryListColumns() {
@@ -29,24 +29,24 @@ void CVQTrackDlg::FillEntryList(const std::string& statement) {
     rows->BeginBatch();
     rows->DeleteAllItems();
     if (diary.Open()) {
-        diary.Records().Query(diary.Connection(), statement);
-        // The list holds at most the texts the record set holds.
-        rows->Reserve(static_cast<std::size_t>(std::max(diary.Records().rowCount, 0)),
-                      diary.Records().TextBytes());
+        // Walked straight from the engine, not held in the record set first:
+        // the list keeps its own copy of each row's texts, and asks the engine
+        // only for the columns it shows, each once.
         std::array<std::string_view, 6> cells;
-        constexpr int kIdColumn = 8;
-        while (!diary.Records().IsEnd()) {
-            int column = 0;
-            for (std::string_view& cell : cells) {
-                cell = diary.Records().GetText(column++).value_or(std::string_view());
+        WalkRows(diary.Connection(), statement, [&](WalkedRow& row) {
+            for (int column = 0; column < 3; ++column) {
+                cells[static_cast<std::size_t>(column)] = row.EngineText(column);
+            }
+            // Numbers as the form shows them after a recall: a real in its
+            // shortest exact form ("122.8", "120").
+            for (int column = 3; column < 6; ++column) {
+                cells[static_cast<std::size_t>(column)] = row.Stored(column).text;
             }
             // Oldest first from the query, each on top: the newest ends up first.
             // The id goes with the row: a recall by its time stamp would find
             // whichever entry shares it first.
-            rows->InsertItemAtTop(cells, ReadInteger(diary.Records().GetText(kIdColumn).value_or("")));
-            diary.Records().MoveNext();
-        }
-        diary.Records().Close();
+            rows->InsertItemAtTop(cells, ReadInteger(row.EngineText(kListedIdColumn)));
+        });
     }
     rows->EndBatch();
     // A reload follows a save, a delete or a search: its top row, the newest entry, is what to see.

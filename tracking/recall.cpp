@@ -55,7 +55,7 @@ void CVQTrackDlg::RecallEntry(std::int64_t id) {
         return;
     }
     QString unreadable;
-    if (const std::optional<ListedEntry> entry = ReadEntry(diary.Connection(), diary.Records(), id)) {
+    if (const std::optional<ListedEntry> entry = ReadEntry(diary.Connection(), id)) {
         UpdateData(true);
         smbgText = entry->smbg;
         caloriesText = entry->calories;

@@ -66,13 +66,13 @@ class NumberTests : public QObject {
                                              .shown = shown,
                                              .storedAgain = stored};
         };
-        row("calories, decimal", MainIds::kCalories, "6.5", false, "6.5 real", "6.500000");
+        row("calories, decimal", MainIds::kCalories, "6.5", false, "6.5 real", "6.5");
         row("calories, exponent", MainIds::kCalories, "1e3", true, "", "");
-        row("A1c, decimal", MainIds::kA1c, "6.5", false, "6.5 real", "6.500000");
+        row("A1c, decimal", MainIds::kA1c, "6.5", false, "6.5 real", "6.5");
         row("A1c, letters", MainIds::kA1c, "x", true, "", "");
         row("A1c, four hundred digits", MainIds::kA1c, QStringLiteral("1") + QString(399, QLatin1Char('7')),
             false, "", "");
-        row("carbohydrates, minus, leading point", MainIds::kCarbs, "-.5", true, "-0.5 real", "-0.500000");
+        row("carbohydrates, minus, leading point", MainIds::kCarbs, "-.5", true, "-0.5 real", "-0.5");
         row("carbohydrates, letters", MainIds::kCarbs, "x", true, "", "");
     }
 

@@ -220,26 +220,24 @@ class EntryStoreTests : public QObject {
                 "INSERT INTO entry VALUES (7, '2024-01-03 08:00:00', 9, 8, 0, 0, 0, 2, 'no such medicine');");
         DatabaseConnection connection;
         QVERIFY(connection.Open(db.filePath()));
-        CSmartDBRecordSet records;
-        const std::optional<ListedEntry> five = ReadEntry(connection, records, 5);
+        const std::optional<ListedEntry> five = ReadEntry(connection, 5);
         QVERIFY(five);
         QCOMPARE(five->timestamp, std::string("2024-01-01 08:00:00"));
         QCOMPARE(five->medicine, std::string("Apidra"));
         QCOMPARE(five->location, std::string("Thigh"));
         QCOMPARE(five->smbg, std::string("7"));
-        QCOMPARE(five->calories, std::string("6.500000")); // as the list shows reals
+        QCOMPARE(five->calories, std::string("6.5")); // shortest, as stored
         QCOMPARE(five->carbs, std::string("45"));
-        QCOMPARE(five->a1c, std::string("6.400000"));
+        QCOMPARE(five->a1c, std::string("6.4"));
         QCOMPARE(five->notes, std::string("five"));
         QCOMPARE(five->id, std::int64_t(5));
-        QVERIFY(!records.hasResult);
         // Listed under names only: an entry whose medicine is gone is not found, as in the list.
-        QVERIFY(!ReadEntry(connection, records, 7));
-        QVERIFY(!ReadEntry(connection, records, 8));
+        QVERIFY(!ReadEntry(connection, 7));
+        QVERIFY(!ReadEntry(connection, 8));
 
         QVERIFY(DeleteEntry(connection, 5));
-        QVERIFY(!ReadEntry(connection, records, 5));
-        QVERIFY(ReadEntry(connection, records, 6));
+        QVERIFY(!ReadEntry(connection, 5));
+        QVERIFY(ReadEntry(connection, 6));
         connection.Close();
         QCOMPARE(TextsOf(db.rows("SELECT id FROM entry")), QStringList({"6", "7"}));
     }

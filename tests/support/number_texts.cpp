@@ -12,21 +12,21 @@ QString Digits(int count, char first) {
 
 // 1.7976931348623157e308, the largest double, written out.
 const QString kLargestDouble = QStringLiteral("17976931348623157") + QString(292, QLatin1Char('0'));
-// The same double as "%f" prints it: its exact decimal value.
+// The same double as the list and the form show it: its exact decimal value.
 const QString kLargestDoubleShown = QStringLiteral("179769313486231570814527423731704356798070567525844996598"
                                                    "9174768031572607800285387605895586327668781715404"
                                                    "589535143824642343213268894641827684675467035375169860499"
                                                    "1057655128207624549009038932894407586850845513394"
                                                    "230458323690322294816580855933212334827479782620414472316"
-                                                   "8738177180919299881250404026184124858368.000000");
-// 10^307, and the double nearest to it as "%f" prints it.
+                                                   "8738177180919299881250404026184124858368");
+// 10^307, and the double nearest to it, written out exactly.
 const QString kTenTo307 = QStringLiteral("1") + QString(307, QLatin1Char('0'));
 const QString kTenTo307Shown =
     QStringLiteral("999999999999999986031059760256457771700264183812636387524966073588"
                    "356585267274384906484641422896066678637928039265461539335317285025"
                    "210333627595237061539701073069166468937517856903985107314633964162"
                    "326607112672001102016955330401859645781268856194720117148846117292"
-                   "1822139066929851282122002676667750021070848.000000");
+                   "1822139066929851282122002676667750021070848");
 const QString kLongFraction = QStringLiteral("0.") + QString(100, QLatin1Char('3'));
 
 std::vector<NumberText> MakeTable() {
@@ -51,10 +51,10 @@ std::vector<NumberText> MakeTable() {
         same("leading zeros", "007", false, "7", "integer", "7", "007"),
         same("whole", "120", false, "120", "integer", "120", "120"),
         same("beyond 32 bits", "4294967296", false, "4294967296", "integer", "4294967296", "4294967296"),
-        same("decimal", "6.5", false, "6.5", "real", "6.500000", "6.5"),
+        same("decimal", "6.5", false, "6.5", "real", "6.5", "6.5"),
         // Passed as 1.0; the column's numeric affinity keeps a whole real as an integer.
         same("trailing point", "1.", false, "1", "integer", "1", "1.0"),
-        same("leading point", ".1", false, "0.1", "real", "0.100000", "0.1"),
+        same("leading point", ".1", false, "0.1", "real", "0.1", "0.1"),
         refused("lone point", ".", false),
         // A new entry takes 0 for an empty field; the update of an emptied one is refused.
         same("empty", "", false, "0", "integer", "0"),
@@ -62,16 +62,16 @@ std::vector<NumberText> MakeTable() {
              "9223372036854775807"),
         // Beyond 64 bits the engine keeps the nearest double.
         same("one above it", "9223372036854775808", false, "9223372036854775808", "real",
-             "9223372036854775808.000000"),
+             "9223372036854775808"),
         same("near the largest double", kTenTo307, false, "1e307", "real", kTenTo307Shown, kTenTo307),
         same("largest double written out", kLargestDouble, false, "1.7976931348623157e308", "real",
              kLargestDoubleShown),
-        // Six decimals come back, so an unchanged Update rounds the stored value.
+        // The shortest exact text comes back, so an unchanged Update stores the same value.
         NumberText{.tag = "hundred-digit fraction",
                    .typed = kLongFraction,
                    .stored = kLongFraction + " real",
-                   .shown = "0.333333",
-                   .storedAgain = "0.333333 real"},
+                   .shown = "0.3333333333333333",
+                   .storedAgain = kLongFraction + " real"},
         // No double holds these: they must not turn into an infinity.
         refused("beyond the largest double", QStringLiteral("1") + QString(309, QLatin1Char('0')), false),
         refused("four hundred digits", Digits(400, '9'), false),
@@ -82,14 +82,14 @@ std::vector<NumberText> MakeTable() {
         same("minus zero", "-0", true, "0", "integer", "0"),
         same("plus sign", "+4", true, "4", "integer", "4", "4"),
         same("plus zero", "+0", true, "0", "integer", "0"),
-        same("minus, leading point", "-.5", true, "-0.5", "real", "-0.500000", "-0.5"),
-        same("plus, leading point", "+.5", true, "0.5", "real", "0.500000"),
+        same("minus, leading point", "-.5", true, "-0.5", "real", "-0.5", "-0.5"),
+        same("plus, leading point", "+.5", true, "0.5", "real", "0.5"),
         same("blanks around", " 5 ", true, "5", "integer", "5", "5"),
         same("tab before", "\t5", true, "5", "integer", "5", "5"),
         same("tabs around", "\t7\t", true, "7", "integer", "7", "7"),
         same("line break after", "5\n", true, "5", "integer", "5"),
         same("one below the smallest", "-9223372036854775809", true, "-9223372036854775808.0", "real",
-             "-9223372036854775808.000000"),
+             "-9223372036854775808.0"),
         // Anything else: the field warns and the save refuses.
         refused("sign alone", "-", true),
         refused("plus alone", "+", true),

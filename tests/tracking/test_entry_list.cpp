@@ -19,13 +19,17 @@ class EntryListTests : public QObject {
         MainWindowFixture f(kPlainChoices + Entry("2021-03-05 12:00:00", 2, 3, "7, 650, 70, 6.1", "'lunch'") +
                             Entry("2021-03-05 08:00:00", 1, 1, "5.5, 300, 40, 0") +
                             Entry("2021-03-05 18:00:00", 2, 2, "6.25, 0, 20.5, 0") +
-                            Entry("2021-03-04 09:00:00", 1, 4, "NULL, NULL, NULL, NULL"));
+                            Entry("2021-03-04 09:00:00", 1, 4, "NULL, NULL, NULL, NULL") +
+                            Entry("2021-03-03 09:00:00", 1, 1, "122.8, 120.0, 2.95, 0"));
         QCOMPARE(f.open(), 0);
+        // Numbers in their shortest form, as typed: never "122.800000", which
+        // the narrow columns cut to "122.80...".
         const std::vector<QStringList> expected{
-            {"2021-03-05 18:00:00", "Humalog", "Abdomen right", "6.250000", "0", "20.500000"},
+            {"2021-03-05 18:00:00", "Humalog", "Abdomen right", "6.25", "0", "20.5"},
             {"2021-03-05 12:00:00", "Humalog", "Thigh left", "7", "650", "70"},
-            {"2021-03-05 08:00:00", "Lantus", "Abdomen left", "5.500000", "300", "40"},
+            {"2021-03-05 08:00:00", "Lantus", "Abdomen left", "5.5", "300", "40"},
             {"2021-03-04 09:00:00", "Lantus", "Thigh right", "", "", ""},
+            {"2021-03-03 09:00:00", "Lantus", "Abdomen left", "122.8", "120", "2.95"},
         };
         QCOMPARE(ListedRows(*f.window), expected);
 

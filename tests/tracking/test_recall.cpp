@@ -29,9 +29,9 @@ class RecallTests : public QObject {
         QVERIFY(f.boxes.calls().empty());
         QCOMPARE(w.RecalledEntryId(), 7);
         QCOMPARE(SaveButtonOf(w)->text(), QStringLiteral("Update"));
-        // Stored reals come back in the record set's text form.
-        QCOMPARE(Shown(w), (Form{"Insulin Glargine", "O'Brien spot", "5.500000", "300", "7", "45",
-                                 "line one\nline 'two'"}));
+        // Stored reals come back in their shortest form, never "5.500000".
+        QCOMPARE(Shown(w),
+                 (Form{"Insulin Glargine", "O'Brien spot", "5.5", "300", "7", "45", "line one\nline 'two'"}));
         const Moment stored = LocalMoment(2011, 3, 5, 8, 4, 9);
         QCOMPARE(DatePickerOf(w)->GetMoment(), stored);
         QCOMPARE(TimePickerOf(w)->GetMoment(), stored);
@@ -40,7 +40,7 @@ class RecallTests : public QObject {
     }
 
     // The narrow number fields show a recalled value from its start: the end
-    // of "9.800000" alone would read as 800000.
+    // of "1234.25" alone would read as 34.25.
     void recalledNumbersShowFromTheirStart() {
         MainWindowFixture f(kPlainChoices + Entry("2011-03-05 08:04:09", 1, 1, "9.8, 1234.25, 45, 6.125"));
         QCOMPARE(f.open(), 0);
@@ -50,7 +50,8 @@ class RecallTests : public QObject {
             w.ControlAs<QLineEdit>(id)->setText(QStringLiteral("12345678901234567890"));
         }
         Activate(w, 0);
-        QCOMPARE(w.ControlAs<QLineEdit>(MainIds::kSmbg)->text(), QStringLiteral("9.800000"));
+        QCOMPARE(w.ControlAs<QLineEdit>(MainIds::kSmbg)->text(), QStringLiteral("9.8"));
+        QCOMPARE(w.ControlAs<QLineEdit>(MainIds::kCalories)->text(), QStringLiteral("1234.25"));
         for (const int id : {MainIds::kSmbg, MainIds::kCalories, MainIds::kCarbs, MainIds::kA1c}) {
             auto* field = w.ControlAs<QLineEdit>(id);
             QCOMPARE(field->cursorPosition(), 0);
@@ -66,10 +67,10 @@ class RecallTests : public QObject {
         QTest::addColumn<Form>("form");
         QTest::addColumn<QDateTime>("stored");
         QTest::newRow("newest, highest id, stored second")
-            << 0 << 9 << Form{"Nurse's mix", "Thigh", "5.500000", "300", "7", "45", "newest"}
+            << 0 << 9 << Form{"Nurse's mix", "Thigh", "5.5", "300", "7", "45", "newest"}
             << QDateTime(QDate(2012, 1, 3), QTime(21, 15, 0));
         QTest::newRow("middle, stored last")
-            << 1 << 5 << Form{"Insulin Glargine", "O'Brien spot", "5.500000", "300", "7", "45", "middle"}
+            << 1 << 5 << Form{"Insulin Glargine", "O'Brien spot", "5.5", "300", "7", "45", "middle"}
             << QDateTime(QDate(2012, 1, 2), QTime(12, 0, 30));
     }
 
