@@ -332,10 +332,12 @@ QChart* OtherSitesChart(const std::vector<SiteUse>& sites) {
     auto* set = new QBarSet(QStringLiteral("Days since last use"));
     set->setColor(kReadingColour);
     QStringList names;
+    int most = 0;
     for (const SiteUse& site : sites) {
         const QString name = QString::fromStdString(site.name);
         names.append(site.daysSinceLastUse ? name : name + QStringLiteral(" (never)"));
         set->append(site.daysSinceLastUse.value_or(0));
+        most = std::max(most, site.daysSinceLastUse.value_or(0));
     }
     auto* series = new QHorizontalBarSeries;
     series->append(set);
@@ -350,6 +352,8 @@ QChart* OtherSitesChart(const std::vector<SiteUse>& sites) {
     chart->addAxis(x, Qt::AlignBottom);
     series->attachAxis(y);
     series->attachAxis(x);
+    // Whole days from 0; sites all used on the day counted to would leave no range at all.
+    x->setRange(0, std::max(most, 4));
     x->applyNiceNumbers();
     chart->legend()->hide();
     return chart;

@@ -6,6 +6,8 @@
 #include "reports/site_map.h"
 #include "resources/reports_ids.h"
 
+#include "controls.h"
+
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -25,6 +27,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -383,6 +386,52 @@ class ReportsChartTests : public QObject {
         QCOMPARE(shown, QStringList({"-Old scar (never)=0", "Left flank=6"}));
         QCOMPARE(AxisTitle(chart, Qt::Horizontal), QStringLiteral("Days"));
         QCOMPARE(f.siteMap()->ZoneText("Abdomen left"), QStringLiteral("today"));
+    }
+
+    // Sites used only on the day the days are counted to still get a scale of whole days.
+    void otherSitesUsedOnTheLastDayHaveAxes() {
+        ReportsFixture f("INSERT INTO medtype (id, name) VALUES (1, 'Lantus');"
+                         "INSERT INTO medlocation (id, name) VALUES (1, 'Left flank');" +
+                         ReadingInsert(0, "07:00:00", 120, 1));
+        QCOMPARE(f.open(), 0);
+        const QChart* chart = f.chart(ReportsIds::kOtherSitesChart)->Chart();
+        QVERIFY(chart != nullptr);
+        auto* days = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).first());
+        QVERIFY(days != nullptr);
+        QVERIFY(std::isfinite(days->min()) && std::isfinite(days->max()));
+        QCOMPARE(AxisLabels(chart), QStringList({"0", "1", "2", "3", "4"}));
+    }
+
+    // The map counts to the period's last day, and says so; a period ending today counts to today.
+    void siteMapCountsToThePeriodsLastDay_data() {
+        QTest::addColumn<int>("endsDaysAgo");
+        QTest::addColumn<QString>("thigh");
+        QTest::addColumn<QString>("abdomen");
+        QTest::newRow("period ending today") << 0 << "15 days ago"
+                                             << "today";
+        QTest::newRow("period ending 10 days ago") << 10 << "5 days ago"
+                                                   << "0 days ago";
+    }
+
+    void siteMapCountsToThePeriodsLastDay() {
+        QFETCH(int, endsDaysAgo);
+        QFETCH(QString, thigh);
+        QFETCH(QString, abdomen);
+        ReportsFixture f(
+            "INSERT INTO medtype (id, name) VALUES (1, 'Lantus');"
+            "INSERT INTO medlocation (id, name) VALUES (1, 'Thigh left'), (2, 'Abdomen right');" +
+            ReadingInsert(15, "07:00:00", 120, 1) + ReadingInsert(endsDaysAgo, "07:00:00", 120, 2));
+        QCOMPARE(f.open(), 0);
+        f.choosePeriod(CVQReportsDlg::kBetweenDates);
+        const QDate end = QDate::currentDate().addDays(-endsDaysAgo);
+        f.picker(ReportsIds::kFrom)->setDate(QDate::currentDate().addDays(-40));
+        f.picker(ReportsIds::kTo)->setDate(end);
+        SiteMap* map = f.siteMap();
+        QCOMPARE(map->ZoneText("Thigh left"), thigh);
+        QCOMPARE(map->ZoneText("Abdomen right"), abdomen);
+        const QString caption = "Days since last use, counted to " + end.toString(Qt::ISODate);
+        QCOMPARE(map->CountCaption(), caption);
+        QVERIFY(map->accessibleDescription().startsWith(caption));
     }
 
     void onlySitesOfTheMapLeaveNoBars() {

@@ -171,6 +171,28 @@ class ReportsOutputTests : public QObject {
         }
     }
 
+    // The site map on paper says what its days are counted to: the period's last day.
+    void siteMapOnPaperSaysTheDayCountedTo() {
+        ReportsFixture f("INSERT INTO medtype (id, name) VALUES (1, 'Lantus');"
+                         "INSERT INTO medlocation (id, name) VALUES (1, 'Thigh left');" +
+                         ReadingInsert(15, "07:00:00", 120, 1));
+        QCOMPARE(f.open(), 0);
+        f.choosePeriod(CVQReportsDlg::kBetweenDates);
+        const QDate end = QDate::currentDate().addDays(-10);
+        f.picker(ReportsIds::kFrom)->setDate(QDate::currentDate().addDays(-40));
+        f.picker(ReportsIds::kTo)->setDate(end);
+        FileDialogAnswers files;
+        const QString path = QDir(f.db.folder()).filePath("sites.pdf");
+        files.answerNext(path);
+        ClickControl(*f.window, ReportsIds::kSavePdf);
+        const QString text = Text(path);
+        QVERIFY2(text.contains("Days since last use, counted to " + end.toString(Qt::ISODate) + ":"),
+                 qPrintable(text));
+        // Used 15 days ago: 5 days before the period's last day.
+        QVERIFY2(text.contains("5 days ago"), qPrintable(text));
+        QVERIFY(!text.contains("15 days ago"));
+    }
+
     void tellsWhenThePdfCannotBeSaved() {
         ReportsFixture f(Diary());
         QCOMPARE(f.open(), 0);
