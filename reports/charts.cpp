@@ -12,7 +12,9 @@
 #include <QHorizontalBarSeries>
 #include <QImage>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPainter>
 #include <QPolygonF>
 #include <QStackedBarSeries>
@@ -25,7 +27,6 @@ namespace {
 const QColor kReadingColour(31, 119, 180);
 const QColor kLowColour(214, 39, 40);
 const QColor kMeanColour(40, 40, 40);
-const QColor kBandColour(44, 160, 44, 60);
 
 QChart* NewChart() {
     auto* chart = new QChart;
@@ -58,9 +59,9 @@ QValueAxis* GlucoseAxis(const PeriodInsight& insight) {
     return axis;
 }
 
-// Between two values of x, the band from low to high.
+// Between two values of x, the band from low to high, filled with brush and edged a little darker.
 QAreaSeries* Band(const QString& name, const QList<QPointF>& upper, const QList<QPointF>& lower,
-                  const QColor& fill) {
+                  const QBrush& brush) {
     auto* top = new QLineSeries;
     top->append(upper);
     auto* bottom = new QLineSeries;
@@ -70,12 +71,41 @@ QAreaSeries* Band(const QString& name, const QList<QPointF>& upper, const QList<
     top->setParent(band);
     bottom->setParent(band);
     band->setName(name);
-    band->setColor(fill);
-    band->setBorderColor(fill.darker(160));
-    // Hatched as well as tinted, so the band shows on a grey print too.
-    QBrush brush(fill.darker(130), Qt::BDiagPattern);
     band->setBrush(brush);
+    band->setBorderColor(brush.color().darker(160));
     return band;
+}
+
+// The target range is hatched, so it shows on a grey print too; the middle half is shaded.
+QBrush TargetBrush() {
+    return {QColor(34, 123, 34, 150), Qt::BDiagPattern};
+}
+
+QBrush QuartileBrush() {
+    return {QColor(255, 127, 14, 70), Qt::SolidPattern};
+}
+
+// Adds the band to the chart with a legend swatch filled and edged as the band is. The
+// band's own marker would be an empty square a few pixels wide, too small to show a
+// hatch, so it gives way to the marker of an empty series, which shows its picture.
+void AttachBand(QChart* chart, QAreaSeries* band, QAbstractAxis* x, QAbstractAxis* y) {
+    Attach(chart, band, x, y);
+    constexpr int kSide = 11;
+    QImage swatch(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+    swatch.fill(Qt::transparent);
+    QPainter painter(&swatch);
+    painter.setPen(band->pen());
+    painter.setBrush(band->brush());
+    painter.drawRect(QRectF(0.5, 0.5, kSide - 1, kSide - 1));
+    painter.end();
+    auto* legendOnly = new QLineSeries;
+    legendOnly->setPen(QPen(Qt::NoPen));
+    legendOnly->setLightMarker(swatch);
+    // The legend draws a line's marker a pixel inside its square on every side.
+    legendOnly->setMarkerSize(kSide + 2);
+    Attach(chart, legendOnly, x, y);
+    chart->legend()->markers(band).constFirst()->setVisible(false);
+    chart->legend()->markers(legendOnly).constFirst()->setLabel(band->name());
 }
 
 enum class Marker { Circle, Triangle };
@@ -158,10 +188,10 @@ QChart* GlucoseChart(const PeriodInsight& insight) {
 
     const RangeBounds& b = insight.bounds;
     // Short names: the legend must fit beside the others; the bounds are in the table.
-    Attach(chart,
-           Band(QLatin1String(kTargetSeries), {{start, b.high}, {end, b.high}},
-                {{start, b.low}, {end, b.low}}, kBandColour),
-           x, y);
+    AttachBand(chart,
+               Band(QLatin1String(kTargetSeries), {{start, b.high}, {end, b.high}},
+                    {{start, b.low}, {end, b.low}}, TargetBrush()),
+               x, y);
 
     QLineSeries* readings =
         Points(QLatin1String(kReadingsSeries), Marker::Circle, 6, kReadingColour, kReadingColour.darker(130));
@@ -216,7 +246,7 @@ QChart* ModalDayChart(const PeriodInsight& insight) {
     }
     // A band of one bin has no width to fill (and would leave an empty path in a PDF).
     if (upper.size() > 1) {
-        Attach(chart, Band(QLatin1String(kQuartileSeries), upper, lower, QColor(255, 127, 14, 70)), x, y);
+        AttachBand(chart, Band(QLatin1String(kQuartileSeries), upper, lower, QuartileBrush()), x, y);
     }
 
     QLineSeries* readings = Points(QLatin1String(kReadingsSeries), Marker::Circle, 4, QColor(120, 120, 120),
@@ -236,6 +266,9 @@ QChart* ModalDayChart(const PeriodInsight& insight) {
     return chart;
 }
 
+// The smallest share written on its part of the bar, in percent.
+constexpr double kLabelledShare = 10;
+
 QChart* RangeChart(const PeriodInsight& insight) {
     QChart* chart = NewChart();
     // The bounds and every share are in the statistics table beside the chart; the legend stays narrow.
@@ -245,20 +278,30 @@ QChart* RangeChart(const PeriodInsight& insight) {
     static const QColor colours[kRangeCount] = {QColor(139, 0, 0), QColor(214, 39, 40), QColor(44, 160, 44),
                                                 QColor(255, 187, 51), QColor(230, 115, 0)};
     auto* series = new QStackedBarSeries;
+    bool whole = false;
     for (int range = 0; range < kRangeCount; ++range) {
         const RangeShare& share = insight.ranges[static_cast<std::size_t>(range)];
+        // To one decimal, as the statistics table gives it.
+        const double shown = std::round(share.percent * 10) / 10;
+        whole = whole || shown >= 100;
         auto* set = new QBarSet(kRangeNames[range]);
-        set->append(std::round(share.percent * 10) / 10);
+        set->append(shown);
         set->setColor(colours[range]);
         // A part too thin to hold its share leaves it to the statistics table beside the chart.
-        set->setLabelColor(share.percent < 6 ? QColor(Qt::transparent)
-                           : range == kHigh  ? Qt::black
-                                             : Qt::white);
+        set->setLabelColor(shown < kLabelledShare ? QColor(Qt::transparent)
+                           : range == kHigh       ? Qt::black
+                                                  : Qt::white);
         series->append(set);
     }
     series->setLabelsVisible(true);
     series->setLabelsFormat(QStringLiteral("@value %"));
-    series->setLabelsPrecision(3);
+    // Qt writes a share with so many significant digits; with the zeros after the point kept, the
+    // shares labelled (10 % up to 100 %) all come out with one decimal: "29.0 %", "100.0 %".
+    series->setLabelsPrecision(whole ? 4 : 3);
+    QLocale numbers = QLocale::c();
+    numbers.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::IncludeTrailingZeroesAfterDot);
+    chart->setLocale(numbers);
+    chart->setLocalizeNumbers(true);
     series->setBarWidth(0.6);
     chart->addSeries(series);
     auto* x = new QBarCategoryAxis;
@@ -267,12 +310,15 @@ QChart* RangeChart(const PeriodInsight& insight) {
     x->setLabelsVisible(false);
     auto* y = new QValueAxis;
     y->setTitleText(QStringLiteral("Share of readings (%)"));
-    y->setRange(0, 100);
-    y->setLabelFormat(QStringLiteral("%d"));
+    y->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     series->attachAxis(x);
     series->attachAxis(y);
+    // After attaching: the series would stretch the axis to its sum, which the rounded shares can
+    // bring a little under 100, and the ticks would fall between the whole quarters.
+    y->setRange(0, 100);
+    y->setTickCount(5);
     // Each part's name in the legend, in the order of the stack; its share on the part where it fits.
     chart->legend()->setAlignment(Qt::AlignRight);
     chart->legend()->setReverseMarkers(true);
@@ -286,10 +332,12 @@ QChart* OtherSitesChart(const std::vector<SiteUse>& sites) {
     auto* set = new QBarSet(QStringLiteral("Days since last use"));
     set->setColor(kReadingColour);
     QStringList names;
+    int most = 0;
     for (const SiteUse& site : sites) {
         const QString name = QString::fromStdString(site.name);
         names.append(site.daysSinceLastUse ? name : name + QStringLiteral(" (never)"));
         set->append(site.daysSinceLastUse.value_or(0));
+        most = std::max(most, site.daysSinceLastUse.value_or(0));
     }
     auto* series = new QHorizontalBarSeries;
     series->append(set);
@@ -304,6 +352,8 @@ QChart* OtherSitesChart(const std::vector<SiteUse>& sites) {
     chart->addAxis(x, Qt::AlignBottom);
     series->attachAxis(y);
     series->attachAxis(x);
+    // Whole days from 0; sites all used on the day counted to would leave no range at all.
+    x->setRange(0, std::max(most, 4));
     x->applyNiceNumbers();
     chart->legend()->hide();
     return chart;

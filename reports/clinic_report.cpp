@@ -391,14 +391,15 @@ void LowsSection(Pager& pager, const PeriodInsight& insight) {
     pager.SetPageHeading({});
 }
 
-void SitesSection(Pager& pager, const PeriodInsight& insight) {
+void SitesSection(Pager& pager, const ClinicReport& report) {
+    const PeriodInsight& insight = report.insight;
     SectionTitle(pager, QStringLiteral("Site rotation"));
     const double height = pager.Points(250);
     pager.Reserve(height);
     DrawScaled(pager, QRectF(0, pager.Top(), pager.Width(), height),
                [&](QPainter& painter, const QRectF& area) {
                    SiteMap map;
-                   map.SetSites(insight.sites);
+                   map.SetSites(insight.sites, SiteMap::CountedTo(insight.period, report.today));
                    map.Paint(painter, area);
                });
     pager.Advance(height + pager.Points(6));
@@ -445,7 +446,7 @@ int Lay(QPagedPaintDevice& device, QPainter* painter, int pageCount, const Clini
     LogbookPages(pager, report);
     pager.NewPage();
     LowsSection(pager, report.insight);
-    SitesSection(pager, report.insight);
+    SitesSection(pager, report);
     pager.Finish();
     return pager.Page();
 }
@@ -470,7 +471,9 @@ ClinicReport MakeClinicReport(PeriodData data, const Period& period, GlucoseUnit
                               const RangeBounds& bounds, CalendarDay today, const QString& name,
                               const QDateTime& made) {
     ClinicReport report;
-    report.insight = ComputeInsight(data, period, unit, bounds, today);
+    // The days since last use are counted to the period's last day, as the site map says.
+    report.insight = ComputeInsight(data, period, unit, bounds, SiteMap::CountedTo(period, today));
+    report.today = today;
     report.data = std::move(data);
     report.logbook = Logbook(report.data, period, bounds);
     report.name = name;

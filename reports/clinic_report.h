@@ -30,6 +30,7 @@ struct ClinicReport {
     std::vector<LogbookDay> logbook;
     QString name; // of the person; empty: left out
     QDateTime made;
+    CalendarDay today; // the day it was made for, which the days since last use count to at the latest
 };
 
 ClinicReport MakeClinicReport(PeriodData data, const Period& period, GlucoseUnit unit,

@@ -300,7 +300,8 @@ void CVQReportsDlg::Recompute() {
             ShowDefaultTarget();
         }
     }
-    insight = ComputeInsight(*read, period, unit, BoundsFor(unit, target), Today());
+    insight =
+        ComputeInsight(*read, period, unit, BoundsFor(unit, target), SiteMap::CountedTo(period, Today()));
     // The pickers show the days the figures cover, from the diary's first entry on;
     // Between dates starts from them.
     ShowDates({AddDays(period.last, 1 - std::max(insight.daysInPeriod, 1)), period.last});
@@ -323,7 +324,7 @@ void CVQReportsDlg::DrawCharts() {
         modalDayChart->ShowChart(ModalDayChart(insight));
         rangeChart->ShowChart(RangeChart(insight));
     }
-    siteMap->SetSites(insight.sites);
+    siteMap->SetSites(insight.sites, SiteMap::CountedTo(insight.period, Today()));
     std::vector<SiteUse> others;
     for (const SiteUse& site : insight.sites) {
         // Entries whose site row is gone count under an empty name: no site to rest.

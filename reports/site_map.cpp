@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QTextOption>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -106,7 +107,7 @@ QString Key(const QString& name) {
 SiteMap::SiteMap(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    SetSites({});
+    SetSites({}, Today());
 }
 
 const QStringList& SiteMap::MapSites() {
@@ -142,17 +143,27 @@ QColor SiteMap::ColourForDays(std::optional<int> days) {
     return kBands.back().colour;
 }
 
-QString SiteMap::DaysText(std::optional<int> days) {
+QString SiteMap::DaysText(std::optional<int> days, bool countedToToday) {
     if (!days) {
         return QStringLiteral("never used");
     }
-    if (*days <= 0) {
+    if (*days <= 0 && countedToToday) {
         return QStringLiteral("today");
     }
-    return *days == 1 ? QStringLiteral("1 day ago") : QStringLiteral("%1 days ago").arg(*days);
+    return *days == 1 ? QStringLiteral("1 day ago") : QStringLiteral("%1 days ago").arg(std::max(*days, 0));
 }
 
-void SiteMap::SetSites(const std::vector<SiteUse>& sites) {
+CalendarDay SiteMap::CountedTo(const Period& period, CalendarDay today) {
+    return std::min(period.last, today);
+}
+
+QString SiteMap::CountCaption() const {
+    return QStringLiteral("Days since last use, counted to %1")
+        .arg(QString::fromStdString(DayText(countedTo)));
+}
+
+void SiteMap::SetSites(const std::vector<SiteUse>& sites, CalendarDay countedToDay) {
+    countedTo = countedToDay;
     daysSince.clear();
     for (const QString& site : MapSites()) {
         daysSince.insert(Key(site), std::nullopt);
@@ -163,7 +174,7 @@ void SiteMap::SetSites(const std::vector<SiteUse>& sites) {
             daysSince[key] = use.daysSinceLastUse;
         }
     }
-    QStringList description;
+    QStringList description{CountCaption()};
     for (const QString& site : MapSites()) {
         description.append(site + QStringLiteral(": ") + ZoneText(site));
     }
@@ -178,7 +189,7 @@ QColor SiteMap::ZoneColour(const QString& site) const {
 
 QString SiteMap::ZoneText(const QString& site) const {
     const auto found = daysSince.constFind(Key(site));
-    return found == daysSince.cend() ? QString() : DaysText(*found);
+    return found == daysSince.cend() ? QString() : DaysText(*found, countedTo == Today());
 }
 
 QFont SiteMap::MapFont() const {
@@ -257,7 +268,7 @@ void SiteMap::Paint(QPainter& painter, const QRectF& area) const {
     const double column = area.width() / kColumns;
     painter.setPen(text);
     painter.drawText(QRectF(area.left(), legendTop - line * 0.2, area.width(), line),
-                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Days since last use:"));
+                     Qt::AlignLeft | Qt::AlignVCenter, CountCaption() + QLatin1Char(':'));
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const double x = area.left() + column * static_cast<double>(i % kColumns);
         const double y = legendTop + line * (1 + static_cast<double>(i / kColumns)) - line * 0.2;

@@ -26,10 +26,15 @@ class SiteMap : public QWidget {
     static bool OnMap(const std::string& name);
     // Recently used sites are warm, rested ones green, unused ones grey.
     static QColor ColourForDays(std::optional<int> days);
-    // "3 days ago", "today", "never used".
-    static QString DaysText(std::optional<int> days);
+    // "3 days ago", "today", "never used"; "0 days ago" when counted to a day before today.
+    static QString DaysText(std::optional<int> days, bool countedToToday = true);
+    // The day the days since last use are counted to: the period's last day, today at the latest.
+    static CalendarDay CountedTo(const Period& period, CalendarDay today);
 
-    void SetSites(const std::vector<SiteUse>& sites);
+    // The sites with their days since last use, counted to countedTo.
+    void SetSites(const std::vector<SiteUse>& sites, CalendarDay countedTo);
+    // What the legend says the days are counted to: "Days since last use, counted to 2026-12-18".
+    QString CountCaption() const;
     // The colour the zone of site is painted in; invalid for a name the map does not show.
     QColor ZoneColour(const QString& site) const;
     // The label under the zone's name.
@@ -48,4 +53,5 @@ class SiteMap : public QWidget {
     QFont MapFont() const;
 
     QMap<QString, std::optional<int>> daysSince;
+    CalendarDay countedTo = Today();
 };

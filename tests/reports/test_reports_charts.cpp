@@ -6,20 +6,29 @@
 #include "reports/site_map.h"
 #include "resources/reports_ids.h"
 
+#include "controls.h"
+
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
 #include <QDateTime>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QHorizontalBarSeries>
 #include <QImage>
+#include <QLegend>
 #include <QLineSeries>
+#include <QPainter>
 #include <QStackedBarSeries>
 #include <QTest>
 #include <QValueAxis>
 #include <QXYSeries>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -57,6 +66,76 @@ double MillisecondsAt(int daysAgo, const char* time) {
 QString AxisTitle(const QChart* chart, Qt::Orientation orientation) {
     const auto axes = chart->axes(orientation);
     return axes.isEmpty() ? QString() : axes.first()->titleText();
+}
+
+// The chart's scene drawn on white, one pixel a scene unit.
+QImage Drawn(const QChart* chart) {
+    QGraphicsScene* scene = chart->scene();
+    QImage image(scene->sceneRect().size().toSize(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scene->render(&painter, QRectF(QPointF(0, 0), scene->sceneRect().size()), scene->sceneRect());
+    return image;
+}
+
+// Every text the chart shows: axis labels, bar labels, legend names; none that is drawn clear.
+QStringList ShownTexts(const QChart* chart) {
+    Drawn(chart);
+    QStringList texts;
+    for (const QGraphicsItem* item : chart->scene()->items()) {
+        const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+        if (text != nullptr && text->isVisible() && text->defaultTextColor().alpha() > 0 &&
+            !text->toPlainText().isEmpty()) {
+            texts.append(text->toPlainText());
+        }
+    }
+    return texts;
+}
+
+QStringList AxisLabels(const QChart* chart) {
+    QStringList numbers;
+    for (const QString& text : ShownTexts(chart)) {
+        bool number = false;
+        text.toDouble(&number);
+        if (number) {
+            numbers.append(text);
+        }
+    }
+    std::sort(numbers.begin(), numbers.end(),
+              [](const QString& a, const QString& b) { return a.toDouble() < b.toDouble(); });
+    return numbers;
+}
+
+bool Near(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) <= 3 && std::abs(qGreen(a) - qGreen(b)) <= 3 &&
+           std::abs(qBlue(a) - qBlue(b)) <= 3;
+}
+
+// The colours other than white in a square of side pixels around centre.
+QList<QRgb> ColoursAround(const QImage& image, QPoint centre, int side) {
+    QList<QRgb> colours;
+    for (int y = centre.y() - side / 2; y <= centre.y() + side / 2; ++y) {
+        for (int x = centre.x() - side / 2; x <= centre.x() + side / 2; ++x) {
+            const QRgb colour = image.pixel(x, y);
+            if (colour != qRgb(255, 255, 255) && !colours.contains(colour)) {
+                colours.append(colour);
+            }
+        }
+    }
+    return colours;
+}
+
+// Readings spread over the five ranges, so many in each (mg/dL).
+std::string RangeDiary(const QList<int>& counts) {
+    static const std::array<double, 5> kValues = {45, 60, 120, 200, 300};
+    std::string sql = "INSERT INTO medtype (id, name) VALUES (1, 'Lantus');";
+    int day = 0;
+    for (qsizetype range = 0; range < counts.size(); ++range) {
+        for (int i = 0; i < counts[range]; ++i) {
+            sql += ReadingInsert(day++ % 25, "09:00:00", kValues[static_cast<std::size_t>(range)]);
+        }
+    }
+    return sql;
 }
 
 } // namespace
@@ -152,6 +231,80 @@ class ReportsChartTests : public QObject {
         QCOMPARE(AxisTitle(chart, Qt::Vertical), QStringLiteral("Share of readings (%)"));
     }
 
+    // The axis reads whole quarters whatever the shares add up to once rounded, and every
+    // share written on the bar has the table's one decimal.
+    void rangeBarReadsQuartersAndSharesToOneDecimal_data() {
+        QTest::addColumn<QList<int>>("counts");
+        QTest::addColumn<QStringList>("labels");
+        // 11.1 + 22.2 + 38.9 + 27.8: a little under 100 as numbers.
+        QTest::newRow("shares adding up under 100")
+            << QList<int>{0, 4, 8, 14, 10} << QStringList{"11.1 %", "22.2 %", "38.9 %", "27.8 %"};
+        QTest::newRow("whole shares") << QList<int>{0, 0, 7, 3, 0} << QStringList{"70.0 %", "30.0 %"};
+        QTest::newRow("all in range") << QList<int>{0, 0, 5, 0, 0} << QStringList{"100.0 %"};
+        // 5.6 % is too thin a part to hold its share; the table beside the chart gives it.
+        QTest::newRow("a thin part") << QList<int>{1, 0, 17, 0, 0} << QStringList{"94.4 %"};
+    }
+
+    void rangeBarReadsQuartersAndSharesToOneDecimal() {
+        QFETCH(QList<int>, counts);
+        QFETCH(QStringList, labels);
+        ReportsFixture f(RangeDiary(counts));
+        QCOMPARE(f.open(), 0);
+        const QChart* chart = f.chart(ReportsIds::kRangeChart)->Chart();
+        QVERIFY(chart != nullptr);
+        QCOMPARE(AxisLabels(chart), QStringList({"0", "25", "50", "75", "100"}));
+        QStringList shares = ShownTexts(chart).filter(QStringLiteral(" %"));
+        shares.removeAll(QStringLiteral("Share of readings (%)"));
+        std::sort(shares.begin(), shares.end());
+        labels.sort();
+        QCOMPARE(shares, labels);
+    }
+
+    // A legend swatch is filled as the band it names: the target range hatched, the middle half shaded.
+    void legendSwatchesLookLikeTheirBands_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("band");
+        QTest::addColumn<double>("x"); // a point inside the band that nothing else covers
+        QTest::addColumn<double>("y");
+        QTest::addColumn<int>("least"); // pixels of the band's colours in the swatch, at least
+        QTest::newRow("target range, hatched") << int(ReportsIds::kGlucoseChart) << QString(kTargetSeries)
+                                               << MillisecondsAt(27, "12:00:00") << 125.0 << 8;
+        QTest::newRow("middle half, shaded")
+            << int(ReportsIds::kModalDayChart) << QString(kQuartileSeries) << 10.5 << 185.0 << 40;
+    }
+
+    void legendSwatchesLookLikeTheirBands() {
+        QFETCH(int, id);
+        QFETCH(QString, band);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(int, least);
+        ReportsFixture f(Diary());
+        QCOMPARE(f.open(), 0);
+        QChart* chart = f.chart(id)->Chart();
+        QVERIFY(chart != nullptr);
+        QAbstractSeries* series = SeriesNamed(chart, band);
+        QVERIFY(series != nullptr);
+        const QImage image = Drawn(chart);
+        const QPoint inside = chart->mapToScene(chart->mapToPosition({x, y}, series)).toPoint();
+        const QList<QRgb> bandColours = ColoursAround(image, inside, 9);
+        QVERIFY(!bandColours.isEmpty());
+        const QRect legend = chart->legend()->sceneBoundingRect().toAlignedRect() & image.rect();
+        int matching = 0;
+        for (int row = legend.top(); row <= legend.bottom(); ++row) {
+            for (int column = legend.left(); column <= legend.right(); ++column) {
+                const QRgb pixel = image.pixel(column, row);
+                matching += std::any_of(bandColours.begin(), bandColours.end(),
+                                        [pixel](QRgb colour) { return Near(pixel, colour); })
+                                ? 1
+                                : 0;
+            }
+        }
+        QVERIFY2(matching >= least, qPrintable(QString::number(matching)));
+        // And the name beside it whole.
+        QVERIFY(ShownTexts(chart).contains(band));
+    }
+
     void unitNamesTheAxes() {
         ReportsFixture f(Diary());
         QCOMPARE(f.open(), 0);
@@ -233,6 +386,52 @@ class ReportsChartTests : public QObject {
         QCOMPARE(shown, QStringList({"-Old scar (never)=0", "Left flank=6"}));
         QCOMPARE(AxisTitle(chart, Qt::Horizontal), QStringLiteral("Days"));
         QCOMPARE(f.siteMap()->ZoneText("Abdomen left"), QStringLiteral("today"));
+    }
+
+    // Sites used only on the day the days are counted to still get a scale of whole days.
+    void otherSitesUsedOnTheLastDayHaveAxes() {
+        ReportsFixture f("INSERT INTO medtype (id, name) VALUES (1, 'Lantus');"
+                         "INSERT INTO medlocation (id, name) VALUES (1, 'Left flank');" +
+                         ReadingInsert(0, "07:00:00", 120, 1));
+        QCOMPARE(f.open(), 0);
+        const QChart* chart = f.chart(ReportsIds::kOtherSitesChart)->Chart();
+        QVERIFY(chart != nullptr);
+        auto* days = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).first());
+        QVERIFY(days != nullptr);
+        QVERIFY(std::isfinite(days->min()) && std::isfinite(days->max()));
+        QCOMPARE(AxisLabels(chart), QStringList({"0", "1", "2", "3", "4"}));
+    }
+
+    // The map counts to the period's last day, and says so; a period ending today counts to today.
+    void siteMapCountsToThePeriodsLastDay_data() {
+        QTest::addColumn<int>("endsDaysAgo");
+        QTest::addColumn<QString>("thigh");
+        QTest::addColumn<QString>("abdomen");
+        QTest::newRow("period ending today") << 0 << "15 days ago"
+                                             << "today";
+        QTest::newRow("period ending 10 days ago") << 10 << "5 days ago"
+                                                   << "0 days ago";
+    }
+
+    void siteMapCountsToThePeriodsLastDay() {
+        QFETCH(int, endsDaysAgo);
+        QFETCH(QString, thigh);
+        QFETCH(QString, abdomen);
+        ReportsFixture f(
+            "INSERT INTO medtype (id, name) VALUES (1, 'Lantus');"
+            "INSERT INTO medlocation (id, name) VALUES (1, 'Thigh left'), (2, 'Abdomen right');" +
+            ReadingInsert(15, "07:00:00", 120, 1) + ReadingInsert(endsDaysAgo, "07:00:00", 120, 2));
+        QCOMPARE(f.open(), 0);
+        f.choosePeriod(CVQReportsDlg::kBetweenDates);
+        const QDate end = QDate::currentDate().addDays(-endsDaysAgo);
+        f.picker(ReportsIds::kFrom)->setDate(QDate::currentDate().addDays(-40));
+        f.picker(ReportsIds::kTo)->setDate(end);
+        SiteMap* map = f.siteMap();
+        QCOMPARE(map->ZoneText("Thigh left"), thigh);
+        QCOMPARE(map->ZoneText("Abdomen right"), abdomen);
+        const QString caption = "Days since last use, counted to " + end.toString(Qt::ISODate);
+        QCOMPARE(map->CountCaption(), caption);
+        QVERIFY(map->accessibleDescription().startsWith(caption));
     }
 
     void onlySitesOfTheMapLeaveNoBars() {

@@ -14,7 +14,10 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTest>
+
+#include <utility>
 
 namespace {
 std::string Diary() {
@@ -132,6 +135,62 @@ class ReportsOutputTests : public QObject {
         QCOMPARE(files.calls().size(), std::size_t{1});
         QCOMPARE(QDir(f.db.folder()).entryList({"*.pdf"}, QDir::Files), QStringList());
         QVERIFY(f.boxes.calls().empty());
+    }
+
+    // The range bar on paper as in the window: whole quarters on its axis, shares to one decimal.
+    void rangeBarOnPaperReadsQuartersAndOneDecimal() {
+        std::string sql = "INSERT INTO medtype (id, name) VALUES (1, 'Lantus');";
+        // 4 low, 8 in range, 14 high, 10 very high: 11.1 + 22.2 + 38.9 + 27.8 %, under 100 as numbers.
+        const std::pair<int, double> readings[] = {{4, 60}, {8, 120}, {14, 200}, {10, 300}};
+        int day = 0;
+        for (const auto& [count, value] : readings) {
+            for (int i = 0; i < count; ++i) {
+                sql += ReadingInsert(day++ % 12, "09:00:00", value);
+            }
+        }
+        ReportsFixture f(sql);
+        QCOMPARE(f.open(), 0);
+        FileDialogAnswers files;
+        const QString path = QDir(f.db.folder()).filePath("ranges.pdf");
+        files.answerNext(path);
+        ClickControl(*f.window, ReportsIds::kSavePdf);
+        // The statistics and the range bar beside them, up to the note under both.
+        const QString page = PdfPageTexts(path).value(0);
+        const QString summary = page.left(page.indexOf(QStringLiteral("GMI (glucose management indicator)")));
+        const QStringList words =
+            summary.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        for (const char* tick : {"25", "50", "75", "100"}) {
+            QVERIFY2(words.contains(QLatin1String(tick)), qPrintable(summary));
+        }
+        for (const char* cut : {"24", "49", "74", "99"}) {
+            QVERIFY2(!words.contains(QLatin1String(cut)), qPrintable(summary));
+        }
+        // Each share once in the table, with its count, and once on the bar.
+        for (const char* share : {"22.2 %", "38.9 %", "27.8 %", "11.1 %"}) {
+            QVERIFY2(summary.count(QLatin1String(share)) == 2, qPrintable(summary));
+        }
+    }
+
+    // The site map on paper says what its days are counted to: the period's last day.
+    void siteMapOnPaperSaysTheDayCountedTo() {
+        ReportsFixture f("INSERT INTO medtype (id, name) VALUES (1, 'Lantus');"
+                         "INSERT INTO medlocation (id, name) VALUES (1, 'Thigh left');" +
+                         ReadingInsert(15, "07:00:00", 120, 1));
+        QCOMPARE(f.open(), 0);
+        f.choosePeriod(CVQReportsDlg::kBetweenDates);
+        const QDate end = QDate::currentDate().addDays(-10);
+        f.picker(ReportsIds::kFrom)->setDate(QDate::currentDate().addDays(-40));
+        f.picker(ReportsIds::kTo)->setDate(end);
+        FileDialogAnswers files;
+        const QString path = QDir(f.db.folder()).filePath("sites.pdf");
+        files.answerNext(path);
+        ClickControl(*f.window, ReportsIds::kSavePdf);
+        const QString text = Text(path);
+        QVERIFY2(text.contains("Days since last use, counted to " + end.toString(Qt::ISODate) + ":"),
+                 qPrintable(text));
+        // Used 15 days ago: 5 days before the period's last day.
+        QVERIFY2(text.contains("5 days ago"), qPrintable(text));
+        QVERIFY(!text.contains("15 days ago"));
     }
 
     void tellsWhenThePdfCannotBeSaved() {
