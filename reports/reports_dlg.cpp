@@ -265,7 +265,7 @@ std::optional<std::pair<double, double>> CVQReportsDlg::TargetTyped() {
     bool highRead = false;
     const double low = QString::fromStdString(targetLowText).trimmed().toDouble(&lowRead);
     const double high = QString::fromStdString(targetHighText).trimmed().toDouble(&highRead);
-    if (lowRead && highRead && low > 0 && low < high) {
+    if (lowRead && highRead && low > 0) {
         return std::pair{low, high};
     }
     return std::nullopt;
@@ -273,10 +273,22 @@ std::optional<std::pair<double, double>> CVQReportsDlg::TargetTyped() {
 
 void CVQReportsDlg::OnTargetChange() {
     const std::optional<std::pair<double, double>> typed = TargetTyped();
-    if (!typed) {
+    const bool reversed = typed && typed->first >= typed->second;
+    if (!typed || reversed) {
+        const QString typedLow = QString::fromStdString(targetLowText).trimmed();
+        const QString typedHigh = QString::fromStdString(targetHighText).trimmed();
+        // Put back first: the box takes the focus, and a field losing it
+        // must not find the refused range still there.
         targetLowText = GlucoseNumber(target.first, unit).toStdString();
         targetHighText = GlucoseNumber(target.second, unit).toStdString();
         UpdateData(false);
+        if (reversed) {
+            const QString unitName = UnitName(unit);
+            MessageBox(this, QStringLiteral("The target range was not changed: its lower end, %1 %3, must be "
+                                            "below its upper end, %2 %3.\nIt stays at %4 to %5 %3.")
+                                 .arg(typedLow, typedHigh, unitName, GlucoseNumber(target.first, unit),
+                                      GlucoseNumber(target.second, unit)));
+        }
         return;
     }
     if (*typed != target) {

@@ -174,15 +174,25 @@ class ReportsWindowTests : public QObject {
     void targetThatIsNoRangeIsPutBack_data() {
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("not a number") << ReportsIds::kTargetLow << "low";
-        QTest::newRow("empty") << ReportsIds::kTargetHigh << "";
-        QTest::newRow("lower bound above the upper") << ReportsIds::kTargetLow << "200";
-        QTest::newRow("zero") << ReportsIds::kTargetLow << "0";
+        QTest::addColumn<QString>("said");
+        QTest::newRow("not a number") << ReportsIds::kTargetLow << "low" << QString();
+        QTest::newRow("empty") << ReportsIds::kTargetHigh << "" << QString();
+        QTest::newRow("zero") << ReportsIds::kTargetLow << "0" << QString();
+        // A range the wrong way round is refused aloud, naming both ends.
+        QTest::newRow("lower bound above the upper")
+            << ReportsIds::kTargetLow << "200"
+            << "The target range was not changed: its lower end, 200 mg/dL, must be below its upper end, "
+               "180 mg/dL.\nIt stays at 70 to 180 mg/dL.";
+        QTest::newRow("both ends equal")
+            << ReportsIds::kTargetHigh << " 70 "
+            << "The target range was not changed: its lower end, 70 mg/dL, must be below its upper end, "
+               "70 mg/dL.\nIt stays at 70 to 180 mg/dL.";
     }
 
     void targetThatIsNoRangeIsPutBack() {
         QFETCH(int, field);
         QFETCH(QString, typed);
+        QFETCH(QString, said);
         ReportsFixture f(Diary());
         QCOMPARE(f.open(), 0);
         const QStringList table = f.rows(ReportsIds::kStatistics);
@@ -190,7 +200,7 @@ class ReportsWindowTests : public QObject {
         QCOMPARE(f.edit(ReportsIds::kTargetLow)->text(), QString::number(kDefaultTargetMgPerDl.first));
         QCOMPARE(f.edit(ReportsIds::kTargetHigh)->text(), QString::number(kDefaultTargetMgPerDl.second));
         QCOMPARE(f.rows(ReportsIds::kStatistics), table);
-        QVERIFY(f.boxes.calls().empty());
+        QCOMPARE(f.boxes.texts(), said.isNull() ? QStringList() : QStringList({said}));
     }
 
     void betweenDatesReadsTheDaysPicked() {
