@@ -13,6 +13,8 @@ from ratios import load
 # The whole start-up backup of a diary of 100 000 entries, wall time.
 ABSOLUTE_GOAL_MS = 5000.0
 ABSOLUTE_GOAL_ENTRIES = 100000
+# The same backup, check included, against the command line's .backup in the same run.
+RATIO_GOAL = 1.3
 
 
 def main():
@@ -33,11 +35,14 @@ def main():
               f"{int(c['copy_bytes']):,} | {int(c['cli_bytes']):,} |".replace(",", " "))
         if variant == "MakeBackup" and entries == ABSOLUTE_GOAL_ENTRIES and r["ms"] > ABSOLUTE_GOAL_MS:
             misses.append(f"MakeBackup at {entries} entries takes {r['ms']:.0f} ms (goal {ABSOLUTE_GOAL_MS:.0f} ms)")
+        if variant == "MakeBackup" and entries == ABSOLUTE_GOAL_ENTRIES and c["x_cli"] > RATIO_GOAL:
+            misses.append(f"MakeBackup at {entries} entries takes {c['x_cli']:.2f}x .backup (goal {RATIO_GOAL}x)")
     print("\n## goals")
     for miss in misses:
         print(f"MISSED {miss}")
     if not misses:
-        print(f"met: MakeBackup at {ABSOLUTE_GOAL_ENTRIES} entries within {ABSOLUTE_GOAL_MS:.0f} ms")
+        print(f"met: MakeBackup at {ABSOLUTE_GOAL_ENTRIES} entries within {ABSOLUTE_GOAL_MS:.0f} ms "
+              f"and within {RATIO_GOAL}x .backup")
 
 
 if __name__ == "__main__":
