@@ -36,6 +36,11 @@ void CVQTrackDlg::LoadChoices() {
     saveButton->setText(QStringLiteral("Add"));
     closing = false;
     KeepFormAsLeft();
+    // The next entry starts at the top of the form. Leaving a field the reset
+    // itself emptied is no reason for its check to speak.
+    resettingForm = true;
+    datePicker->setFocus(Qt::OtherFocusReason);
+    resettingForm = false;
 }
 
 int CVQTrackDlg::FillChoices(SortedComboBox* combo, const char* table, bool skipRetiredNames) {

@@ -7,6 +7,9 @@
 
 // A check only warns: the field keeps its text and the save applies its own rules.
 void CVQTrackDlg::CheckNumberField(std::string& value, const char* message, QWidget* field) {
+    if (resettingForm) {
+        return;
+    }
     UpdateData(true);
     if (!IsNumberText(value)) {
         MessageBox(this, QString::fromUtf8(message));
@@ -17,6 +20,9 @@ void CVQTrackDlg::CheckNumberField(std::string& value, const char* message, QWid
 
 // Closing through the close box leaves the drop-downs without a word.
 void CVQTrackDlg::CheckChoice(std::string& value, const char* message, QWidget* field) {
+    if (resettingForm) {
+        return;
+    }
     UpdateData(true);
     if (value.empty() && !closing) {
         MessageBox(this, QString::fromUtf8(message));

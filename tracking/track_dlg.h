@@ -30,7 +30,7 @@ class CVQTrackDlg : public CDialog {
     explicit CVQTrackDlg(MainDiary& diary, QWidget* owner = nullptr);
     ~CVQTrackDlg() override;
 
-    // Form reset: fields emptied, pickers to now, choices refilled.
+    // Form reset: fields emptied, pickers to now, choices refilled, the focus on the date.
     void LoadChoices();
     int LoadMedicineChoices();
     int LoadLocationChoices();
@@ -144,6 +144,7 @@ class CVQTrackDlg : public CDialog {
     DateTimePicker* datePicker = nullptr;
     DateTimePicker* timePicker = nullptr;
     bool closing = false;
+    bool resettingForm = false; // while a reset moves the focus out of the fields it emptied
     bool pickersFollowClock = true;
     Moment clockMoment = 0; // what the clock last put in both pickers
     QStringList formLeft;   // the fields and choices as the last reset, save or recall left them
