@@ -7,9 +7,6 @@
 
 // A check only warns: the field keeps its text and the save applies its own rules.
 void CVQTrackDlg::CheckNumberField(std::string& value, const char* message, QWidget* field) {
-    if (resettingForm) {
-        return;
-    }
     UpdateData(true);
     if (!IsNumberText(value)) {
         MessageBox(this, QString::fromUtf8(message));
@@ -18,9 +15,10 @@ void CVQTrackDlg::CheckNumberField(std::string& value, const char* message, QWid
     UpdateData(false);
 }
 
-// Closing through the close box leaves the drop-downs without a word.
+// Closing through the close box leaves the drop-downs without a word, and so
+// does leaving one the program emptied before the user came to it.
 void CVQTrackDlg::CheckChoice(std::string& value, const char* message, QWidget* field) {
-    if (resettingForm) {
+    if (emptiedChoices.contains(field)) {
         return;
     }
     UpdateData(true);
