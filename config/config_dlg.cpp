@@ -12,12 +12,53 @@
 #include "stored_int.h"
 #include "wait_cursor.h"
 
+#include <QKeyEvent>
+#include <QListWidget>
 #include <QPushButton>
+
+#include <functional>
 
 namespace {
 QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// The keyboard's way to a list's name: Enter or F2 picks the selected name as a
+// double-click does, Delete asks to delete it. Without a selected name the keys
+// go on as before (Enter is then OK's).
+class ListKeys : public QObject {
+  public:
+    ListKeys(QListWidget* list, std::function<void()> pickName, std::function<void()> deleteName)
+        : QObject(list), pick(std::move(pickName)), remove(std::move(deleteName)) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress ||
+            static_cast<QListWidget*>(watched)->selectedItems().isEmpty()) {
+            return QObject::eventFilter(watched, event);
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+            return QObject::eventFilter(watched, event);
+        }
+        switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_F2:
+            pick();
+            return true;
+        case Qt::Key_Delete:
+            remove();
+            return true;
+        default:
+            return QObject::eventFilter(watched, event);
+        }
+    }
+
+  private:
+    std::function<void()> pick;
+    std::function<void()> remove;
+};
 } // namespace
 
 CVQConfigDlg::CVQConfigDlg(std::string diaryPath, QWidget* owner)
@@ -52,9 +93,21 @@ bool CVQConfigDlg::OnInitDialog() {
     OnClicked(ConfigIds::kRememberLastMedication, [this] { OnRememberLastMedication(); });
     OnClicked(ConfigIds::kSuggestFurthestLocation, [this] { OnSuggestFurthestLocation(); });
     OnClicked(ConfigIds::kIssueWarnings, [this] { OnIssueWarnings(); });
-    // Not activated: that also fires on Enter, which belongs to the OK button.
+    // Not activated: that also fires on Enter without a selected name, when Enter is OK's.
     connect(medicineList, &QListWidget::itemDoubleClicked, this, [this] { OnMedicineListDoubleClick(); });
     connect(locationList, &QListWidget::itemDoubleClicked, this, [this] { OnLocationListDoubleClick(); });
+    medicineList->installEventFilter(new ListKeys(
+        medicineList, [this] { OnMedicineListDoubleClick(); },
+        [this] {
+            OnMedicineListDoubleClick();
+            OnMedicineDelete();
+        }));
+    locationList->installEventFilter(new ListKeys(
+        locationList, [this] { OnLocationListDoubleClick(); },
+        [this] {
+            OnLocationListDoubleClick();
+            OnLocationDelete();
+        }));
     return true;
 }
 

@@ -73,7 +73,7 @@ DialogTemplate FindTemplate() {
     find.id = kFindTemplate;
     find.caption = QStringLiteral("Find Entry");
     find.size = {236, 58};
-    // "Find" comes first, so it holds the focus when the window opens.
+    // "Find" comes first in the tab order; the window puts the focus in the text field itself.
     find.controls = {
         {kIdOk, DefaultPushButton, QStringLiteral("Find"), {179, 12, 50, 14}},
         {kIdCancel, PushButton, QStringLiteral("Cancel"), {179, 29, 50, 14}},

@@ -34,13 +34,8 @@ std::optional<BackupInfo> LatestReadableBackup(DatabaseConnection& connection, c
     return std::nullopt;
 }
 
-bool OfferNewDiary(DatabaseConnection& connection, const std::string& diaryPath, const QString& problem) {
-    const int answer =
-        MessageBox(nullptr, problem + QStringLiteral(".\n\nMake a new, empty diary in its place?"), kCaption,
-                   QStringLiteral("Make a new diary"), QStringLiteral("Quit"));
-    if (answer != kIdOk) {
-        return false;
-    }
+// A new diary in place of the empty file.
+bool MakeNewInPlace(DatabaseConnection& connection, const std::string& diaryPath) {
     // Only the empty file goes: anything written there meanwhile stays.
     std::error_code error;
     if (std::filesystem::file_size(diaryPath, error) != 0 || error ||
@@ -61,20 +56,28 @@ bool OfferNewDiary(DatabaseConnection& connection, const std::string& diaryPath,
     return true;
 }
 
-bool OfferRestore(DatabaseConnection& connection, const std::string& diaryPath, const QString& problem,
-                  const BackupInfo& backup, Moment now) {
-    const QString text =
-        problem +
-        QStringLiteral(".\n\nThe latest backup, made on %1, holds %2 entries. Restore it? %3 as it is "
-                       "now will be kept as %4.")
-            .arg(QDateTime::fromSecsSinceEpoch(backup.made).toString(QStringLiteral("yyyy-MM-dd HH:mm")))
-            .arg(*backup.entries)
-            .arg(FromUtf8(FileName(diaryPath)),
-                 FromUtf8(FileName(diaryPath) + ".damaged-" + BackupStamp(now)));
-    if (MessageBox(nullptr, text, kCaption, QStringLiteral("Restore"), QStringLiteral("Quit")) != kIdOk) {
-        return false;
-    }
-    const FileOutcome restored = RestoreBackup(connection, backup.path, diaryPath, now, "damaged");
+bool OfferNewDiary(DatabaseConnection& connection, const std::string& diaryPath, const QString& problem) {
+    const int answer =
+        MessageBox(nullptr, problem + QStringLiteral(".\n\nMake a new, empty diary in its place?"), kCaption,
+                   QStringLiteral("Make a new diary"), QStringLiteral("Quit"));
+    return answer == kIdOk && MakeNewInPlace(connection, diaryPath);
+}
+
+// The offer of the latest backup; the file, if restored, kept aside under asideWord.
+QString RestoreOfferText(const std::string& diaryPath, const QString& problem, const BackupInfo& backup,
+                         Moment now, const std::string& asideWord) {
+    return problem +
+           QStringLiteral(".\n\nThe latest backup, made on %1, holds %2 entries. Restore it? %3 as it is "
+                          "now will be kept as %4.")
+               .arg(QDateTime::fromSecsSinceEpoch(backup.made).toString(QStringLiteral("yyyy-MM-dd HH:mm")))
+               .arg(*backup.entries)
+               .arg(FromUtf8(FileName(diaryPath)),
+                    FromUtf8(FileName(diaryPath) + "." + asideWord + "-" + BackupStamp(now)));
+}
+
+bool Restore(DatabaseConnection& connection, const std::string& diaryPath, const BackupInfo& backup,
+             Moment now, const std::string& asideWord) {
+    const FileOutcome restored = RestoreBackup(connection, backup.path, diaryPath, now, asideWord);
     if (!restored.ok) {
         MessageBox(nullptr,
                    QStringLiteral("The backup could not be restored: %1.").arg(FromUtf8(restored.error)),
@@ -82,6 +85,30 @@ bool OfferRestore(DatabaseConnection& connection, const std::string& diaryPath, 
         return false;
     }
     return true;
+}
+
+bool OfferRestore(DatabaseConnection& connection, const std::string& diaryPath, const QString& problem,
+                  const BackupInfo& backup, Moment now) {
+    const QString text = RestoreOfferText(diaryPath, problem, backup, now, "damaged");
+    return MessageBox(nullptr, text, kCaption, QStringLiteral("Restore"), QStringLiteral("Quit")) == kIdOk &&
+           Restore(connection, diaryPath, backup, now, "damaged");
+}
+
+// An empty file where the diary was looks like every entry lost: the backup
+// beside it is offered first, a new diary second.
+bool OfferRestoreOrNewDiary(DatabaseConnection& connection, const std::string& diaryPath,
+                            const QString& problem, const BackupInfo& backup, Moment now) {
+    const QString text = RestoreOfferText(diaryPath, problem, backup, now, "empty") +
+                         QStringLiteral("\n\nOr make a new, empty diary in its place.");
+    switch (MessageBox(nullptr, text, kCaption, QStringLiteral("Restore"), QStringLiteral("Make a new diary"),
+                       QStringLiteral("Quit"))) {
+    case kIdOk:
+        return Restore(connection, diaryPath, backup, now, "empty");
+    case kIdOther:
+        return MakeNewInPlace(connection, diaryPath);
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -102,6 +129,9 @@ bool DiaryReadyAtStart(DatabaseConnection& connection, const std::string& diaryP
     const QString problem = FromUtf8(DiaryFileMessage(FileName(diaryPath), check));
     switch (check.kind) {
     case DiaryFileKind::kEmptyFile:
+        if (const std::optional<BackupInfo> backup = LatestReadableBackup(connection, diaryPath)) {
+            return OfferRestoreOrNewDiary(connection, diaryPath, problem, *backup, now);
+        }
         return OfferNewDiary(connection, diaryPath, problem);
     case DiaryFileKind::kNotDatabase:
     case DiaryFileKind::kDamaged:

@@ -17,7 +17,7 @@
 QString BackUpAtStart(DatabaseConnection& connection, const std::string& diaryPath, Moment now);
 
 // Looks at the file the main window opens. A file that is not a diary is named
-// in a box; an empty one can be made a new diary, a damaged or foreign one
-// replaced by its latest backup (the file itself moved aside). False when the
+// in a box; a damaged or foreign one can be replaced by its latest backup (the
+// file itself moved aside), an empty one too, or made a new diary. False when the
 // program is to end instead of showing the main window. Leaves the connection closed.
 bool DiaryReadyAtStart(DatabaseConnection& connection, const std::string& diaryPath, Moment now);

@@ -32,7 +32,36 @@ class FocusLossFilter : public QObject {
   private:
     std::function<void()> handler;
 };
+class FocusEntryFilter : public QObject {
+  public:
+    FocusEntryFilter(QWidget* widget, std::function<void()> onEntry)
+        : QObject(widget), handler(std::move(onEntry)) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            switch (static_cast<QFocusEvent*>(event)->reason()) {
+            case Qt::TabFocusReason:
+            case Qt::BacktabFocusReason:
+            case Qt::MouseFocusReason:
+            case Qt::ShortcutFocusReason:
+                handler();
+                break;
+            default:
+                break;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    std::function<void()> handler;
+};
 } // namespace
+
+void WatchFocusEntry(QWidget* widget, std::function<void()> handler) {
+    widget->installEventFilter(new FocusEntryFilter(widget, std::move(handler)));
+}
 
 void WatchFocusLoss(QWidget* widget, std::function<void()> handler) {
     widget->installEventFilter(new FocusLossFilter(widget, std::move(handler)));

@@ -24,6 +24,8 @@ int ShowRealBox(const MessageBoxCall& call) {
     if (!call.cancelText.isEmpty() && call.buttons == MessageButtons::OkCancel) {
         box.button(QMessageBox::Cancel)->setText(call.cancelText);
     }
+    const QAbstractButton* other =
+        call.otherText.isEmpty() ? nullptr : box.addButton(call.otherText, QMessageBox::ActionRole);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(call.buttons == MessageButtons::Ok ? QMessageBox::Ok : QMessageBox::Cancel);
     // Owned: only the owner's window waits. Without owner nothing is blocked,
@@ -32,7 +34,11 @@ int ShowRealBox(const MessageBoxCall& call) {
     QEventLoop loop;
     int answer = call.buttons == MessageButtons::Ok ? kIdOk : kIdCancel;
     QObject::connect(&box, &QMessageBox::finished, &loop, [&](int) {
-        answer = box.clickedButton() == box.button(QMessageBox::Ok) ? kIdOk : answer;
+        if (box.clickedButton() == box.button(QMessageBox::Ok)) {
+            answer = kIdOk;
+        } else if (other != nullptr && box.clickedButton() == other) {
+            answer = kIdOther;
+        }
         loop.quit();
     });
     // Shown in the middle of an action that waited: the box itself is not busy.
@@ -57,13 +63,24 @@ int Answer(const MessageBoxCall& call) {
 } // namespace
 
 int MessageBox(QWidget* owner, const QString& text, const QString& caption, MessageButtons buttons) {
-    return Answer({text, caption.isEmpty() ? AppName() : caption, buttons, owner, {}, {}});
+    return Answer({text, caption.isEmpty() ? AppName() : caption, buttons, owner, {}, {}, {}});
 }
 
 int MessageBox(QWidget* owner, const QString& text, const QString& caption, const QString& okText,
                const QString& cancelText) {
-    return Answer(
-        {text, caption.isEmpty() ? AppName() : caption, MessageButtons::OkCancel, owner, okText, cancelText});
+    return Answer({text,
+                   caption.isEmpty() ? AppName() : caption,
+                   MessageButtons::OkCancel,
+                   owner,
+                   okText,
+                   cancelText,
+                   {}});
+}
+
+int MessageBox(QWidget* owner, const QString& text, const QString& caption, const QString& okText,
+               const QString& otherText, const QString& cancelText) {
+    return Answer({text, caption.isEmpty() ? AppName() : caption, MessageButtons::OkCancel, owner, okText,
+                   cancelText, otherText});
 }
 
 void SetMessageBoxResponder(MessageBoxResponder newResponder) {

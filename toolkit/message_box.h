@@ -10,6 +10,9 @@ class QWidget;
 
 enum class MessageButtons { Ok, OkCancel };
 
+// The answer of a box's third button, between OK and Cancel.
+inline constexpr int kIdOther = 3;
+
 struct MessageBoxCall {
     QString text;
     QString caption;
@@ -19,6 +22,8 @@ struct MessageBoxCall {
     // itself ("Restore", "Quit"); empty for the standard texts.
     QString okText;
     QString cancelText;
+    // A third choice between them ("Make a new diary"); empty for none.
+    QString otherText;
 };
 
 // Shows a box and returns kIdOk or kIdCancel. An owned box blocks its owner's
@@ -31,6 +36,11 @@ int MessageBox(QWidget* owner, const QString& text, const QString& caption = {},
 // kIdCancel as for OK and Cancel, OK the default.
 int MessageBox(QWidget* owner, const QString& text, const QString& caption, const QString& okText,
                const QString& cancelText);
+
+// The same with a third button between them, reading otherText: kIdOk,
+// kIdOther or kIdCancel.
+int MessageBox(QWidget* owner, const QString& text, const QString& caption, const QString& okText,
+               const QString& otherText, const QString& cancelText);
 
 // Tests answer boxes without showing them; an empty responder restores real boxes.
 using MessageBoxResponder = std::function<int(const MessageBoxCall&)>;

@@ -36,6 +36,40 @@ void CVQTrackDlg::LoadChoices() {
     saveButton->setText(QStringLiteral("Add"));
     closing = false;
     KeepFormAsLeft();
+    emptiedChoices.clear();
+    for (const SortedComboBox* combo : {medicineCombo, locationCombo}) {
+        if (combo->currentIndex() < 0) {
+            emptiedChoices.append(combo);
+        }
+    }
+    // The next entry starts at the top of the form.
+    datePicker->setFocus(Qt::OtherFocusReason);
+}
+
+void CVQTrackDlg::RefillChoices() {
+    const QString medicine = medicineCombo->SelectedText();
+    const QString location = locationCombo->SelectedText();
+    medicineCombo->ResetContent();
+    locationCombo->ResetContent();
+    LoadMedicineChoices();
+    LoadLocationChoices();
+    medicineCombo->SelectExact(medicine);
+    locationCombo->SelectExact(location);
+}
+
+void CVQTrackDlg::ChooseAgain(bool medicineGone, bool locationGone) {
+    RefillChoices();
+    SortedComboBox* first = nullptr;
+    for (SortedComboBox* combo :
+         {medicineGone ? medicineCombo : nullptr, locationGone ? locationCombo : nullptr}) {
+        if (combo != nullptr && combo->currentIndex() < 0) {
+            emptiedChoices.append(combo);
+            first = first != nullptr ? first : combo;
+        }
+    }
+    if (first != nullptr) {
+        first->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 int CVQTrackDlg::FillChoices(SortedComboBox* combo, const char* table, bool skipRetiredNames) {

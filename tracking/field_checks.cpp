@@ -15,8 +15,12 @@ void CVQTrackDlg::CheckNumberField(std::string& value, const char* message, QWid
     UpdateData(false);
 }
 
-// Closing through the close box leaves the drop-downs without a word.
+// Closing through the close box leaves the drop-downs without a word, and so
+// does leaving one the program emptied before the user came to it.
 void CVQTrackDlg::CheckChoice(std::string& value, const char* message, QWidget* field) {
+    if (emptiedChoices.contains(field)) {
+        return;
+    }
     UpdateData(true);
     if (value.empty() && !closing) {
         MessageBox(this, QString::fromUtf8(message));

@@ -6,6 +6,14 @@
 
 CVQFindDlg::CVQFindDlg(QWidget* owner) : CDialog(kFindTemplate, owner) {}
 
+// Whoever opens Find is about to type: the text field takes the keys at once,
+// and Enter still finds, Find being the default button.
+bool CVQFindDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    Control(FindIds::kText)->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
 void CVQFindDlg::DoDataExchange(DataExchange& dx) {
     CDialog::DoDataExchange(dx);
     dx.Text(FindIds::kText, searchText);

@@ -16,6 +16,7 @@ class CVQFindDlg : public CDialog {
     bool MatchCase() const { return matchCase != 0; }
 
   protected:
+    bool OnInitDialog() override;
     void DoDataExchange(DataExchange& dx) override;
 
   private:

@@ -40,6 +40,25 @@ std::optional<Entry> FormEntry(const std::string& timestamp, const std::string& 
     return entry;
 }
 
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A picked name the file no longer holds, as the user is told of it.
+QString NoLongerListedText(const std::string* medicine, const std::string* location) {
+    QString text;
+    if (medicine != nullptr) {
+        text += QStringLiteral("\"%1\" is no longer in the list of medicines. ").arg(FromUtf8(*medicine));
+    }
+    if (location != nullptr) {
+        text += QStringLiteral("\"%1\" is no longer in the list of locations. ").arg(FromUtf8(*location));
+    }
+    text += medicine != nullptr && location != nullptr
+                ? QStringLiteral("They may have been removed or renamed in another Tresvane window.")
+                : QStringLiteral("It may have been removed or renamed in another Tresvane window.");
+    return text + QStringLiteral(" Please choose again; the rest of your entry is still in the form.");
+}
+
 } // namespace
 
 std::string CVQTrackDlg::FormatEntryDate(Moment moment) {
@@ -72,16 +91,28 @@ void CVQTrackDlg::SaveEntry() {
     // Nothing selected names no row, not even one whose name is empty.
     const std::optional<std::string> medicineId =
         medicineCombo->currentIndex() < 0 ? std::string() : LookupMedicineId(medicineText);
+    // After a list that could not be read, the other would only wait as long again.
+    std::optional<std::string> locationId;
+    if (medicineId) {
+        locationId = locationCombo->currentIndex() < 0 ? std::string() : LookupLocationId(locationText);
+    }
+    // A name picked from a drop-down that the file no longer holds: removed or
+    // renamed in another window since the list was read.
+    const bool medicineGone = medicineCombo->currentIndex() >= 0 && medicineId && medicineId->empty();
+    const bool locationGone = locationCombo->currentIndex() >= 0 && locationId && locationId->empty();
+    if (medicineGone || locationGone) {
+        MessageBox(nullptr,
+                   NoLongerListedText(medicineGone ? &medicineText : nullptr,
+                                      locationGone ? &locationText : nullptr),
+                   kCaption);
+        ChooseAgain(medicineGone, locationGone);
+        return;
+    }
     // A new entry takes 0 for a number left out, and the field shows it.
     for (std::string* number : {&smbgText, &caloriesText, &carbsText, &a1cText}) {
         if (inserting && number->empty()) {
             number->assign(1, '0');
         }
-    }
-    // After a list that could not be read, the other would only wait as long again.
-    std::optional<std::string> locationId;
-    if (medicineId) {
-        locationId = locationCombo->currentIndex() < 0 ? std::string() : LookupLocationId(locationText);
     }
     // A list that cannot be read is the file's fault, not the form's.
     const bool namesRead = medicineId && locationId;

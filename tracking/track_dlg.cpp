@@ -68,6 +68,11 @@ bool CVQTrackDlg::OnInitDialog() {
     WatchFocusLoss(Control(MainIds::kCarbs), [this] { CheckCarbsField(); });
     WatchFocusLoss(Control(MainIds::kMedicine), [this] { CheckMedicineChoice(); });
     WatchFocusLoss(Control(MainIds::kLocation), [this] { CheckLocationChoice(); });
+    // A drop-down the user comes to is checked again when left.
+    for (const int id : {MainIds::kMedicine, MainIds::kLocation}) {
+        QWidget* choice = Control(id);
+        WatchFocusEntry(choice, [this, choice] { emptiedChoices.removeAll(choice); });
+    }
     return true;
 }
 

@@ -30,7 +30,7 @@ class CVQTrackDlg : public CDialog {
     explicit CVQTrackDlg(MainDiary& diary, QWidget* owner = nullptr);
     ~CVQTrackDlg() override;
 
-    // Form reset: fields emptied, pickers to now, choices refilled.
+    // Form reset: fields emptied, pickers to now, choices refilled, the focus on the date.
     void LoadChoices();
     int LoadMedicineChoices();
     int LoadLocationChoices();
@@ -108,6 +108,11 @@ class CVQTrackDlg : public CDialog {
   private:
     QStringList ShownForm() const;
     void KeepFormAsLeft();
+    // The drop-downs read again, each keeping its name where the list still holds it.
+    void RefillChoices();
+    // After a save that named a medicine or site no longer listed: the lists as
+    // they are now, the focus on the first drop-down to choose again.
+    void ChooseAgain(bool medicineGone, bool locationGone);
     std::optional<std::string> LookupId(const char* table, const std::string& name);
     void CheckNumberField(std::string& value, const char* message, QWidget* field);
     void CheckChoice(std::string& value, const char* message, QWidget* field);
@@ -144,6 +149,8 @@ class CVQTrackDlg : public CDialog {
     DateTimePicker* datePicker = nullptr;
     DateTimePicker* timePicker = nullptr;
     bool closing = false;
+    // Drop-downs the program emptied that the user has not come to since: leaving them warns of nothing.
+    QList<const QWidget*> emptiedChoices;
     bool pickersFollowClock = true;
     Moment clockMoment = 0; // what the clock last put in both pickers
     QStringList formLeft;   // the fields and choices as the last reset, save or recall left them

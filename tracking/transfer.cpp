@@ -19,14 +19,7 @@ void CVQTrackDlg::OnImport() {
 void CVQTrackDlg::RefreshAfterImport() {
     const bool unchanged = !FormChanged();
     UpdateData(true);
-    const QString medicine = medicineCombo->SelectedText();
-    const QString location = locationCombo->SelectedText();
-    medicineCombo->ResetContent();
-    locationCombo->ResetContent();
-    LoadMedicineChoices();
-    LoadLocationChoices();
-    medicineCombo->SelectExact(medicine);
-    locationCombo->SelectExact(location);
+    RefillChoices();
     UpdateData(false);
     // New names shift the drop-downs' places; a form nobody touched is still untouched.
     if (unchanged) {

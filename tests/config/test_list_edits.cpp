@@ -3,6 +3,7 @@
 #include "config_fixture.h"
 #include "resources/config_ids.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QListWidget>
@@ -55,6 +56,15 @@ QString Joined(std::initializer_list<const char*> rows) {
         list.append(QString::fromUtf8(row));
     }
     return list.join(QLatin1Char('\n'));
+}
+
+// Opens the window and makes it active, so that keys go where the focus is.
+bool OpenActive(ConfigFixture& f) {
+    if (f.open() != 0) {
+        return false;
+    }
+    f.window->activateWindow();
+    return QTest::qWaitForWindowActive(f.window.get());
 }
 
 QString Stored(const ConfigFixture& f, const ListIds& ids) {
@@ -686,6 +696,96 @@ class ListEditTests : public QObject {
             QVERIFY(!f.stored(ids.table).contains(medicines ? "2|Humalog" : "2|Thigh left"));
         }
         QCOMPARE(f.db.rows("SELECT count(*) FROM entry").front().front(), std::to_string(entries + 1));
+    }
+
+    // The keyboard reaches a name as the mouse does: Enter or F2 on the selected
+    // name picks it, Delete asks to delete it; the window stays open.
+    void keysOnASelectedName_data() {
+        QTest::addColumn<bool>("medicines");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QString>("left");
+        const QString keptMedicines = Joined({"1|Lantus", "2|Humalog", "3|Apidra"});
+        const QString keptLocations = Joined({"1|Abdomen left", "2|Thigh left", "3|Arm right"});
+        for (const bool medicines : {true, false}) {
+            const char* const list = medicines ? "medicine" : "location";
+            const QString& kept = medicines ? keptMedicines : keptLocations;
+            QTest::addRow("%s, Enter", list) << medicines << int(Qt::Key_Return) << QStringList() << kept;
+            QTest::addRow("%s, keypad Enter", list)
+                << medicines << int(Qt::Key_Enter) << QStringList() << kept;
+            QTest::addRow("%s, F2", list) << medicines << int(Qt::Key_F2) << QStringList() << kept;
+        }
+        QTest::newRow("medicine, Delete")
+            << true << int(Qt::Key_Delete) << QStringList{"Are you sure you wish to delete 2?", "Deleted!"}
+            << Joined({"1|Lantus", "3|Apidra"});
+        QTest::newRow("location, Delete")
+            << false << int(Qt::Key_Delete)
+            << QStringList{"Are you sure you wish to delete Thigh left?", "Deleted!"}
+            << Joined({"1|Abdomen left", "3|Arm right"});
+    }
+
+    void keysOnASelectedName() {
+        QFETCH(bool, medicines);
+        QFETCH(int, key);
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, left);
+        const ListIds& ids = Ids(medicines);
+        const QString name = medicines ? "Humalog" : "Thigh left";
+        ConfigFixture f(kLists);
+        QVERIFY(OpenActive(f));
+        CVQConfigDlg& w = *f.window;
+        QWidget* list = w.Control(ids.list);
+        list->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), list);
+        // The arrows select: the first name, then down to the one wanted.
+        QTest::keyClick(list, Qt::Key_Home);
+        for (qsizetype row = f.items(ids.list).indexOf(name); row > 0; --row) {
+            QTest::keyClick(list, Qt::Key_Down);
+        }
+        QCOMPARE(f.selected(ids.list), name);
+        if (!boxes.isEmpty()) {
+            f.boxes.answerNext(kIdOk);
+        }
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key),
+                        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+
+        QVERIFY(w.IsRunning());
+        QCOMPARE(f.boxes.texts(), boxes);
+        QCOMPARE(Stored(f, ids), left);
+        if (boxes.isEmpty()) {
+            // Picked for editing, as a double-click picks it.
+            QCOMPARE(f.text(ids.field), name);
+            QCOMPARE(f.text(ids.add), QStringLiteral("Update"));
+            QCOMPARE(PickedId(w, medicines), 2);
+        } else {
+            QVERIFY(!f.items(ids.list).contains(name));
+            QCOMPARE(f.text(ids.field), QString());
+            QCOMPARE(PickedId(w, medicines), -1);
+        }
+    }
+
+    // Without a selected name the keys do what they did: Enter is OK's, Delete nothing.
+    void keysWithoutASelectedName_data() { BothLists(); }
+
+    void keysWithoutASelectedName() {
+        QFETCH(bool, medicines);
+        const ListIds& ids = Ids(medicines);
+        ConfigFixture f(kLists);
+        QVERIFY(OpenActive(f));
+        CVQConfigDlg& w = *f.window;
+        QWidget* list = w.Control(ids.list);
+        list->setFocus(Qt::TabFocusReason);
+        QCOMPARE(f.selected(ids.list), QString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        QVERIFY(w.IsRunning());
+        QCOMPARE(f.text(ids.field), QString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!w.IsRunning());
+        QCOMPARE(w.Result(), int(kIdOk));
+        QVERIFY(f.boxes.calls().empty());
+        QCOMPARE(Stored(f, ids), medicines ? Joined({"1|Lantus", "2|Humalog", "3|Apidra"})
+                                           : Joined({"1|Abdomen left", "2|Thigh left", "3|Arm right"}));
     }
 
     void enterAfterAddClosesWithOk() {

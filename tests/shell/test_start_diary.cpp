@@ -218,6 +218,72 @@ class StartDiaryTests : public QObject {
         }
     }
 
+    // An empty file with a backup beside it is no lost diary: the backup is
+    // offered as for a damaged file, a new diary beside it.
+    void emptyFileWithABackupAtStart_data() {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("backup restored") << kIdOk;
+        QTest::newRow("new diary made") << kIdOther;
+        QTest::newRow("quit") << kIdCancel;
+    }
+
+    void emptyFileWithABackupAtStart() {
+        QFETCH(int, answer);
+        TempDatabase db;
+        db.exec(kThreeEntries);
+        {
+            DatabaseConnection connection;
+            const Moment yesterday = QDateTime::currentSecsSinceEpoch() - 24 * 60 * 60;
+            const FileOutcome made =
+                MakeBackup(connection, db.filePath(), DefaultBackupFolder(db.filePath()), yesterday);
+            QVERIFY2(made.ok, made.error.c_str());
+        }
+        QVERIFY(Write(kFile, {}));
+
+        MessageBoxRecorder boxes;
+        boxes.answerNext(answer);
+        DialogDriver driver;
+        int listed = -1;
+        if (answer != kIdCancel) {
+            CountListedAndClose(driver, listed);
+        }
+        QCOMPARE(theApp.InitInstance(), false);
+
+        QCOMPARE(boxes.calls().size(), std::size_t(1));
+        const MessageBoxCall& box = boxes.calls().front();
+        QVERIFY2(box.text.startsWith(
+                     "tresvn_diab.s3db is not a Tresvane diary: it is an empty file.\n\nThe latest "
+                     "backup, made on "),
+                 qPrintable(box.text));
+        QVERIFY2(
+            box.text.contains(", holds 3 entries. Restore it? tresvn_diab.s3db as it is now will be kept as "
+                              "tresvn_diab.s3db.empty-"),
+            qPrintable(box.text));
+        QVERIFY2(box.text.endsWith(".\n\nOr make a new, empty diary in its place."), qPrintable(box.text));
+        QCOMPARE(box.caption, QStringLiteral("Tresvane"));
+        QVERIFY(box.owner == nullptr);
+        QCOMPARE(box.okText, QStringLiteral("Restore"));
+        QCOMPARE(box.otherText, QStringLiteral("Make a new diary"));
+        QCOMPARE(box.cancelText, QStringLiteral("Quit"));
+
+        const QStringList aside = Named("tresvn_diab.s3db.empty-*");
+        if (answer == kIdOk) {
+            QCOMPARE(listed, 3);
+            QCOMPARE(db.rows("SELECT count(*) FROM entry"), (std::vector<TempDatabase::Row>{{"3"}}));
+            QCOMPARE(aside.size(), qsizetype(1));
+            QVERIFY2(box.text.contains(aside.front()), qPrintable(box.text));
+            QCOMPARE(QFileInfo(aside.front()).size(), qint64(0));
+        } else if (answer == kIdOther) {
+            QCOMPARE(listed, 0);
+            QCOMPARE(db.rows("SELECT count(*) FROM entry"), (std::vector<TempDatabase::Row>{{"0"}}));
+            QVERIFY(aside.isEmpty());
+        } else {
+            QVERIFY(driver.captions().isEmpty());
+            QVERIFY(aside.isEmpty());
+            QCOMPARE(QFileInfo(kFile).size(), qint64(0));
+        }
+    }
+
     void backsUpOncePerDay() {
         TempDatabase db;
         db.exec(kThreeEntries);

@@ -50,7 +50,8 @@ int MessageBoxRecorder::Answer(const MessageBoxCall& call) {
     }
     const int answer = answers.front();
     answers.pop_front();
-    if (answer == kIdOk || (answer == kIdCancel && canCancel)) {
+    if (answer == kIdOk || (answer == kIdCancel && canCancel) ||
+        (answer == kIdOther && !call.otherText.isEmpty())) {
         return answer;
     }
     Fail(QStringLiteral("queued answer %1 does not fit the box").arg(answer), call);

@@ -13,8 +13,9 @@
 //  - queued answers (answerNext) answer the next boxes, in order;
 //  - a box without a queued answer is answered kIdOk when it has only an OK
 //    button, and fails the test and is answered kIdCancel when it asks OK/Cancel;
-//  - a queued answer the box cannot give (anything but kIdOk or kIdCancel, or
-//    kIdCancel for an OK-only box) fails the test; the box gets its default answer;
+//  - a queued answer the box cannot give (anything but kIdOk, kIdCancel or
+//    kIdOther, kIdCancel for an OK-only box, kIdOther for a box without a third
+//    button) fails the test; the box gets its default answer;
 //  - answers still queued when the recorder goes fail the test: a box never came.
 // One recorder at a time; its destruction brings the real boxes back.
 class MessageBoxRecorder {

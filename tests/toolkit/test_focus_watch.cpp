@@ -46,6 +46,38 @@ class FocusWatchTests : public QObject {
         QCOMPARE(ran, checks);
     }
 
+    // Coming to a field counts when the user moves there, not when the program
+    // or the window's return puts the focus back.
+    void entryReasons_data() {
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<int>("entries");
+        QTest::newRow("Tab") << int(Qt::TabFocusReason) << 1;
+        QTest::newRow("Shift+Tab") << int(Qt::BacktabFocusReason) << 1;
+        QTest::newRow("mouse") << int(Qt::MouseFocusReason) << 1;
+        QTest::newRow("shortcut") << int(Qt::ShortcutFocusReason) << 1;
+        QTest::newRow("program") << int(Qt::OtherFocusReason) << 0;
+        QTest::newRow("drop-down list closes") << int(Qt::PopupFocusReason) << 0;
+        QTest::newRow("window active again") << int(Qt::ActiveWindowFocusReason) << 0;
+    }
+
+    void entryReasons() {
+        QFETCH(int, reason);
+        QFETCH(int, entries);
+        CDialog dialog(kFormDialog);
+        QCOMPARE(dialog.Create(), 0);
+        QVERIFY(ShowActive(&dialog));
+        QWidget* combo = dialog.Control(kMedicineCombo);
+        int ran = 0;
+        WatchFocusEntry(combo, [&ran] { ++ran; });
+        combo->setFocus(static_cast<Qt::FocusReason>(reason));
+        QCOMPARE(QApplication::focusWidget(), combo);
+        QCOMPARE(ran, entries);
+        // Leaving is no entry.
+        QTest::keyClick(combo, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != combo);
+        QCOMPARE(ran, entries);
+    }
+
     void leavingByTabOrClickRunsTheCheck() {
         CDialog dialog(kFormDialog);
         QCOMPARE(dialog.Create(), 0);

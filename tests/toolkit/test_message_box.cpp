@@ -128,6 +128,55 @@ class MessageBoxTests : public QObject {
         QCOMPARE(call.caption, AppName());
     }
 
+    // A third choice between the two: its own answer; OK stays the default and
+    // Escape the last choice.
+    void boxWithThreeNamedButtons_data() {
+        QTest::addColumn<QString>("pressed"); // a button's text; empty: Escape
+        QTest::addColumn<int>("answer");
+        QTest::newRow("first clicked") << "Restore" << kIdOk;
+        QTest::newRow("second clicked") << "Make a new diary" << kIdOther;
+        QTest::newRow("third clicked") << "Quit" << kIdCancel;
+        QTest::newRow("Escape") << "" << kIdCancel;
+    }
+
+    void boxWithThreeNamedButtons() {
+        QFETCH(QString, pressed);
+        QFETCH(int, answer);
+        WhenBoxOpens([pressed](QMessageBox* box) {
+            QStringList texts;
+            QAbstractButton* chosen = nullptr;
+            for (QAbstractButton* button : box->buttons()) {
+                texts.append(button->text());
+                chosen = button->text() == pressed ? button : chosen;
+            }
+            texts.sort();
+            QCOMPARE(texts, (QStringList{"Make a new diary", "Quit", "Restore"}));
+            QCOMPARE(box->defaultButton(), box->button(QMessageBox::Ok));
+            QCOMPARE(box->button(QMessageBox::Ok)->text(), QStringLiteral("Restore"));
+            if (pressed.isEmpty()) {
+                QTest::keyClick(box, Qt::Key_Escape);
+            } else {
+                QVERIFY(chosen != nullptr);
+                QTest::mouseClick(chosen, Qt::LeftButton);
+            }
+        });
+        QCOMPARE(MessageBox(nullptr, QStringLiteral("Restore the backup?"), QStringLiteral("Tresvane"),
+                            QStringLiteral("Restore"), QStringLiteral("Make a new diary"),
+                            QStringLiteral("Quit")),
+                 answer);
+
+        MessageBoxRecorder boxes;
+        boxes.answerNext(answer);
+        QCOMPARE(MessageBox(nullptr, QStringLiteral("Restore the backup?"), {}, QStringLiteral("Restore"),
+                            QStringLiteral("Make a new diary"), QStringLiteral("Quit")),
+                 answer);
+        const MessageBoxCall& call = boxes.calls().front();
+        QCOMPARE(call.okText, QStringLiteral("Restore"));
+        QCOMPARE(call.otherText, QStringLiteral("Make a new diary"));
+        QCOMPARE(call.cancelText, QStringLiteral("Quit"));
+        QCOMPARE(call.buttons, MessageButtons::OkCancel);
+    }
+
     void realBoxWithoutOwnerLeavesTheMainWindowUsable() {
         ButtonWindow mainWindow;
         QVERIFY(ShowActive(&mainWindow.window));

@@ -8,8 +8,10 @@
 #include "resources/main_ids.h"
 #include "tracking/number_text.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <memory>
@@ -105,6 +107,51 @@ class FieldCheckTests : public QObject {
         SmbgEditOf(w)->setFocus(Qt::TabFocusReason);
         QCOMPARE(f.boxes.calls().size(), std::size_t(2));
         QCOMPARE(w.focusWidget(), SmbgEditOf(w));
+    }
+
+    // After a save, New/Suggest or a delete the focus starts the next entry at
+    // the date, and the emptied drop-down it left says nothing on the way out.
+    void resetMovesTheFocusToTheDate_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<bool>("recall");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("Enter in Location") << MainIds::kLocation << false << QStringList{kSaved};
+        QTest::newRow("Enter in Medicine") << MainIds::kMedicine << false << QStringList{kSaved};
+        QTest::newRow("New/Suggest") << MainIds::kNewSuggest << false
+                                     << QStringList{Suggestion({"Abdomen", "O'Brien spot", "Thigh"})};
+        QTest::newRow("Delete") << MainIds::kDelete << true
+                                << QStringList{"Are you sure you wish to delete 7?", "Deleted!"};
+    }
+
+    void resetMovesTheFocusToTheDate() {
+        QFETCH(int, from);
+        QFETCH(bool, recall);
+        QFETCH(QStringList, boxes);
+        MainWindowFixture f(kAwkwardChoices + EntryWithId(7, "2011-03-05 08:04:09", 1, 2));
+        QVERIFY(OpenActive(f));
+        CVQTrackDlg& w = *f.window;
+        if (recall) {
+            Activate(w, 0);
+        }
+        Fill(w, {"Insulin", "Thigh", "1", "2", "3", "4", "n"});
+        QWidget* control = w.Control(from);
+        control->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), control);
+        // Enter presses Add from a drop-down; a button takes Space.
+        const bool button = qobject_cast<QPushButton*>(control) != nullptr;
+        if (button) {
+            f.boxes.answerNext(kIdOk);
+        }
+        QTest::keyClick(control, button ? Qt::Key_Space : Qt::Key_Return);
+        QCOMPARE(f.boxes.texts(), boxes);
+        QCOMPARE(Shown(w), Form());
+        QCOMPARE(QApplication::focusWidget(), DatePickerOf(w));
+        // Tab goes on through the date and on to the time, with no box in the way.
+        for (int press = 0; press < 4 && QApplication::focusWidget() == DatePickerOf(w); ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), TimePickerOf(w));
+        QCOMPARE(f.boxes.texts(), boxes);
     }
 };
 

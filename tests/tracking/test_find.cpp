@@ -12,6 +12,7 @@
 #include "shell/app.h"
 #include "tracking/find_dlg.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -91,8 +92,9 @@ class FindTests : public QObject {
             QVERIFY(!(find.windowFlags() & Qt::WindowMinimizeButtonHint));
             QCOMPARE(find.minimumSize(), find.maximumSize());
             QCOMPARE(find.size(), DialogUnitsToPixels(QSize(236, 58), find.BaseUnits()));
-            // Find first in the tab order, so it has the focus and Enter finds.
-            QCOMPARE(find.focusWidget(), find.Control(kIdOk));
+            // The text field has the focus; Find, first in the tab order, is the default, so Enter finds.
+            QCOMPARE(find.focusWidget(), find.Control(FindIds::kText));
+            QVERIFY(find.ControlAs<QPushButton>(kIdOk)->isDefault());
             const QList<int> order{kIdOk, kIdCancel, FindIds::kText, FindIds::kMatchCase, kIdOk};
             for (int i = 1; i < order.size(); ++i) {
                 QWidget* next = find.Control(order[i - 1])->nextInFocusChain();
@@ -246,6 +248,43 @@ class FindTests : public QObject {
             QCOMPARE(ListedRows(w), RowsOf({"2021-03-04 08:00:00"}));
             QCOMPARE(w.FindText(), "breakfast");
         }
+        QVERIFY(f.boxes.calls().empty());
+    }
+
+    // Keys typed as soon as Find opens go into its text field; Enter, or Tab on to Find, searches.
+    void typingAtOnceSearches_data() {
+        QTest::addColumn<bool>("tabToFind");
+        QTest::newRow("Enter") << false;
+        QTest::newRow("Tab to Find, Space") << true;
+    }
+
+    void typingAtOnceSearches() {
+        QFETCH(bool, tabToFind);
+        MainWindowFixture f(kDiary);
+        QVERIFY(OpenActive(f));
+        CVQTrackDlg& w = *f.window;
+        w.Control(MainIds::kFind)->setFocus(Qt::TabFocusReason);
+        DialogDriver driver;
+        driver.next([&](CDialog& find) {
+            // As a window manager does with a new window.
+            find.activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), &find);
+            TypeKeys(QApplication::focusWidget(), QStringLiteral("pizza"));
+            QCOMPARE(find.ControlAs<QLineEdit>(FindIds::kText)->text(), QStringLiteral("pizza"));
+            if (tabToFind) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), find.Control(kIdOk));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            } else {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            }
+            QVERIFY(!find.IsRunning());
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(driver.captions(), QStringList{"Find Entry"});
+        QCOMPARE(ListedRows(w), RowsOf({"2021-03-05 12:00:00"}));
+        QCOMPARE(w.FindText(), "pizza");
         QVERIFY(f.boxes.calls().empty());
     }
 

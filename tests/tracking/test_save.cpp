@@ -8,6 +8,7 @@
 #include "controls.h"
 #include "resources/main_ids.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QLineEdit>
 #include <QPushButton>
@@ -139,6 +140,81 @@ class SaveTests : public QObject {
         QCOMPARE(OnlyBox(f.boxes).text, kNotFilled);
         QVERIFY(f.db.rows(kStored).empty());
         QCOMPARE(Shown(w), form);
+    }
+
+    // A medicine or site another copy of the program removed, renamed or retired
+    // since the drop-down was filled: the user is told which, the form stays as
+    // typed, the lists are read again and the emptied drop-down takes the focus.
+    void nameRemovedMeanwhile_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<Form>("kept");
+        QTest::addColumn<QStringList>("medicines");
+        QTest::addColumn<QStringList>("locations");
+        QTest::addColumn<int>("focused");
+        const QString tail = QStringLiteral(
+            " may have been removed or renamed in another Tresvane window. Please choose again; the rest of "
+            "your entry is still in the form.");
+        const QStringList medicines{"Insulin", "Insulin Glargine", "Nurse's mix"};
+        const QStringList locations{"Abdomen", "O'Brien spot", "Thigh"};
+        QTest::newRow("medicine removed")
+            << "DELETE FROM medtype WHERE id = 3;"
+            << "\"Nurse's mix\" is no longer in the list of medicines. It" + tail
+            << Form{"", "Thigh", "5", "", "", "", "n"} << QStringList{"Insulin", "Insulin Glargine"}
+            << locations << MainIds::kMedicine;
+        QTest::newRow("location renamed")
+            << "UPDATE medlocation SET name = 'Thigh left' WHERE id = 2;"
+            << "\"Thigh\" is no longer in the list of locations. It" + tail
+            << Form{"Nurse's mix", "", "5", "", "", "", "n"} << medicines
+            << QStringList{"Abdomen", "O'Brien spot", "Thigh left"} << MainIds::kLocation;
+        QTest::newRow("location retired") << "UPDATE medlocation SET name = '-Thigh' WHERE id = 2;"
+                                          << "\"Thigh\" is no longer in the list of locations. It" + tail
+                                          << Form{"Nurse's mix", "", "5", "", "", "", "n"} << medicines
+                                          << QStringList{"Abdomen", "O'Brien spot"} << MainIds::kLocation;
+        QTest::newRow("both removed")
+            << "DELETE FROM medtype WHERE id = 3; DELETE FROM medlocation WHERE id = 2;"
+            << "\"Nurse's mix\" is no longer in the list of medicines. \"Thigh\" is no longer in the list of "
+               "locations. They" +
+                   tail
+            << Form{"", "", "5", "", "", "", "n"} << QStringList{"Insulin", "Insulin Glargine"}
+            << QStringList{"Abdomen", "O'Brien spot"} << MainIds::kMedicine;
+    }
+
+    void nameRemovedMeanwhile() {
+        QFETCH(QString, change);
+        QFETCH(QString, message);
+        QFETCH(Form, kept);
+        QFETCH(QStringList, medicines);
+        QFETCH(QStringList, locations);
+        QFETCH(int, focused);
+        MainWindowFixture f(kAwkwardChoices);
+        QVERIFY(OpenActive(f));
+        CVQTrackDlg& w = *f.window;
+        Fill(w, {"Nurse's mix", "Thigh", "5", "", "", "", "n"});
+        f.db.exec(change.toStdString());
+        Click(w, MainIds::kSave);
+
+        const MessageBoxCall box = OnlyBox(f.boxes);
+        QCOMPARE(box.text, message);
+        QCOMPARE(box.caption, kAppCaption);
+        QCOMPARE(box.owner, nullptr);
+        QVERIFY(f.db.rows(kStored).empty());
+        QCOMPARE(Shown(w), kept);
+        QCOMPARE(ComboItems(MedicineComboOf(w)), medicines);
+        QCOMPARE(ComboItems(LocationComboOf(w)), locations);
+        QCOMPARE(SaveButtonOf(w)->text(), QStringLiteral("Add"));
+        // Moved there by the program, the emptied drop-down is left without a warning.
+        QCOMPARE(QApplication::focusWidget(), w.Control(focused));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != w.Control(focused));
+        QCOMPARE(f.boxes.calls().size(), std::size_t(1));
+
+        // Chosen again, the entry goes in.
+        Pick(MedicineComboOf(w), medicines.front());
+        Pick(LocationComboOf(w), locations.front());
+        Click(w, MainIds::kSave);
+        QCOMPARE(f.boxes.texts().back(), kSaved);
+        QCOMPARE(f.db.rows(kStored).size(), std::size_t(1));
     }
 
     void savingOneFormTwiceStoresTwoEntries() {
