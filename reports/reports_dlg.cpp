@@ -119,7 +119,8 @@ bool CVQReportsDlg::OnInitDialog() {
     statisticsList->InsertColumn(0, QStringLiteral("Figure"), 162, Qt::AlignLeft);
     statisticsList->InsertColumn(1, QStringLiteral("Value"), 130, Qt::AlignLeft);
     lowsList->InsertColumn(0, QStringLiteral("Date and time"), 90, Qt::AlignLeft);
-    lowsList->InsertColumn(1, QStringLiteral("SMBG"), 30, Qt::AlignRight);
+    // Room for a reading with two decimals ("180.45"): readings are shown as stored.
+    lowsList->InsertColumn(1, QStringLiteral("SMBG"), 40, Qt::AlignRight);
     lowsList->InsertColumn(2, QStringLiteral("Range"), 45, Qt::AlignLeft);
     lowsList->InsertColumn(3, QStringLiteral("Medicine"), 60, Qt::AlignLeft);
     lowsList->InsertColumn(4, QStringLiteral("Location"), 60, Qt::AlignLeft);
