@@ -273,6 +273,36 @@ GlucoseUnit GuessUnit(const std::vector<EntryRow>& entries) {
     return Quantile(values, 0.5) < kMmolGuessBelow ? GlucoseUnit::kMmolPerL : GlucoseUnit::kMgPerDl;
 }
 
+// The guess lies between the two: what it gives is never contradicted.
+static_assert(kMgPerDlMedianAtLeast <= kMmolGuessBelow && kMmolGuessBelow <= kMmolMedianAtMost);
+
+std::optional<GlucoseUnit> UnitReadingsSuggest(GlucoseUnit chosen, int readings, double median) {
+    if (readings <= 0) {
+        return std::nullopt;
+    }
+    if (chosen == GlucoseUnit::kMmolPerL && median > kMmolMedianAtMost) {
+        return GlucoseUnit::kMgPerDl;
+    }
+    if (chosen == GlucoseUnit::kMgPerDl && median < kMgPerDlMedianAtLeast) {
+        return GlucoseUnit::kMmolPerL;
+    }
+    return std::nullopt;
+}
+
+PeriodFault CheckPeriod(const Period& period, CalendarDay today) {
+    if (period.last < period.first) {
+        return PeriodFault::kEndsBeforeItBegins;
+    }
+    if (today < period.last) {
+        return PeriodFault::kEndsAfterToday;
+    }
+    return PeriodFault::kNone;
+}
+
+int IfccMmolPerMol(double ngspPercent) {
+    return static_cast<int>(std::lround((ngspPercent - 2.15) * 10.929));
+}
+
 PeriodInsight ComputeInsight(const PeriodData& data, const Period& period, GlucoseUnit unit,
                              const RangeBounds& bounds, CalendarDay today) {
     PeriodInsight insight;
@@ -280,6 +310,7 @@ PeriodInsight ComputeInsight(const PeriodData& data, const Period& period, Gluco
     insight.unit = unit;
     insight.bounds = bounds;
     insight.daysInPeriod = DaysInPeriod(period, data.firstEntryDay);
+    insight.firstEntryDay = data.firstEntryDay;
     insight.suggestedSites = data.suggestedSites;
 
     const std::int64_t firstDay = DayNumber(period.first);

@@ -118,8 +118,31 @@ inline constexpr double kMmolGuessBelow = 35;
 // The unit the readings look like when the user has not chosen; mg/dL when there is none.
 GlucoseUnit GuessUnit(const std::vector<EntryRow>& entries);
 
+// A unit chosen that the readings contradict. Glucose in mmol/L hardly ever
+// passes 35 (meters stop at 33.3), and a median below 25 mg/dL (1.4 mmol/L) is no
+// diary of a living person, so: a median above kMmolMedianAtMost while mmol/L is
+// chosen means the readings are mg/dL, one below kMgPerDlMedianAtLeast while
+// mg/dL is chosen means mmol/L. Between the two the choice stands, and a unit
+// GuessUnit gives is never contradicted.
+inline constexpr double kMmolMedianAtMost = 35;
+inline constexpr double kMgPerDlMedianAtLeast = 25;
+// The unit the readings look like when it is not the one chosen; nothing when
+// they agree or there is no reading.
+std::optional<GlucoseUnit> UnitReadingsSuggest(GlucoseUnit chosen, int readings, double median);
+
+// Whether a period can be shown: the same rule for the Reports window and the
+// command line. It must not end before it begins, nor after today.
+enum class PeriodFault { kNone, kEndsBeforeItBegins, kEndsAfterToday };
+PeriodFault CheckPeriod(const Period& period, CalendarDay today);
+
+// A GMI (or A1c) in NGSP percent as IFCC mmol/mol, rounded to a whole number:
+// (percent - 2.15) x 10.929, so 7.0 % is 53 mmol/mol.
+int IfccMmolPerMol(double ngspPercent);
+
 struct GlucoseFigures {
     int count = 0;
+    // Readings of the period over its days (PeriodInsight::daysInPeriod), days
+    // without a reading included; 0 when the period has no day of the diary.
     double readingsPerDay = 0;
     double mean = 0;
     double median = 0;
@@ -207,8 +230,12 @@ struct PeriodInsight {
     Period period;
     GlucoseUnit unit = GlucoseUnit::kMgPerDl;
     RangeBounds bounds;
-    int daysInPeriod = 0; // from the later of the period's first day and the diary's first entry
-    int entryCount = 0;   // entries in the period, readings or not
+    // From the later of the period's first day and the diary's first entry (of
+    // any kind, readings or not) to the period's last day, both included; 0 when
+    // the diary has no entry on or before that day.
+    int daysInPeriod = 0;
+    std::optional<CalendarDay> firstEntryDay; // of the whole diary
+    int entryCount = 0;                       // entries in the period, readings or not
     int daysWithEntries = 0;
     int daysWithReadings = 0;
     GlucoseFigures glucose;

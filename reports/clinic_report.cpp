@@ -55,14 +55,9 @@ QString DayString(const CalendarDay& day) {
     return QString::fromStdString(DayText(day));
 }
 
-// The days the figures cover: from the diary's first entry when the period begins before it.
-CalendarDay FirstCoveredDay(const PeriodInsight& insight) {
-    return AddDays(insight.period.last, 1 - std::max(insight.daysInPeriod, 1));
-}
-
+// The period as chosen, for the footer; the summary says which days of it the diary covers.
 QString PeriodText(const PeriodInsight& insight) {
-    return QStringLiteral("%1 to %2")
-        .arg(DayString(FirstCoveredDay(insight)), DayString(insight.period.last));
+    return QStringLiteral("%1 to %2").arg(DayString(insight.period.first), DayString(insight.period.last));
 }
 
 // A low is bold and carries a sign, so it shows without colour too.
@@ -262,20 +257,31 @@ void SummaryPage(Pager& pager, const ClinicReport& report) {
         Paragraph(pager, report.name, Font(12), 2);
     }
     const QFont body = Font(kBodyPoints);
-    Paragraph(pager,
-              QStringLiteral("Period: %1 (%2), entries on %3, readings on %4")
-                  .arg(PeriodText(insight), Days(std::max(insight.daysInPeriod, 1)),
-                       Days(insight.daysWithEntries), Days(insight.daysWithReadings)),
-              body, 0);
+    // A unit the readings contradict makes every range and the GMI wrong: said before any figure.
+    const QString unitWarning = UnitWarning(
+        insight, QStringLiteral("The figures treat them as %1, so the ranges and GMI are likely wrong: "
+                                "please make the report again with the unit they were taken in.")
+                     .arg(UnitName(unit)));
+    if (!unitWarning.isEmpty()) {
+        pager.Advance(pager.Points(2));
+        Paragraph(pager, unitWarning, Font(kBodyPoints + 1, true), 4);
+    }
+    QString period = PeriodLine(insight);
+    if (insight.entryCount > 0) {
+        period += QStringLiteral(", entries on %1, readings on %2")
+                      .arg(Days(insight.daysWithEntries), Days(insight.daysWithReadings));
+    }
+    Paragraph(pager, period, body, 0);
     Paragraph(pager,
               QStringLiteral("Unit: %1. Target range: %2 to %3 %1.")
-                  .arg(UnitName(unit), GlucoseNumber(insight.bounds.low, unit),
-                       GlucoseNumber(insight.bounds.high, unit)),
+                  .arg(UnitName(unit), ReadingNumber(insight.bounds.low, unit),
+                       ReadingNumber(insight.bounds.high, unit)),
               body);
 
     SectionTitle(pager, QStringLiteral("Statistics"));
     const auto statistics = StatisticsRows(insight);
-    const std::vector<double> widths{pager.Points(150), pager.Points(95)};
+    // The values take "7.0 % (53 mmol/mol)" on one line.
+    const std::vector<double> widths{pager.Points(150), pager.Points(110)};
     const double rowHeight = QFontMetricsF(body, pager.Device()).lineSpacing();
     const double chartHeight = pager.Points(150);
     pager.Reserve(std::max(chartHeight, rowHeight * static_cast<double>(statistics.size())));
@@ -292,12 +298,7 @@ void SummaryPage(Pager& pager, const ClinicReport& report) {
         pager.Advance(tableTop + chartHeight - pager.Top());
     }
     pager.Advance(pager.Points(4));
-    Paragraph(
-        pager,
-        QStringLiteral("GMI (glucose management indicator) is an estimate of A1c from the mean glucose, "
-                       "given with readings on at least 14 days; it is not a lab result and may differ "
-                       "from one."),
-        Font(kBodyPoints - 1));
+    Paragraph(pager, GmiCaveat(), Font(kBodyPoints - 1));
 
     QStringList labs;
     for (const LabA1c& lab : insight.labA1c) {
@@ -312,6 +313,50 @@ void SummaryPage(Pager& pager, const ClinicReport& report) {
     ChartSection(pager, QStringLiteral("Time of day (modal day)"), 180, insight, ModalDayChart);
 }
 
+QString LogbookReadingText(const LogbookReading& reading, GlucoseUnit unit) {
+    return ReadingNumber(reading.value, unit) + LowSign(reading.low, reading.veryLow);
+}
+
+// The logbook's columns: the date, the eight bins, carbs, calories, medicines,
+// sites and notes. A bin is as wide as its widest reading with its signs, so
+// that none is broken over two lines (never "2." above "9" and its signs); the names
+// and notes share what is left.
+std::vector<double> LogbookColumns(const Pager& pager, const std::vector<LogbookDay>& logbook,
+                                   GlucoseUnit unit, const QFont& font) {
+    QFont boldFont = font;
+    boldFont.setBold(true);
+    const QFontMetricsF plain(font, pager.Device());
+    const QFontMetricsF bold(boldFont, pager.Device());
+    double widest = 0;
+    for (const LogbookDay& day : logbook) {
+        for (const auto& bin : day.bins) {
+            for (const LogbookReading& reading : bin) {
+                const QString text = LogbookReadingText(reading, unit);
+                widest = std::max(widest, (reading.low ? bold : plain).horizontalAdvance(text));
+            }
+        }
+    }
+    constexpr double kDatePoints = 47;
+    constexpr double kCarbsPoints = 24;
+    constexpr double kCaloriesPoints = 33;
+    constexpr double kNamesPoints = 58; // medicines, and sites
+    constexpr double kLeastTextPoints = 40;
+    const double fixed = pager.Points(kDatePoints + kCarbsPoints + kCaloriesPoints);
+    // The cell's padding on both sides, and a point for rounding between measuring and laying out.
+    const double needed = widest + pager.Points(1.5 * 2 + 1);
+    // Medicines, sites and notes keep kLeastTextPoints each whatever the readings.
+    constexpr auto kBins = static_cast<double>(kTimeOfDayBins);
+    const double widestBin = (pager.Width() - fixed - pager.Points(3 * kLeastTextPoints)) / kBins;
+    const double bin = std::min(std::max(pager.Points(24), needed), widestBin);
+    const double text = pager.Width() - fixed - bin * kBins;
+    const double names = text >= pager.Points(2 * kNamesPoints + 60) ? pager.Points(kNamesPoints) : text / 3;
+    std::vector<double> widths{pager.Points(kDatePoints)};
+    widths.insert(widths.end(), kTimeOfDayBins, bin);
+    widths.insert(widths.end(), {pager.Points(kCarbsPoints), pager.Points(kCaloriesPoints), names, names,
+                                 text - 2 * names});
+    return widths;
+}
+
 void LogbookPages(Pager& pager, const ClinicReport& report) {
     const GlucoseUnit unit = report.insight.unit;
     pager.NewPage();
@@ -323,7 +368,8 @@ void LogbookPages(Pager& pager, const ClinicReport& report) {
                        "the day's sums.")
             .arg(UnitName(unit)),
         Font(kBodyPoints - 1));
-    const std::vector<double> widths = Columns(pager, {47, 24, 24, 24, 24, 24, 24, 24, 24, 24, 33, 58, 58});
+    const QFont font = Font(kTablePoints - 0.5);
+    const std::vector<double> widths = LogbookColumns(pager, report.logbook, unit, font);
     QStringList heading{QStringLiteral("Date")};
     for (int hour = 0; hour < BinFirstHour(kTimeOfDayBins); hour += kHoursPerBin) {
         heading.append(QStringLiteral("%1-%2")
@@ -339,7 +385,6 @@ void LogbookPages(Pager& pager, const ClinicReport& report) {
         Paragraph(pager, QStringLiteral("No entries in this period."), Font(kBodyPoints));
         return;
     }
-    const QFont font = Font(kTablePoints - 0.5);
     for (const LogbookDay& day : report.logbook) {
         std::vector<CellText> cells{{DayString(day.day), {}}};
         for (const auto& bin : day.bins) {
@@ -348,8 +393,7 @@ void LogbookPages(Pager& pager, const ClinicReport& report) {
                 if (!cell.text.isEmpty()) {
                     cell.Append(QStringLiteral(" "), false);
                 }
-                cell.Append(GlucoseNumber(reading.value, unit) + LowSign(reading.low, reading.veryLow),
-                            reading.low);
+                cell.Append(LogbookReadingText(reading, unit), reading.low);
             }
             cells.push_back(cell);
         }
@@ -379,7 +423,7 @@ void LowsSection(Pager& pager, const PeriodInsight& insight) {
     const QFont font = Font(kTablePoints + 0.5);
     for (const LowReading& low : insight.lows) {
         CellText reading;
-        reading.Append(GlucoseNumber(low.value, insight.unit) + LowSign(true, low.veryLow), true);
+        reading.Append(ReadingNumber(low.value, insight.unit) + LowSign(true, low.veryLow), true);
         std::vector<CellText> cells{{ShownTimestamp(low.timestamp), {}}, reading};
         for (const QString& text : {low.veryLow ? QStringLiteral("Very low") : QStringLiteral("Low"),
                                     QString::fromStdString(low.medicine), QString::fromStdString(low.site),

@@ -1,5 +1,7 @@
 #include "figures_text.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 namespace {
@@ -20,6 +22,14 @@ int GlucoseDecimals(GlucoseUnit unit) {
 QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+QString DayString(const CalendarDay& day) {
+    return QString::fromStdString(DayText(day));
+}
+
+QString Days(int count) {
+    return count == 1 ? QStringLiteral("1 day") : QStringLiteral("%1 days").arg(count);
+}
 } // namespace
 
 QString UnitName(GlucoseUnit unit) {
@@ -34,12 +44,29 @@ QString GlucoseText(double value, GlucoseUnit unit) {
     return GlucoseNumber(value, unit) + QLatin1Char(' ') + UnitName(unit);
 }
 
+QString ReadingNumber(double value, GlucoseUnit unit) {
+    // The shortest decimals that give the stored number back, never an exponent.
+    const QString stored = QString::number(value, 'f', QLocale::FloatingPointShortest);
+    const qsizetype point = stored.indexOf(QLatin1Char('.'));
+    const qsizetype decimals = point < 0 ? 0 : stored.size() - point - 1;
+    return decimals >= GlucoseDecimals(unit) ? stored : QString::number(value, 'f', GlucoseDecimals(unit));
+}
+
+QString ReadingText(double value, GlucoseUnit unit) {
+    return ReadingNumber(value, unit) + QLatin1Char(' ') + UnitName(unit);
+}
+
 QString PercentText(double percent) {
     return Rounded(percent, 1) + QStringLiteral(" %");
 }
 
+QString GmiText(double percent) {
+    const QString shown = Rounded(percent, 1);
+    return QStringLiteral("%1 % (%2 mmol/mol)").arg(shown).arg(IfccMmolPerMol(shown.toDouble()));
+}
+
 QString RangeName(int range, const RangeBounds& bounds, GlucoseUnit unit) {
-    const auto n = [unit](double value) { return GlucoseNumber(value, unit); };
+    const auto n = [unit](double value) { return ReadingNumber(value, unit); };
     const QString u = UnitName(unit);
     switch (range) {
     case kVeryLow:
@@ -61,6 +88,7 @@ std::vector<std::pair<QString, QString>> StatisticsRows(const PeriodInsight& ins
     const bool any = g.count > 0;
     const QString none = QStringLiteral("-");
     const auto glucose = [&](double value) { return any ? GlucoseText(value, unit) : none; };
+    const auto reading = [&](double value) { return any ? ReadingText(value, unit) : none; };
     const QString needsTwo = any ? QStringLiteral("needs two readings") : none;
     std::vector<std::pair<QString, QString>> rows{
         {QStringLiteral("Readings"), QString::number(g.count)},
@@ -71,10 +99,10 @@ std::vector<std::pair<QString, QString>> StatisticsRows(const PeriodInsight& ins
          g.standardDeviation ? GlucoseText(*g.standardDeviation, unit) : needsTwo},
         {QStringLiteral("Coefficient of variation"),
          g.variationPercent ? PercentText(*g.variationPercent) : needsTwo},
-        {QStringLiteral("Lowest"), glucose(g.lowest)},
-        {QStringLiteral("Highest"), glucose(g.highest)},
-        {QStringLiteral("GMI"), g.gmiPercent ? PercentText(*g.gmiPercent) + QStringLiteral(" (an estimate)")
-                                             : QStringLiteral("needs readings on 14 days")},
+        {QStringLiteral("Lowest"), reading(g.lowest)},
+        {QStringLiteral("Highest"), reading(g.highest)},
+        {QStringLiteral("GMI (estimated A1c)"),
+         g.gmiPercent ? GmiText(*g.gmiPercent) : QStringLiteral("needs readings on 14 days")},
     };
     for (int range = 0; range < kRangeCount; ++range) {
         const RangeShare& share = insight.ranges[static_cast<std::size_t>(range)];
@@ -83,6 +111,42 @@ std::vector<std::pair<QString, QString>> StatisticsRows(const PeriodInsight& ins
                               : none);
     }
     return rows;
+}
+
+QString GmiCaveat() {
+    return QStringLiteral(
+        "GMI (glucose management indicator) is an estimate of A1c from the mean glucose, given with "
+        "readings on at least 14 days, in % and in mmol/mol; it is not a lab result and may differ from "
+        "one. It was defined from continuous glucose monitoring, so from a few finger-stick readings a "
+        "day it is rougher.");
+}
+
+QString PeriodLine(const PeriodInsight& insight) {
+    const Period& period = insight.period;
+    const QString span =
+        QStringLiteral("Period: %1 to %2").arg(DayString(period.first), DayString(period.last));
+    const std::optional<CalendarDay>& first = insight.firstEntryDay;
+    if (!first) {
+        return span + QStringLiteral("; the diary has no entries yet");
+    }
+    if (period.last < *first) {
+        return span + QStringLiteral("; the diary begins after it, on %1").arg(DayString(*first));
+    }
+    if (period.first < *first) {
+        return span + QStringLiteral("; the diary begins on %1 (%2)")
+                          .arg(DayString(*first), Days(insight.daysInPeriod));
+    }
+    return span + QStringLiteral(" (%1)").arg(Days(insight.daysInPeriod));
+}
+
+QString UnitWarning(const PeriodInsight& insight, const QString& whatToDo) {
+    const GlucoseFigures& g = insight.glucose;
+    const std::optional<GlucoseUnit> suggested = UnitReadingsSuggest(insight.unit, g.count, g.median);
+    if (!suggested) {
+        return {};
+    }
+    return QStringLiteral("These readings look like %1, not %2: their middle reading is %3. %4")
+        .arg(UnitName(*suggested), UnitName(insight.unit), GlucoseNumber(g.median, *suggested), whatToDo);
 }
 
 QString ShownTimestamp(const std::string& timestamp) {

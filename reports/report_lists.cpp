@@ -40,7 +40,7 @@ void CVQReportsDlg::FillLows() {
     std::vector<std::vector<std::string>> rows;
     // Newest first, as in the entry list.
     for (auto low = insight.lows.rbegin(); low != insight.lows.rend(); ++low) {
-        rows.push_back({Utf8(ShownTimestamp(low->timestamp)), Utf8(GlucoseNumber(low->value, insight.unit)),
+        rows.push_back({Utf8(ShownTimestamp(low->timestamp)), Utf8(ReadingNumber(low->value, insight.unit)),
                         low->veryLow ? "very low" : "low", low->medicine, low->site, low->notes});
     }
     Fill(lowsList, rows);

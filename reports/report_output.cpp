@@ -17,20 +17,37 @@ PaperSize CVQReportsDlg::ChosenPaper() const {
     return paperCombo->currentIndex() == kPaperLetter ? PaperSize::kLetter : PaperSize::kA4;
 }
 
+bool CVQReportsDlg::ReportRefused() {
+    const QString refused = PeriodRefusal();
+    if (!refused.isEmpty()) {
+        MessageBox(this,
+                   QStringLiteral("There is no report of these dates: %1 Please pick other dates first.")
+                       .arg(refused));
+    }
+    return !refused.isEmpty();
+}
+
 bool CVQReportsDlg::MakeReport(ClinicReport& report) {
+    if (ReportRefused()) {
+        return false;
+    }
     const CWaitCursor wait;
-    const Period period = ChosenPeriod();
-    std::optional<PeriodData> read = ReadPeriod(connection, recordSet, databasePath, period);
+    std::optional<PeriodData> read = ReadPeriod(connection, recordSet, databasePath, ChosenPeriod());
     if (!read) {
         MessageBox(this, QStringLiteral("The diary could not be read, so there is no report to make."));
         return false;
     }
+    const Period period = Covering(ChosenPeriod(), *read);
     report = MakeClinicReport(std::move(*read), period, insight.unit, insight.bounds, Today(),
                               nameEdit->text().trimmed(), QDateTime::currentDateTime());
     return true;
 }
 
 void CVQReportsDlg::SavePdf() {
+    // Before the file is asked for: no name is wanted for a report that cannot be made.
+    if (ReportRefused()) {
+        return;
+    }
     const QString suggested = QDir::home().filePath(
         QStringLiteral("tresvane-report-%1.pdf").arg(QString::fromStdString(DayText(ChosenPeriod().last))));
     QString path = AskFileName(this, FileDialogMode::kSave, QStringLiteral("Save the report as PDF"),

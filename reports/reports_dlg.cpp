@@ -15,6 +15,7 @@
 #include "wait_cursor.h"
 
 #include <QDateTime>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -49,6 +50,10 @@ CalendarDay DayOf(std::int64_t moment) {
 
 std::int64_t MomentOf(const CalendarDay& day) {
     return QDateTime(DateOf(day), QTime(12, 0)).toSecsSinceEpoch();
+}
+
+QString DayString(const CalendarDay& day) {
+    return QString::fromStdString(DayText(day));
 }
 
 std::pair<double, double> DefaultTarget(GlucoseUnit unit) {
@@ -107,11 +112,15 @@ bool CVQReportsDlg::OnInitDialog() {
     paperCombo->setCurrentIndex(PaperOfTerritory(QLocale().territory()) == PaperSize::kLetter ? kPaperLetter
                                                                                               : kPaperA4);
     nameEdit->setText(Settings()->value(kNameKey).toString());
+    noticeLabel->setWordWrap(true);
+    noticeLabel->setTextFormat(Qt::RichText);
+    noticeLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     statisticsList->InsertColumn(0, QStringLiteral("Figure"), 162, Qt::AlignLeft);
     statisticsList->InsertColumn(1, QStringLiteral("Value"), 130, Qt::AlignLeft);
     lowsList->InsertColumn(0, QStringLiteral("Date and time"), 90, Qt::AlignLeft);
-    lowsList->InsertColumn(1, QStringLiteral("SMBG"), 30, Qt::AlignRight);
+    // Room for a reading with two decimals ("180.45"): readings are shown as stored.
+    lowsList->InsertColumn(1, QStringLiteral("SMBG"), 40, Qt::AlignRight);
     lowsList->InsertColumn(2, QStringLiteral("Range"), 45, Qt::AlignLeft);
     lowsList->InsertColumn(3, QStringLiteral("Medicine"), 60, Qt::AlignLeft);
     lowsList->InsertColumn(4, QStringLiteral("Location"), 60, Qt::AlignLeft);
@@ -167,6 +176,7 @@ void CVQReportsDlg::DoDataExchange(DataExchange& dx) {
     dx.Control(ReportsIds::kTo, toPicker);
     dx.Control(ReportsIds::kTargetLow, targetLowEdit);
     dx.Control(ReportsIds::kTargetHigh, targetHighEdit);
+    dx.Control(ReportsIds::kNotice, noticeLabel);
     dx.Control(ReportsIds::kStatistics, statisticsList);
     dx.Control(ReportsIds::kLows, lowsList);
     dx.Control(ReportsIds::kLabA1c, labA1cList);
@@ -187,23 +197,56 @@ Period CVQReportsDlg::ChosenPeriod() const {
     case kLast90:
         return LastDays(90, today);
     case kAll:
-        // Days before the diary's first entry do not count, so any early start will do.
+        // Days before the diary's first entry do not count, so any early start will do; Covering
+        // moves it to that entry.
         return {{1900, 1, 1}, today};
-    case kBetweenDates: {
-        const CalendarDay from = DayOf(fromPicker->GetMoment());
-        const CalendarDay to = DayOf(toPicker->GetMoment());
-        return from <= to ? Period{from, to} : Period{to, from};
-    }
+    case kBetweenDates:
+        return {DayOf(fromPicker->GetMoment()), DayOf(toPicker->GetMoment())};
     default:
         return LastDays(30, today);
     }
+}
+
+QString CVQReportsDlg::PeriodRefusal() const {
+    const CalendarDay today = Today();
+    const Period picked = ChosenPeriod();
+    switch (CheckPeriod(picked, today)) {
+    case PeriodFault::kEndsBeforeItBegins:
+        return QStringLiteral("\"To\" (%1) comes before \"From\" (%2), and a period cannot end before it "
+                              "begins.")
+            .arg(DayString(picked.last), DayString(picked.first));
+    case PeriodFault::kEndsAfterToday:
+        return QStringLiteral("\"To\" (%1) is after today, and a period ends today at the latest.")
+            .arg(DayString(picked.last));
+    case PeriodFault::kNone:
+        break;
+    }
+    return {};
+}
+
+Period CVQReportsDlg::Covering(Period period, const PeriodData& read) const {
+    if (periodCombo->currentIndex() == kAll) {
+        period.first = std::min(read.firstEntryDay.value_or(period.last), period.last);
+    }
+    return period;
+}
+
+void CVQReportsDlg::ShowNotice(const QString& warning) {
+    const QString period = PeriodLine(insight);
+    notice = warning.isEmpty() ? period : warning + QLatin1Char('\n') + period;
+    QString shown = period.toHtmlEscaped();
+    if (!warning.isEmpty()) {
+        shown = QStringLiteral("<b>%1</b><br>%2").arg(warning.toHtmlEscaped(), shown);
+    }
+    noticeLabel->setText(shown);
+    noticeLabel->setAccessibleName(notice);
 }
 
 void CVQReportsDlg::ShowDates(const Period& period) {
     const bool between = periodCombo->currentIndex() == kBetweenDates;
     fromPicker->setEnabled(between);
     toPicker->setEnabled(between);
-    // Dates picked stay as picked, even the wrong way round.
+    // Dates picked stay as picked, even when they are refused.
     if (!between) {
         UpdateData(true);
         fromMoment = MomentOf(period.first);
@@ -298,13 +341,20 @@ void CVQReportsDlg::OnTargetChange() {
 }
 
 void CVQReportsDlg::Recompute() {
+    // Dates that name no period leave the figures of the last one shown, and say so.
+    if (const QString refused = PeriodRefusal(); !refused.isEmpty()) {
+        ShowNotice(
+            QStringLiteral("These dates are refused: %1 The figures below are still those shown before.")
+                .arg(refused));
+        return;
+    }
     const CWaitCursor wait;
-    const Period period = ChosenPeriod();
-    std::optional<PeriodData> read = ReadPeriod(connection, recordSet, databasePath, period);
+    std::optional<PeriodData> read = ReadPeriod(connection, recordSet, databasePath, ChosenPeriod());
     readFailed = !read;
     if (!read) {
         read.emplace();
     }
+    const Period period = Covering(ChosenPeriod(), *read);
     if (!unitChosen) {
         const GlucoseUnit guessed = GuessUnit(read->entries);
         if (guessed != unit) {
@@ -314,9 +364,11 @@ void CVQReportsDlg::Recompute() {
     }
     insight =
         ComputeInsight(*read, period, unit, BoundsFor(unit, target), SiteMap::CountedTo(period, Today()));
-    // The pickers show the days the figures cover, from the diary's first entry on;
-    // Between dates starts from them.
-    ShowDates({AddDays(period.last, 1 - std::max(insight.daysInPeriod, 1)), period.last});
+    // The pickers show the period of the figures (all entries from the first on), as the
+    // notice names it; Between dates starts from them.
+    ShowDates(period);
+    // The unit guessed never contradicts the readings; one chosen may.
+    ShowNotice(UnitWarning(insight, QStringLiteral("Please choose the unit they were taken in.")));
     FillStatistics();
     FillLows();
     FillLabA1c();

@@ -5,6 +5,8 @@
 #include "insight.h"
 #include "record_set.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -16,6 +18,7 @@ struct ClinicReport;
 enum class PaperSize;
 class QPrinter;
 class DateTimePicker;
+class QLabel;
 class QLineEdit;
 class ReportList;
 class SiteMap;
@@ -46,8 +49,10 @@ class CVQReportsDlg : public CDialog {
     void OnDatesChange();
     void OnUnitChange();
     void OnTargetChange();
-    // The period the controls name now.
+    // The period the controls name now, as picked: it may be refused (PeriodRefusal).
     Period ChosenPeriod() const;
+    // Why the period picked cannot be shown (CheckPeriod); empty when it can.
+    QString PeriodRefusal() const;
     // "Save PDF..." and "Print...": the clinic report of what the window shows.
     void SavePdf();
     void Print();
@@ -61,6 +66,9 @@ class CVQReportsDlg : public CDialog {
     // The figures last shown, and whether the last reading of the diary failed.
     const PeriodInsight& Insight() const { return insight; }
     bool ReadFailed() const { return readFailed; }
+    // The lines above the statistics as plain text: a warning or refusal, if
+    // any, then the period the figures show (PeriodLine).
+    const QString& Notice() const { return notice; }
 
   protected:
     bool OnCreate() override;
@@ -77,12 +85,19 @@ class CVQReportsDlg : public CDialog {
     void ShowUnit(GlucoseUnit unit);
     void ShowDefaultTarget();
     std::optional<std::pair<double, double>> TargetTyped();
+    // All entries begin at the diary's first entry; other periods stay as chosen.
+    Period Covering(Period period, const PeriodData& read) const;
+    // Shows warning (bold, when there is one) above the period line of the figures shown.
+    void ShowNotice(const QString& warning);
     void FillStatistics();
     void FillLows();
     void FillLabA1c();
     void DrawCharts();
-    // The report of the period shown, read afresh; false (and told) when the diary cannot be read.
+    // The report of the period shown, read afresh; false (and told) when the dates are refused or
+    // the diary cannot be read.
     bool MakeReport(ClinicReport& report);
+    // Tells, and true, when the dates picked are refused: there is no report of them.
+    bool ReportRefused();
 
     GlucoseUnit unit = GlucoseUnit::kMgPerDl;
     // Set once the user picks a unit: until then each reading guesses it.
@@ -95,6 +110,7 @@ class CVQReportsDlg : public CDialog {
     // What was last shown.
     PeriodInsight insight;
     bool readFailed = false;
+    QString notice;
 
     std::string periodText;
     std::string unitText;
@@ -108,6 +124,7 @@ class CVQReportsDlg : public CDialog {
     DateTimePicker* toPicker = nullptr;
     QLineEdit* targetLowEdit = nullptr;
     QLineEdit* targetHighEdit = nullptr;
+    QLabel* noticeLabel = nullptr;
     ReportList* statisticsList = nullptr;
     ReportList* lowsList = nullptr;
     ReportList* labA1cList = nullptr;

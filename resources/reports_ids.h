@@ -23,4 +23,6 @@ inline constexpr int kName = 1118;
 inline constexpr int kPaper = 1119;
 inline constexpr int kSavePdf = 1120;
 inline constexpr int kPrint = 1121;
+// Above the statistics: a unit the readings contradict, dates refused, and the period shown.
+inline constexpr int kNotice = 1122;
 } // namespace ReportsIds

@@ -4,6 +4,7 @@
 #include "file_check.h"
 #include "record_set.h"
 #include "reports/clinic_report.h"
+#include "reports/figures_text.h"
 
 #include <QApplication>
 #include <QDate>
@@ -28,7 +29,8 @@ constexpr const char* kUsage =
     "                       [--units mgdl|mmol] [--target LOW-HIGH] [--name TEXT]\n"
     "                       [--page a4|letter] [-o FILE]\n";
 
-constexpr const char* kHelp = R"(
+// A delimiter of its own: the text quotes a period line, which ends in `)"`.
+constexpr const char* kHelp = R"help(
 Writes the clinic report of a period of a Tresvane diary as a PDF: a summary
 page (statistics, ranges, GMI, lab A1c and charts), the logbook of every day,
 the lows and the site rotation. The diary is only read, never changed. No
@@ -40,9 +42,13 @@ Arguments:
 Options:
   --days N           the last N days up to today (default: 30)
   --from YYYY-MM-DD  the first day of the period
-  --to YYYY-MM-DD    the last day of the period (default with --from: today)
+  --to YYYY-MM-DD    the last day of the period (default with --from: today);
+                     a period must not end before it begins, nor after today
   --units mgdl|mmol  the unit the readings are in (default: guessed from them:
-                     a middle reading below 35 means mmol/L)
+                     a middle reading below 35 means mmol/L); when the readings
+                     contradict the unit given (a middle reading above 35 with
+                     mmol, below 25 with mgdl), the report is still written and
+                     a warning goes to standard error and onto its first page
   --target LOW-HIGH  the target range in that unit (default: 70-180 mg/dL,
                      3.9-10.0 mmol/L)
   --name TEXT        the person's name on the first page (default: none)
@@ -59,9 +65,17 @@ Environment:
   QT_QPA_PLATFORM           left unset without DISPLAY and WAYLAND_DISPLAY, the
                             report is drawn offscreen
 
+A period that begins before the diary's first entry counts its days from that
+entry, and the report says so: "Period: 2026-06-01 to 2026-06-30; the diary
+begins on 2026-06-20 (11 days)". Readings per day are the readings of the
+period divided by those days: from the later of the period's first day and
+the day of the diary's first entry (of any kind, with a reading or not) to the
+period's last day, both included, days without a reading counted too.
+
 Exit status: 0 when the PDF is written, 1 when the diary cannot be read or the
-PDF cannot be written, 2 on wrong usage (an unknown option, a bad date).
-)";
+PDF cannot be written, 2 on wrong usage (an unknown option, a bad date, a
+period that ends before it begins or after today).
+)help";
 
 struct Request {
     std::string diary = "tresvn_diab.s3db";
@@ -197,9 +211,6 @@ std::optional<UsageError> Parse(const QStringList& arguments, Request& request) 
     if (request.to && !request.from) {
         return UsageError{"--to needs --from"};
     }
-    if (request.from && request.to && *request.to < *request.from) {
-        return UsageError{"--to " + DayText(*request.to) + " comes before --from " + DayText(*request.from)};
-    }
     if (request.output.isEmpty()) {
         return UsageError{"-o needs a file name"};
     }
@@ -208,9 +219,31 @@ std::optional<UsageError> Parse(const QStringList& arguments, Request& request) 
 
 Period PeriodOf(const Request& request, CalendarDay today) {
     if (request.from) {
-        return {*request.from, request.to.value_or(std::max(today, *request.from))};
+        return {*request.from, request.to.value_or(today)};
     }
     return LastDays(request.days.value_or(kDefaultDays), today);
+}
+
+// The rule of the Reports window (CheckPeriod): a period ends today at the latest and not before it begins.
+std::optional<UsageError> RefusedPeriod(const Request& request, CalendarDay today) {
+    const Period period = PeriodOf(request, today);
+    const std::string first = DayText(period.first);
+    const std::string last = DayText(period.last);
+    switch (CheckPeriod(period, today)) {
+    case PeriodFault::kEndsBeforeItBegins:
+        if (!request.to) {
+            return UsageError{"--from " + first + " is after today (" + last +
+                              "), and a period ends today at the latest"};
+        }
+        return UsageError{"--to " + last + " comes before --from " + first +
+                          ", and a period cannot end before it begins"};
+    case PeriodFault::kEndsAfterToday:
+        return UsageError{"--to " + last + " is after today (" + DayText(today) +
+                          "), and a period ends today at the latest"};
+    case PeriodFault::kNone:
+        break;
+    }
+    return std::nullopt;
 }
 
 const char* EngineName() {
@@ -229,7 +262,7 @@ void ChoosePlatform() {
     }
 }
 
-int Report(const Request& request) {
+int Report(const Request& request, CalendarDay today) {
     DatabaseConnection connection(EngineName());
     if (!connection.libraryLoaded) {
         Complain(std::string("cannot load the SQLite engine (") + EngineName() + ")");
@@ -240,7 +273,6 @@ int Report(const Request& request) {
         Complain(DiaryFileMessage(request.diary, check));
         return kExitFailed;
     }
-    const CalendarDay today = Today();
     const Period period = PeriodOf(request, today);
     CSmartDBRecordSet records;
     std::optional<PeriodData> data = ReadPeriod(connection, records, request.diary, period);
@@ -253,6 +285,16 @@ int Report(const Request& request) {
     const ClinicReport report =
         MakeClinicReport(std::move(*data), period, unit, BoundsFor(unit, request.target), today, request.name,
                          QDateTime::currentDateTime());
+    const bool mgPerDl = unit == GlucoseUnit::kMgPerDl;
+    const QString unitWarning = UnitWarning(
+        report.insight,
+        QStringLiteral("The report treats them as %1, so its ranges and GMI are likely wrong; if "
+                       "they were taken in %2, give --units %3.")
+            .arg(UnitName(unit), UnitName(mgPerDl ? GlucoseUnit::kMmolPerL : GlucoseUnit::kMgPerDl),
+                 mgPerDl ? QStringLiteral("mmol") : QStringLiteral("mgdl")));
+    if (!unitWarning.isEmpty()) {
+        Complain("warning: " + unitWarning.toStdString());
+    }
     const PaperSize paper = request.paper.value_or(PaperOfTerritory(QLocale::system().territory()));
     QString error;
     if (!WriteClinicReportPdf(request.output, report, paper, error)) {
@@ -291,7 +333,13 @@ int main(int argc, char** argv) {
         std::cout << kProgram << ' ' << TRESVANE_VERSION << '\n';
         return kExitOk;
     }
+    const CalendarDay today = Today();
+    if (const std::optional<UsageError> refused = RefusedPeriod(request, today)) {
+        Complain(refused->text);
+        std::cerr << kUsage << "Try 'tresvane-report --help' for more.\n";
+        return kExitUsage;
+    }
     ChoosePlatform();
     const QApplication app(argc, argv);
-    return Report(request);
+    return Report(request, today);
 }

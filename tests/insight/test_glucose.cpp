@@ -130,6 +130,7 @@ class GlucoseTests : public QObject {
         const auto first = firstEntry.isValid() ? std::optional(DayOf(firstEntry)) : std::nullopt;
         const PeriodInsight insight = Compute(DataOf(entries, first), PeriodOf(kMarchFirst, kMarchLast));
         QTEST(insight.daysInPeriod, "days");
+        QVERIFY(insight.firstEntryDay == first);
         QCOMPARE(insight.glucose.count, readings);
         QTEST(insight.glucose.readingsPerDay, "perDay");
     }
@@ -246,6 +247,88 @@ class GlucoseTests : public QObject {
     void guessUnit() {
         QFETCH(QList<double>, values);
         QTEST(GuessUnit(Readings(kMarchFirst, 0, values)), "unit");
+    }
+
+    // A median above 35 contradicts mmol/L, one below 25 mg/dL; the bounds themselves do not.
+    void unitReadingsSuggest_data() {
+        QTest::addColumn<GlucoseUnit>("chosen");
+        QTest::addColumn<int>("readings");
+        QTest::addColumn<double>("median");
+        QTest::addColumn<QVariant>("suggested"); // int(GlucoseUnit), or invalid for none
+        const QVariant mg(static_cast<int>(GlucoseUnit::kMgPerDl));
+        const QVariant mmol(static_cast<int>(GlucoseUnit::kMmolPerL));
+        QTest::newRow("mmol/L, median 146") << GlucoseUnit::kMmolPerL << 90 << 146.0 << mg;
+        QTest::newRow("mmol/L, median just above 35") << GlucoseUnit::kMmolPerL << 3 << 35.01 << mg;
+        QTest::newRow("mmol/L, median exactly 35") << GlucoseUnit::kMmolPerL << 3 << 35.0 << QVariant();
+        QTest::newRow("mmol/L, median 33.3 (a meter's top)")
+            << GlucoseUnit::kMmolPerL << 3 << 33.3 << QVariant();
+        QTest::newRow("mmol/L, median 6.1") << GlucoseUnit::kMmolPerL << 90 << 6.1 << QVariant();
+        QTest::newRow("mg/dL, median 6.1") << GlucoseUnit::kMgPerDl << 90 << 6.1 << mmol;
+        QTest::newRow("mg/dL, median just below 25") << GlucoseUnit::kMgPerDl << 3 << 24.99 << mmol;
+        QTest::newRow("mg/dL, median exactly 25") << GlucoseUnit::kMgPerDl << 3 << 25.0 << QVariant();
+        QTest::newRow("mg/dL, median 30 (the guess would say mmol/L)")
+            << GlucoseUnit::kMgPerDl << 3 << 30.0 << QVariant();
+        QTest::newRow("mg/dL, median 146") << GlucoseUnit::kMgPerDl << 90 << 146.0 << QVariant();
+        QTest::newRow("no readings, mmol/L") << GlucoseUnit::kMmolPerL << 0 << 0.0 << QVariant();
+        QTest::newRow("no readings, mg/dL") << GlucoseUnit::kMgPerDl << 0 << 0.0 << QVariant();
+    }
+    void unitReadingsSuggest() {
+        QFETCH(GlucoseUnit, chosen);
+        QFETCH(int, readings);
+        QFETCH(double, median);
+        QFETCH(QVariant, suggested);
+        const std::optional<GlucoseUnit> found = UnitReadingsSuggest(chosen, readings, median);
+        QCOMPARE(found.has_value(), suggested.isValid());
+        if (found) {
+            QCOMPARE(static_cast<int>(*found), suggested.toInt());
+        }
+    }
+
+    // What the guess gives is never contradicted, whatever the median.
+    void guessedUnitIsNeverContradicted() {
+        for (double median = 0.5; median < 400; median += 0.25) {
+            const std::vector<EntryRow> entries = Readings(kMarchFirst, 0, {median});
+            const GlucoseUnit guessed = GuessUnit(entries);
+            QVERIFY2(!UnitReadingsSuggest(guessed, 1, median), qPrintable(QString::number(median)));
+        }
+    }
+
+    // One rule for the window and the command line: not ending before it begins, nor after today.
+    void checkPeriod_data() {
+        QTest::addColumn<QDate>("first");
+        QTest::addColumn<QDate>("last");
+        QTest::addColumn<int>("fault");
+        const QDate today(2026, 6, 30);
+        QTest::newRow("a month up to today") << QDate(2026, 6, 1) << today << int(PeriodFault::kNone);
+        QTest::newRow("today alone") << today << today << int(PeriodFault::kNone);
+        QTest::newRow("in the past") << QDate(2025, 1, 1) << QDate(2025, 1, 31) << int(PeriodFault::kNone);
+        QTest::newRow("reversed") << QDate(2026, 6, 10) << QDate(2026, 6, 1)
+                                  << int(PeriodFault::kEndsBeforeItBegins);
+        QTest::newRow("ends tomorrow")
+            << QDate(2026, 6, 1) << today.addDays(1) << int(PeriodFault::kEndsAfterToday);
+        QTest::newRow("reversed and after today")
+            << today.addDays(5) << today.addDays(2) << int(PeriodFault::kEndsBeforeItBegins);
+    }
+    void checkPeriod() {
+        QFETCH(QDate, first);
+        QFETCH(QDate, last);
+        QFETCH(int, fault);
+        QCOMPARE(static_cast<int>(CheckPeriod(PeriodOf(first, last), DayOf(QDate(2026, 6, 30)))), fault);
+    }
+
+    // IFCC mmol/mol = (NGSP % - 2.15) x 10.929, whole; the pairs of the published tables.
+    void ifccOfNgsp_data() {
+        QTest::addColumn<double>("percent");
+        QTest::addColumn<int>("mmolPerMol");
+        QTest::newRow("5.7 %") << 5.7 << 39;
+        QTest::newRow("6.5 %") << 6.5 << 48;
+        QTest::newRow("7.0 %") << 7.0 << 53;
+        QTest::newRow("8.0 %") << 8.0 << 64;
+        QTest::newRow("10.0 %") << 10.0 << 86;
+    }
+    void ifccOfNgsp() {
+        QFETCH(double, percent);
+        QTEST(IfccMmolPerMol(percent), "mmolPerMol");
     }
 
     // Linear interpolation between closest ranks, as statistics.quantiles(method='inclusive').

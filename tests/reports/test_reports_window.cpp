@@ -103,16 +103,17 @@ class ReportsWindowTests : public QObject {
     void tableNamesEveryFigureInOrder() {
         ReportsFixture f(Diary());
         QCOMPARE(f.open(), 0);
-        QCOMPARE(f.rows(ReportsIds::kStatistics),
-                 QStringList({"Readings|4", "Readings per day|0.1", "Mean|165 mg/dL", "Median|150 mg/dL",
-                              "Standard deviation|108 mg/dL", "Coefficient of variation|65.2 %",
-                              "Lowest|60 mg/dL", "Highest|300 mg/dL", "GMI|needs readings on 14 days",
-                              "Very low (< 54 mg/dL)|0.0 % (0)", "Low (54 to < 70 mg/dL)|25.0 % (1)",
-                              "In range (70 to 180 mg/dL)|25.0 % (1)", "High (> 180 to 250 mg/dL)|25.0 % (1)",
-                              "Very high (> 250 mg/dL)|25.0 % (1)"}));
+        QCOMPARE(
+            f.rows(ReportsIds::kStatistics),
+            QStringList({"Readings|4", "Readings per day|0.1", "Mean|165 mg/dL", "Median|150 mg/dL",
+                         "Standard deviation|108 mg/dL", "Coefficient of variation|65.2 %", "Lowest|60 mg/dL",
+                         "Highest|300 mg/dL", "GMI (estimated A1c)|needs readings on 14 days",
+                         "Very low (< 54 mg/dL)|0.0 % (0)", "Low (54 to < 70 mg/dL)|25.0 % (1)",
+                         "In range (70 to 180 mg/dL)|25.0 % (1)", "High (> 180 to 250 mg/dL)|25.0 % (1)",
+                         "Very high (> 250 mg/dL)|25.0 % (1)"}));
     }
 
-    void gmiIsShownAsAnEstimateWithReadingsOnFourteenDays() {
+    void gmiIsShownAsAnEstimateInPercentAndMmolPerMol() {
         std::string diary = "INSERT INTO medtype (id, name) VALUES (1, 'Lantus');"
                             "INSERT INTO medlocation (id, name) VALUES (1, 'Abdomen left');";
         for (int day = 0; day < 14; ++day) {
@@ -120,8 +121,8 @@ class ReportsWindowTests : public QObject {
         }
         ReportsFixture f(diary);
         QCOMPARE(f.open(), 0);
-        // 3.31 + 0.02392 x 154 = 6.99
-        QCOMPARE(f.statistic("GMI"), QStringLiteral("7.0 % (an estimate)"));
+        // 3.31 + 0.02392 x 154 = 6.99, shown as 7.0 %: (7.0 - 2.15) x 10.929 = 53.
+        QCOMPARE(f.statistic("GMI (estimated A1c)"), QStringLiteral("7.0 % (53 mmol/mol)"));
         QCOMPARE(f.statistic("Standard deviation"), QStringLiteral("0 mg/dL"));
     }
 
@@ -143,6 +144,11 @@ class ReportsWindowTests : public QObject {
         QCOMPARE(f.statistic("Mean"), QStringLiteral("5 mg/dL"));
         QCOMPARE(f.statistic("Very low (< 54 mg/dL)"), QStringLiteral("100.0 % (3)"));
         QCOMPARE(f.rows(ReportsIds::kLows).size(), 3);
+        // A unit chosen against the readings is said above the statistics.
+        QVERIFY2(
+            f.window->Notice().startsWith("These readings look like mmol/L, not mg/dL: their middle reading "
+                                          "is 5.5. Please choose the unit they were taken in.\n"),
+            qPrintable(f.window->Notice()));
 
         // The next window keeps the choice, whatever the readings look like.
         f.window->EndDialog(kIdCancel);
@@ -150,9 +156,84 @@ class ReportsWindowTests : public QObject {
         QCOMPARE(f.combo(ReportsIds::kUnit)->currentText(), QStringLiteral("mg/dL"));
         QCOMPARE(f.statistic("Mean"), QStringLiteral("5 mg/dL"));
         f.chooseUnit("mmol/L");
+        QVERIFY2(f.window->Notice().startsWith("Period: "), qPrintable(f.window->Notice()));
         f.window->EndDialog(kIdCancel);
         QCOMPARE(f.open(), 0);
         QCOMPARE(f.combo(ReportsIds::kUnit)->currentText(), QStringLiteral("mmol/L"));
+    }
+
+    // mmol/L chosen for readings in mg/dL: the figures would say "Very high 100.0 %" silently.
+    void unitContradictedByTheReadingsIsWarned() {
+        ReportsFixture f(Diary());
+        QCOMPARE(f.open(), 0);
+        // Guessed, the unit agrees with the readings.
+        QCOMPARE(f.combo(ReportsIds::kUnit)->currentText(), QStringLiteral("mg/dL"));
+        QVERIFY2(f.window->Notice().startsWith("Period: "), qPrintable(f.window->Notice()));
+        f.chooseUnit("mmol/L");
+        const QString warning =
+            QStringLiteral("These readings look like mg/dL, not mmol/L: their middle reading "
+                           "is 150. Please choose the unit they were taken in.");
+        QCOMPARE(f.window->Notice().section(QLatin1Char('\n'), 0, 0), warning);
+        auto* label = qobject_cast<QLabel*>(f.window->Control(ReportsIds::kNotice));
+        QVERIFY(label != nullptr && label->isVisible());
+        QVERIFY2(label->text().contains("<b>" + warning.toHtmlEscaped() + "</b>"), qPrintable(label->text()));
+        QCOMPARE(label->accessibleName(), f.window->Notice());
+        f.chooseUnit("mg/dL");
+        QVERIFY(!f.window->Notice().contains("look like"));
+    }
+
+    // Readings keep their decimals wherever one is listed: never "70" marked low, nor "3.0" very low.
+    void readingsKeepTheDecimalsTheyWereStoredWith() {
+        ReportsFixture f("INSERT INTO medtype (id, name) VALUES (1, 'Lantus');"
+                         "INSERT INTO medlocation (id, name) VALUES (1, 'Abdomen left');" +
+                         ReadingInsert(1, "08:00:00", 69.6) + ReadingInsert(2, "08:00:00", 53.95) +
+                         ReadingInsert(3, "08:00:00", 180.4) + ReadingInsert(4, "08:00:00", 120));
+        QCOMPARE(f.open(), 0);
+        QCOMPARE(f.rows(ReportsIds::kLows),
+                 QStringList({Shown(1, "08:00:00") + "|69.6|low|Lantus|Abdomen left|",
+                              Shown(2, "08:00:00") + "|53.95|very low|Lantus|Abdomen left|"}));
+        QCOMPARE(f.statistic("Lowest"), QStringLiteral("53.95 mg/dL"));
+        QCOMPARE(f.statistic("Highest"), QStringLiteral("180.4 mg/dL"));
+        QCOMPARE(f.statistic("High (> 180 to 250 mg/dL)"), QStringLiteral("25.0 % (1)"));
+        // A summary keeps the table's precision.
+        QCOMPARE(f.statistic("Mean"), QStringLiteral("106 mg/dL"));
+    }
+
+    void mmolReadingsKeepTheirDecimals() {
+        ReportsFixture m("INSERT INTO medtype (id, name) VALUES (1, 'Lantus');"
+                         "INSERT INTO medlocation (id, name) VALUES (1, 'Abdomen left');" +
+                         ReadingInsert(1, "08:00:00", 2.95) + ReadingInsert(2, "08:00:00", 6) +
+                         ReadingInsert(3, "08:00:00", 3.85));
+        QCOMPARE(m.open(), 0);
+        QCOMPARE(m.combo(ReportsIds::kUnit)->currentText(), QStringLiteral("mmol/L"));
+        QCOMPARE(m.rows(ReportsIds::kLows),
+                 QStringList({Shown(1, "08:00:00") + "|2.95|very low|Lantus|Abdomen left|",
+                              Shown(3, "08:00:00") + "|3.85|low|Lantus|Abdomen left|"}));
+        QCOMPARE(m.statistic("Lowest"), QStringLiteral("2.95 mmol/L"));
+        QCOMPARE(m.statistic("Highest"), QStringLiteral("6.0 mmol/L"));
+        // A target typed with two decimals is named with them.
+        m.typeTarget(ReportsIds::kTargetLow, "3.95");
+        QCOMPARE(m.statistic("Low (3.0 to < 3.95 mmol/L)"), QStringLiteral("33.3 % (1)"));
+        QCOMPARE(m.statistic("In range (3.95 to 10.0 mmol/L)"), QStringLiteral("33.3 % (1)"));
+    }
+
+    // A period that begins before the diary says where the diary begins and how many days it covers.
+    void periodBeforeTheDiaryIsSaid() {
+        ReportsFixture f("INSERT INTO medtype (id, name) VALUES (1, 'Lantus');"
+                         "INSERT INTO medlocation (id, name) VALUES (1, 'Abdomen left');" +
+                         ReadingInsert(10, "08:00:00", 100) + ReadingInsert(0, "08:00:00", 120));
+        QCOMPARE(f.open(), 0);
+        const QString today = Shown(0, "08:00:00").left(10);
+        const QString first = Shown(10, "08:00:00").left(10);
+        QCOMPARE(f.window->Notice(), "Period: " + Shown(29, "08:00:00").left(10) + " to " + today +
+                                         "; the diary begins on " + first + " (11 days)");
+        // Readings per day over the 11 days the diary covers.
+        QCOMPARE(f.statistic("Readings per day"), QStringLiteral("0.2"));
+        QCOMPARE(f.picker(ReportsIds::kFrom)->date(), QDate::currentDate().addDays(-29));
+        // All entries begin at the first.
+        f.choosePeriod(CVQReportsDlg::kAll);
+        QCOMPARE(f.window->Notice(), "Period: " + first + " to " + today + " (11 days)");
+        QCOMPARE(f.picker(ReportsIds::kFrom)->date(), QDate::currentDate().addDays(-10));
     }
 
     void targetRangeMovesLowsAndRanges() {
@@ -219,10 +300,55 @@ class ReportsWindowTests : public QObject {
         f.picker(ReportsIds::kTo)->setDate(QDate::currentDate().addDays(-15));
         QCOMPARE(f.statistic("Readings"), QStringLiteral("1"));
         QCOMPARE(f.statistic("Mean"), QStringLiteral("300 mg/dL"));
-        // Picked the wrong way round, they still name the same days.
-        f.picker(ReportsIds::kFrom)->setDate(QDate::currentDate().addDays(-5));
-        f.picker(ReportsIds::kTo)->setDate(QDate::currentDate().addDays(-60));
+        const QString shown = "Period: " + Shown(25, "08:00:00").left(10) + " to " +
+                              Shown(15, "08:00:00").left(10) + " (11 days)";
+        QCOMPARE(f.window->Notice(), shown);
+        QVERIFY(f.boxes.calls().empty());
+    }
+
+    // Dates the wrong way round, or a "To" after today, are refused in so many words; the figures
+    // stay those of the period shown before, and there is no report of them.
+    void refusesDatesThatNameNoPeriod_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to"); // days before today; negative: after it
+        QTest::addColumn<QString>("reason");
+        const auto day = [](int daysAgo) {
+            return QDate::currentDate().addDays(-daysAgo).toString(Qt::ISODate);
+        };
+        QTest::newRow("the wrong way round") << 5 << 60
+                                             << "\"To\" (" + day(60) + ") comes before \"From\" (" + day(5) +
+                                                    "), and a period cannot end before it begins.";
+        QTest::newRow("to after today")
+            << 5 << -1 << "\"To\" (" + day(-1) + ") is after today, and a period ends today at the latest.";
+    }
+    void refusesDatesThatNameNoPeriod() {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, reason);
+        ReportsFixture f(Diary());
+        QCOMPARE(f.open(), 0);
+        f.choosePeriod(CVQReportsDlg::kBetweenDates);
+        f.picker(ReportsIds::kFrom)->setDate(QDate::currentDate().addDays(-25));
+        f.picker(ReportsIds::kTo)->setDate(QDate::currentDate().addDays(-15));
+        const QStringList table = f.rows(ReportsIds::kStatistics);
+        const QString period = f.window->Notice();
+        f.picker(ReportsIds::kFrom)->setDate(QDate::currentDate().addDays(-from));
+        f.picker(ReportsIds::kTo)->setDate(QDate::currentDate().addDays(-to));
+        // Not swapped, not cut to today: as picked.
+        QCOMPARE(f.picker(ReportsIds::kTo)->date(), QDate::currentDate().addDays(-to));
+        QCOMPARE(f.window->Notice(), "These dates are refused: " + reason +
+                                         " The figures below are still those shown before.\n" + period);
+        QCOMPARE(f.rows(ReportsIds::kStatistics), table);
+        QVERIFY(f.boxes.calls().empty());
+        // No report of them: said before a file name is asked for.
+        ClickControl(*f.window, ReportsIds::kSavePdf);
+        QCOMPARE(f.boxes.texts(), QStringList({"There is no report of these dates: " + reason +
+                                               " Please pick other dates first."}));
+        // Dates that name a period are taken again.
+        f.picker(ReportsIds::kFrom)->setDate(QDate::currentDate().addDays(-60));
+        f.picker(ReportsIds::kTo)->setDate(QDate::currentDate().addDays(-5));
         QCOMPARE(f.statistic("Readings"), QStringLiteral("4"));
+        QVERIFY2(f.window->Notice().startsWith("Period: "), qPrintable(f.window->Notice()));
     }
 
     void labA1cAndVeryLowsAreListed() {

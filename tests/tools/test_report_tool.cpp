@@ -96,7 +96,17 @@ class ReportToolTests : public QObject {
         // 36 of the 360 readings are lows of 55.
         QVERIFY(pages[0].contains(QRegularExpression("Lowest\\s+55 mg/dL")));
         QVERIFY(pages[0].contains(QRegularExpression("Low \\(54 to < 70 mg/dL\\)\\s+10\\.0 % \\(36\\)")));
-        QVERIFY(pages[0].contains("GMI"));
+        // GMI in NGSP % and IFCC mmol/mol, with what it is and is not.
+        QVERIFY2(pages[0].contains(
+                     QRegularExpression("GMI \\(estimated A1c\\)\\s+\\d+\\.\\d % \\(\\d+ mmol/mol\\)")),
+                 qPrintable(pages[0]));
+        QVERIFY(pages[0].simplified().contains("in % and in mmol/mol; it is not a lab result"));
+        // pdftotext gives "fi" back as its ligature.
+        QVERIFY(pages[0].simplified().contains("continuous glucose monitoring, so from a few"));
+        QVERIFY(pages[0].simplified().contains("readings a day it is rougher."));
+        // The unit agrees with the readings: nothing to warn of.
+        QVERIFY(!pages[0].contains("look like"));
+        QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
         for (int page = 0; page < pages.size(); ++page) {
             QVERIFY2(pages[page].contains(QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages.size())),
                      qPrintable(QString::number(page + 1)));
@@ -260,7 +270,14 @@ class ReportToolTests : public QObject {
         QTest::newRow("impossible date") << QStringList{"--from", "2026-02-30"} << 2 << "2026-02-30";
         QTest::newRow("date in another form") << QStringList{"--from", "17.12.2026"} << 2 << "YYYY-MM-DD";
         QTest::newRow("dates the wrong way round")
-            << QStringList{"--from", "2026-03-01", "--to", "2026-02-01"} << 2 << "comes before";
+            << QStringList{"--from", "2026-03-01", "--to", "2026-02-01"} << 2
+            << "--to 2026-02-01 comes before --from 2026-03-01, and a period cannot end before it begins";
+        QTest::newRow("to after today")
+            << QStringList{"--from", Day(5), "--to", Day(-1)} << 2
+            << "--to " + Day(-1) + " is after today (" + Day(0) + "), and a period ends today at the latest";
+        QTest::newRow("from after today") << QStringList{"--from", Day(-3)} << 2
+                                          << "--from " + Day(-3) + " is after today (" + Day(0) +
+                                                 "), and a period ends today at the latest";
         QTest::newRow("period twice") << QStringList{"--days", "5", "--from", "2026-03-01"} << 2 << "twice";
         QTest::newRow("days not a number") << QStringList{"--days", "many"} << 2 << "many";
         QTest::newRow("unknown option") << QStringList{"--colour"} << 2 << "--colour";
@@ -294,6 +311,120 @@ class ReportToolTests : public QObject {
         QVERIFY(!QFile::exists("no-such-folder"));
     }
 
+    // A unit the readings contradict is warned of on standard error and on the first page; the
+    // report is still written. A unit guessed, or given to match, says nothing.
+    void warnsOfAUnitTheReadingsContradict_data() {
+        QTest::addColumn<bool>("mmolDiary");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("warning"); // empty: none
+        QTest::newRow("mg/dL readings, mmol given") << false << QStringList{"--units", "mmol"}
+                                                    << "These readings look like mg/dL, not mmol/L: their "
+                                                       "middle reading is 154. The report treats them "
+                                                       "as mmol/L, so its ranges and GMI are likely wrong; "
+                                                       "if they were taken in mg/dL, give --units mgdl.";
+        QTest::newRow("mmol/L readings, mgdl given") << true << QStringList{"--units", "mgdl"}
+                                                     << "These readings look like mmol/L, not mg/dL: their "
+                                                        "middle reading is 6.1. The report treats them "
+                                                        "as mg/dL, so its ranges and GMI are likely wrong; "
+                                                        "if they were taken in mmol/L, give --units mmol.";
+        QTest::newRow("mg/dL readings, guessed") << false << QStringList{} << QString();
+        QTest::newRow("mmol/L readings, guessed") << true << QStringList{} << QString();
+        QTest::newRow("mmol/L readings, mmol given") << true << QStringList{"--units", "mmol"} << QString();
+    }
+    void warnsOfAUnitTheReadingsContradict() {
+        QFETCH(bool, mmolDiary);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, warning);
+        TempDatabase db;
+        if (mmolDiary) {
+            for (const double value : {5.5, 6.1, 7.4}) {
+                db.exec(EntryToday("", value));
+            }
+        } else {
+            // A median of 154: 100 + (k * 37) % 120 over 20 days, with the lows of 55.
+            db.exec(GeneratedDays(20));
+        }
+        RUN_REPORT(run, arguments);
+        QCOMPARE(run.exitCode, 0);
+        const QString first = PdfPageTexts("tresvane-report.pdf").value(0).simplified();
+        if (warning.isEmpty()) {
+            QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+            QVERIFY(!first.contains("look like"));
+            return;
+        }
+        QCOMPARE(run.err, "tresvane-report: warning: " + warning + "\n");
+        // On paper, what to do is said to the reader of the report.
+        QVERIFY2(first.contains(warning.section(QLatin1Char(' '), 0, 11)), qPrintable(first));
+        QVERIFY(first.contains("please make the report again with the unit they were taken in."));
+        QVERIFY(first.indexOf("look like") < first.indexOf("Statistics"));
+    }
+
+    // A period that begins before the diary says where the diary begins and how many days that leaves.
+    void periodBeforeTheDiaryIsSaid() {
+        TempDatabase db;
+        db.exec(GeneratedDays(11));
+        RUN_REPORT(run, {"--days", "30"});
+        QCOMPARE(run.exitCode, 0);
+        const QStringList pages = PdfPageTexts("tresvane-report.pdf");
+        QVERIFY2(pages[0].simplified().contains("Period: " + Day(29) + " to " + Day(0) +
+                                                "; the diary begins on " + Day(10) +
+                                                " (11 days), entries on 11 days, readings on 11 days"),
+                 qPrintable(pages[0]));
+        // 44 readings over the 11 days.
+        QVERIFY(pages[0].contains(QRegularExpression("Readings per day\\s+4\\.0\\b")));
+        for (const QString& page : pages) {
+            QVERIFY(page.contains("Period: " + Day(29) + " to " + Day(0)));
+        }
+    }
+
+    // Every reading in the logbook and the lows as stored, and with its signs on one line, in the
+    // narrow bins of the logbook too.
+    void readingsKeepTheirDecimalsOnOneLine_data() {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<QStringList>("shown");
+        const QString low = QString::fromUtf8("\u25bc");
+        const QString veryLow = low + low;
+        QTest::newRow("mmol/L") << "mmol" << QList<double>{2.9, 2.95, 3.85, 12.35, 6}
+                                << QStringList{"2.9" + veryLow, "2.95" + veryLow, "3.85" + low, "12.35",
+                                               "6.0"};
+        QTest::newRow("mg/dL") << "mgdl" << QList<double>{69.6, 53.6, 180.4, 120}
+                               << QStringList{"69.6" + low, "53.6" + veryLow, "180.4", "120"};
+    }
+    void readingsKeepTheirDecimalsOnOneLine() {
+        QFETCH(QString, units);
+        QFETCH(QList<double>, values);
+        QFETCH(QStringList, shown);
+        TempDatabase db;
+        // Each value in the same bin of its own day, on 14 days, so that GMI is given too.
+        for (int day = 0; day < 14; ++day) {
+            const double value = values[day % values.size()];
+            db.exec("INSERT INTO entry (ts, medid, locid, plvl, plvlprv, rtime, rlvl, notes) VALUES ('" +
+                    Day(day).toStdString() + " 08:00:00', 1, 1, " + QString::number(value).toStdString() +
+                    ", 0, 0, 0, '');");
+        }
+        RUN_REPORT(run, {"--days", "14", "--units", units});
+        QCOMPARE(run.exitCode, 0);
+        const QString text = AllText(PdfPageTexts("tresvane-report.pdf"));
+        // The logbook's rows, under its heading.
+        const QString logbook = text.section("Logbook", 1).section("Notes", 1).section("Date and time", 0, 0);
+        QVERIFY2(!logbook.isEmpty(), qPrintable(text));
+        for (const QString& reading : shown) {
+            const QRegularExpression whole("(^|\\s)" + QRegularExpression::escape(reading) + "(\\s|$)");
+            QVERIFY2(logbook.contains(whole), qPrintable(reading + "\n" + logbook));
+        }
+        // Nothing broken off: no line ends in a decimal point, no sign stands without its number.
+        QVERIFY2(!logbook.contains(QRegularExpression("\\.\\s*\\n")), qPrintable(logbook));
+        QVERIFY2(!logbook.contains(QRegularExpression("(^|\\s)\\x{25bc}")), qPrintable(logbook));
+        // The lows list them the same.
+        const QString lows = text.section("Date and time", 1).section("Site rotation", 0, 0);
+        for (const QString& reading : shown) {
+            if (reading.contains(QChar(0x25bc))) {
+                QVERIFY2(lows.contains(reading), qPrintable(reading + "\n" + lows));
+            }
+        }
+    }
+
     // Made without a display, and the diary's bytes the same afterwards.
     void readsTheDiaryOnlyAndNeedsNoDisplay() {
         TempDatabase db;
@@ -318,6 +449,11 @@ class ReportToolTests : public QObject {
                                    "--name TEXT", "--page a4|letter", "-o FILE", "Exit status"}) {
             QVERIFY2(help.out.contains(option), option);
         }
+        // How readings per day are counted, and the rule of the dates.
+        const QString help1 = help.out.simplified();
+        QVERIFY(help1.contains("Readings per day are the readings of the period divided by those days"));
+        QVERIFY(help1.contains("days without a reading counted too"));
+        QVERIFY(help1.contains("a period must not end before it begins, nor after today"));
         RUN_REPORT(version, {"--version"});
         QCOMPARE(version.exitCode, 0);
         QVERIFY(version.out.contains(QRegularExpression("^tresvane-report \\d+\\.\\d+\\.\\d+\\n$")));
