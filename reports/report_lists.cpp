@@ -21,6 +21,7 @@ void Fill(ReportList* list, const std::vector<std::vector<std::string>>& rows) {
         model->InsertItemAtTop(cells);
     }
     model->EndBatch();
+    list->FitColumnsToContents();
 }
 
 std::string Utf8(const QString& text) {

@@ -48,8 +48,8 @@ void CVQReportsDlg::SavePdf() {
     if (ReportRefused()) {
         return;
     }
-    const QString suggested = QDir::home().filePath(
-        QStringLiteral("tresvane-report-%1.pdf").arg(QString::fromStdString(DayText(ChosenPeriod().last))));
+    const QString suggested =
+        QStringLiteral("tresvane-report-%1.pdf").arg(QString::fromStdString(DayText(ChosenPeriod().last)));
     QString path = AskFileName(this, FileDialogMode::kSave, QStringLiteral("Save the report as PDF"),
                                suggested, QStringLiteral("PDF files (*.pdf)"));
     if (path.isEmpty()) {
@@ -66,7 +66,10 @@ void CVQReportsDlg::SavePdf() {
     const CWaitCursor wait;
     if (!WriteClinicReportPdf(path, report, ChosenPaper(), error)) {
         MessageBox(this, QStringLiteral("The report could not be saved as %1: %2").arg(path, error));
+        return;
     }
+    // The window has no status line, so a box says where the file went.
+    MessageBox(this, QStringLiteral("Saved the report to %1").arg(QDir::toNativeSeparators(path)));
 }
 
 void CVQReportsDlg::Print() {

@@ -8,6 +8,7 @@
 #include "figures_text.h"
 #include "file_check.h"
 #include "message_box.h"
+#include "program_settings.h"
 #include "report_list.h"
 #include "resources/dialog_templates.h"
 #include "resources/reports_ids.h"
@@ -29,10 +30,8 @@ const QString kUnitKey = QStringLiteral("reports/unit");
 // The name printed on the report stays on this computer, never in the diary.
 const QString kNameKey = QStringLiteral("reports/name");
 
-// In the user's settings folder under the program's name, in the default format.
 std::unique_ptr<QSettings> Settings() {
-    return std::make_unique<QSettings>(QSettings::UserScope, QStringLiteral("tresvane"),
-                                       QStringLiteral("tresvane"));
+    return ProgramSettings();
 }
 
 QString NoReadings() {

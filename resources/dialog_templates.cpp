@@ -31,7 +31,7 @@ DialogTemplate MainTemplate() {
     main.caption = QStringLiteral("Tresvane - Diabetes");
     // The bottom row holds the buttons that open the other windows.
     main.size = {372, 310};
-    main.style = kMinimizeBox | kCentreOnScreen;
+    main.style = kMinimizeBox | kCentreOnScreen | kResizable;
     main.controls = {
         // Frames and labels first, so they lie beneath the controls they surround.
         {kNoId, Frame, QStringLiteral("Quick Entry"), {7, 0, 301, 123}},
@@ -64,6 +64,13 @@ DialogTemplate MainTemplate() {
         {MainIds::kReports, PushButton, QStringLiteral("Reports..."), {7, 287, 52, 16}},
         {MainIds::kExport, PushButton, QStringLiteral("Export..."), {63, 287, 52, 16}},
         {MainIds::kImport, PushButton, QStringLiteral("Import..."), {119, 287, 52, 16}},
+    };
+    // A bigger window shows more of the entry list; the form keeps its size.
+    main.anchors = {
+        {MainIds::kEntryList, kGrowRightDown},
+        {MainIds::kReports, kMoveDown},
+        {MainIds::kExport, kMoveDown},
+        {MainIds::kImport, kMoveDown},
     };
     return main;
 }
@@ -140,7 +147,7 @@ DialogTemplate ReportsTemplate() {
     reports.id = kReportsTemplate;
     reports.caption = QStringLiteral("Tresvane - Reports");
     reports.size = {700, 438};
-    reports.style = kMinimizeBox;
+    reports.style = kMinimizeBox | kResizable;
     using namespace ReportsIds;
     const unsigned copies = kCopiesWhole;
     reports.controls = {
@@ -186,6 +193,28 @@ DialogTemplate ReportsTemplate() {
         {kPrint, PushButton, QStringLiteral("Print..."), {643, 420, 50, 14}},
         {kIdCancel, PushButton, QStringLiteral("Close"), {643, 7, 50, 14}},
     };
+    // What the window gains goes a fifth to the lists and the rest to the
+    // charts, the top two sharing it, the bottom three by a quarter, a half and a quarter.
+    reports.anchors = {
+        {kStatistics, {0, 0, 20, 40}},
+        {kCopyStatistics, {20, 0, 20, 0}},
+        {kLows, {0, 40, 20, 70}},
+        {kCopyLows, {20, 40, 20, 40}},
+        {kLabA1c, {0, 70, 20, 100}},
+        {kCopyLabA1c, {20, 70, 20, 70}},
+        {kGlucoseChart, {20, 0, 60, 50}},
+        {kModalDayChart, {60, 0, 100, 50}},
+        {kRangeChart, {20, 50, 40, 100}},
+        {kSiteMap, {40, 50, 80, 100}},
+        {kOtherSitesChart, {80, 50, 100, 100}},
+        {kName, kMoveDown},
+        {kPaper, kMoveDown},
+        {kSavePdf, kMoveRightDown},
+        {kPrint, kMoveRightDown},
+        {kIdCancel, kMoveRight},
+    };
+    // Small enough for a screen of 1366 by 768 with a panel, frame and all.
+    reports.minimumSize = {580, 320};
     return reports;
 }
 

@@ -1,9 +1,11 @@
 #include "dialog.h"
 
+#include "anchor_layout.h"
 #include "application.h"
 #include "controls.h"
 #include "data_exchange.h"
 #include "dialog_units.h"
+#include "program_settings.h"
 #include "report_list.h"
 
 #include <QAbstractItemView>
@@ -18,8 +20,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
+
+#include <algorithm>
 
 namespace {
 CDialog::RunHook runHook;
@@ -46,6 +51,29 @@ QPoint CentredOn(const QRect& area, const QSize& size) {
 bool IsStatic(ControlKind kind) {
     return kind == ControlKind::Label || kind == ControlKind::Frame || kind == ControlKind::Icon;
 }
+
+// What the window manager adds around a shown window; nothing before it shows.
+QMargins FrameOf(const QWidget* window) {
+    if (window == nullptr || !window->isVisible()) {
+        return {};
+    }
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+std::optional<ControlAnchor> AnchorOf(const DialogTemplate& dialog, int id) {
+    if (id == kNoId) {
+        return std::nullopt;
+    }
+    for (const ControlAnchorOf& entry : dialog.anchors) {
+        if (entry.id == id) {
+            return entry.anchor;
+        }
+    }
+    return std::nullopt;
+}
 } // namespace
 
 CDialog::CDialog(int templateId, QWidget* owner)
@@ -57,6 +85,9 @@ CDialog::CDialog(int templateId, QWidget* owner)
                             Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (dialogTemplate.style & kMinimizeBox) {
         flags |= Qt::WindowMinimizeButtonHint;
+    }
+    if (Resizable()) {
+        flags |= Qt::WindowMaximizeButtonHint;
     }
     setWindowFlags(flags);
     setWindowModality(parentWidget() ? Qt::WindowModal : Qt::NonModal);
@@ -98,6 +129,9 @@ int CDialog::Create() {
         return -1;
     }
     BuildControls();
+    if (Resizable()) {
+        SizeToStart();
+    }
     created = true;
     running = true;
     runResult = -1;
@@ -118,6 +152,9 @@ int CDialog::Create() {
             move(CentredOn(area, size()));
         }
         show();
+        if (Resizable()) {
+            FitShownWindow();
+        }
         if (centre && frameGeometry().size() != size()) {
             // The frame is known once shown; centre the whole window, frame included.
             move(CentredOn(area, frameGeometry().size()));
@@ -141,6 +178,9 @@ int CDialog::Exec() {
 }
 
 void CDialog::EndDialog(int result) {
+    if (created && Resizable() && isVisible()) {
+        RememberSize();
+    }
     runResult = result;
     running = false;
     hide();
@@ -201,6 +241,11 @@ void CDialog::closeEvent(QCloseEvent* event) {
     if (running) {
         OnClose();
     }
+}
+
+void CDialog::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    LayOutAnchored();
 }
 
 void CDialog::contextMenuEvent(QContextMenuEvent* event) {
@@ -286,7 +331,12 @@ QWidget* CDialog::MakeControl(const ControlTemplate& control) {
 }
 
 void CDialog::BuildControls() {
-    setFixedSize(DialogUnitsToPixels(dialogTemplate.size, baseUnits));
+    designedSize = DialogUnitsToPixels(dialogTemplate.size, baseUnits);
+    if (Resizable()) {
+        resize(designedSize);
+    } else {
+        setFixedSize(designedSize);
+    }
     QWidget* previous = nullptr;
     std::vector<QWidget*> made;
     for (const ControlTemplate& control : dialogTemplate.controls) {
@@ -348,5 +398,86 @@ void CDialog::BuildControls() {
         if (QWidget* second = control.alsoNames == kNoId ? nullptr : Control(control.alsoNames)) {
             second->setAccessibleName(name);
         }
+    }
+    if (Resizable()) {
+        AnchorControls(made);
+    }
+}
+
+QString CDialog::SizeSettingsKey() const {
+    return QStringLiteral("windows/%1/size").arg(dialogTemplate.id);
+}
+
+void CDialog::AnchorControls(const std::vector<QWidget*>& made) {
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        const ControlTemplate& control = dialogTemplate.controls[i];
+        Anchored placed{made[i], made[i]->geometry(), {}, std::nullopt};
+        if (const std::optional<ControlAnchor> own = AnchorOf(dialogTemplate, control.id)) {
+            placed.anchor = *own;
+        } else if (const std::optional<ControlAnchor> named = AnchorOf(dialogTemplate, control.buddy);
+                   named && (control.kind == ControlKind::Label || control.kind == ControlKind::Frame)) {
+            // A frame surrounds what it names and changes size with it; a label goes along.
+            placed.anchor = *named;
+            if (control.kind == ControlKind::Label) {
+                placed.named = Control(control.buddy)->geometry();
+            }
+        } else {
+            continue;
+        }
+        anchored.push_back(placed);
+    }
+}
+
+void CDialog::LayOutAnchored() {
+    const QSize growth = size() - designedSize;
+    for (const Anchored& placed : anchored) {
+        placed.widget->setGeometry(
+            placed.named ? FollowingLabelRect(placed.designed, *placed.named, placed.anchor, growth)
+                         : AnchoredRect(placed.designed, placed.anchor, growth));
+    }
+}
+
+// The size remembered, or the designed one, no bigger than the screen takes
+// with the frame the owner's window shows (this window's is not known before it shows).
+void CDialog::SizeToStart() {
+    QWidget* owner = parentWidget() != nullptr        ? parentWidget()->window()
+                     : CWinApp::Instance() != nullptr ? CWinApp::Instance()->mainWindow
+                                                      : nullptr;
+    const QMargins frame = owner == this ? QMargins() : FrameOf(owner);
+    const QSize area = screen()->availableGeometry().size();
+    const QSize minimum = dialogTemplate.minimumSize.isEmpty()
+                              ? designedSize
+                              : DialogUnitsToPixels(dialogTemplate.minimumSize, baseUnits);
+    setMinimumSize(FittedWindowSize(minimum, {}, area, frame));
+    QSize wanted = designedSize;
+    const QSize remembered = ProgramSettings()->value(SizeSettingsKey()).toSize();
+    if (remembered.isValid() && !remembered.isEmpty()) {
+        wanted = remembered;
+    }
+    resize(FittedWindowSize(wanted, minimumSize(), area, frame));
+    LayOutAnchored();
+}
+
+// Once the frame is known: the whole window, frame included, on the screen's free area.
+void CDialog::FitShownWindow() {
+    const QRect area = screen()->availableGeometry();
+    const QSize fitted = FittedWindowSize(size(), minimumSize(), area.size(), FrameOf(this));
+    if (fitted != size()) {
+        resize(fitted);
+    }
+    const QRect outer = frameGeometry();
+    const int x =
+        std::clamp(outer.x(), area.x(), std::max(area.x(), area.x() + area.width() - outer.width()));
+    const int y =
+        std::clamp(outer.y(), area.y(), std::max(area.y(), area.y() + area.height() - outer.height()));
+    if (x != outer.x() || y != outer.y()) {
+        move(x, y);
+    }
+}
+
+void CDialog::RememberSize() {
+    const QSize kept = isMaximized() || isFullScreen() ? normalGeometry().size() : size();
+    if (kept.isValid() && !kept.isEmpty()) {
+        ProgramSettings()->setValue(SizeSettingsKey(), kept);
     }
 }

@@ -6,6 +6,8 @@
 #include <QHash>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 class QMenu;
 class QEventLoop;
@@ -57,6 +59,10 @@ class CDialog : public QDialog {
     void OnClicked(int id, std::function<void()> handler);
 
     const DialogTemplate& Template() const { return dialogTemplate; }
+    // The size the template gives the window, pixels.
+    QSize DesignedSize() const { return designedSize; }
+    // Where a resizable window's size is remembered in ProgramSettings().
+    QString SizeSettingsKey() const;
 
     // Tests: called with each dialog when its modal loop is about to start.
     using RunHook = std::function<void(CDialog&)>;
@@ -78,14 +84,33 @@ class CDialog : public QDialog {
     void reject() override { OnCancel(); }
     void done(int result) override { EndDialog(result); }
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     void BuildControls();
     QWidget* MakeControl(const ControlTemplate& control);
+    bool Resizable() const { return (dialogTemplate.style & kResizable) != 0; }
+    // Resizable windows: the anchors of the controls, then the size to start with.
+    void AnchorControls(const std::vector<QWidget*>& made);
+    void LayOutAnchored();
+    void SizeToStart();
+    void FitShownWindow();
+    void RememberSize();
+
+    // A control of a resizable window as the template places it, and how it follows the window.
+    struct Anchored {
+        QWidget* widget = nullptr;
+        QRect designed;
+        ControlAnchor anchor;
+        // Labels: the designed place of the control they name; they follow it.
+        std::optional<QRect> named;
+    };
 
     const DialogTemplate& dialogTemplate;
     QSize baseUnits;
+    QSize designedSize;
+    std::vector<Anchored> anchored;
     QHash<int, QWidget*> controls;
     QHash<int, QWidget*> labels;
     QMenu* systemMenu = nullptr;

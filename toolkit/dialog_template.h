@@ -58,6 +58,30 @@ enum DialogStyle : unsigned {
     kDialogPlain = 0,
     kMinimizeBox = 1u << 0,
     kCentreOnScreen = 1u << 1,
+    // The user may resize (and maximise) the window; its controls follow the
+    // template's anchors and its size is remembered for the next time.
+    kResizable = 1u << 2,
+};
+
+// How a control of a resizable window follows the window's size: the share,
+// in percent, of the change in the window's width that its left and right
+// edges move by, and of the change in height that its top and bottom edges
+// move by. All zero keeps the control where the template puts it; shares
+// between 0 and 100 let controls side by side split what the window gains.
+struct ControlAnchor {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+inline constexpr ControlAnchor kGrowRightDown{0, 0, 100, 100};
+inline constexpr ControlAnchor kMoveRight{100, 0, 100, 0};
+inline constexpr ControlAnchor kMoveDown{0, 100, 0, 100};
+inline constexpr ControlAnchor kMoveRightDown{100, 100, 100, 100};
+
+struct ControlAnchorOf {
+    int id = kNoId;
+    ControlAnchor anchor;
 };
 
 struct DialogTemplate {
@@ -68,6 +92,13 @@ struct DialogTemplate {
     int pointSize = 8;
     unsigned style = kDialogPlain;
     std::vector<ControlTemplate> controls;
+    // Resizable windows: the anchors of controls by id; a control not named
+    // here stays put, except a label or frame that names a control, which
+    // follows that control.
+    std::vector<ControlAnchorOf> anchors;
+    // Resizable windows: the smallest size, dialog units; empty for the
+    // designed size.
+    QSize minimumSize;
 };
 
 // Templates are program resources; the program registers its lookup at start.

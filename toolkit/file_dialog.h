@@ -19,8 +19,10 @@ struct FileDialogCall {
 };
 
 // Asks for a file to open or to save to, modal to owner; empty when the user
-// cancelled. Saving over an existing file asks first.
-QString AskFileName(QWidget* owner, FileDialogMode mode, const QString& caption, const QString& suggested,
+// cancelled. Saving over an existing file asks first. The dialog starts in the
+// folder of the last file picked, while it is there, else in the user's
+// documents folder, with suggestedName (a bare name, may be empty) filled in.
+QString AskFileName(QWidget* owner, FileDialogMode mode, const QString& caption, const QString& suggestedName,
                     const QString& filter);
 
 // Tests answer file dialogs without showing them (an empty answer is a cancel);

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+#include <algorithm>
 #include <cstring>
 
 ReportModel::ReportModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -180,6 +181,14 @@ void ReportList::InsertColumn(int index, const QString& heading, int width, Qt::
     const int scaled = ScaledColumnWidth(width, DialogBaseUnits(font()));
     reportModel->InsertColumn(index, {heading, scaled, alignment});
     header()->resizeSection(index, scaled);
+}
+
+void ReportList::FitColumnsToContents() {
+    for (int column = 0; column < reportModel->columnCount(); ++column) {
+        const int designed = reportModel->Columns()[static_cast<std::size_t>(column)].width;
+        header()->resizeSection(
+            column, std::max({designed, header()->sectionSizeHint(column), sizeHintForColumn(column)}));
+    }
 }
 
 int ReportList::SelectedRow() const {

@@ -71,6 +71,9 @@ class ReportList : public QTreeView {
     // Widths are pixels for a dialog font of base width 6 and grow with the
     // font in use, so the columns fit what they were sized for.
     void InsertColumn(int index, const QString& heading, int width, Qt::Alignment alignment);
+    // Each column as wide as inserted, or wider where its heading or a cell of
+    // the rows it holds needs it, so nothing shows cut short; for short lists.
+    void FitColumnsToContents();
     // Row of the current selection, or -1.
     int SelectedRow() const;
     // Whether Ctrl+C copies the whole list (TabSeparatedText) rather than the current cell.

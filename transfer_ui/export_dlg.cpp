@@ -11,7 +11,6 @@
 #include "resources/transfer_ids.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
@@ -98,10 +97,9 @@ void CVQExportDlg::OnWhatChange() {
 
 void CVQExportDlg::OnOK() {
     UpdateData(true);
-    const QString suggested = QDir::home().filePath(QStringLiteral("tresvane-diary.csv"));
-    const QString path =
-        AskFileName(this, FileDialogMode::kSave, QStringLiteral("Export entries"), suggested,
-                    QStringLiteral("CSV (*.csv);;JSON Lines (*.jsonl *.json);;All files (*)"));
+    const QString path = AskFileName(
+        this, FileDialogMode::kSave, QStringLiteral("Export entries"), QStringLiteral("tresvane-diary.csv"),
+        QStringLiteral("CSV (*.csv);;JSON Lines (*.jsonl *.json);;All files (*)"));
     if (!path.isEmpty() && ExportTo(path)) {
         EndDialog(kIdOk);
     }

@@ -16,7 +16,6 @@
 #include "resources/transfer_ids.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 
@@ -378,9 +377,8 @@ void CVQImportDlg::OnOK() {
 }
 
 bool ImportIntoDiary(QWidget* owner, const std::string& databasePath) {
-    const QString file =
-        AskFileName(owner, FileDialogMode::kOpen, QStringLiteral("Import entries"), QDir::homePath(),
-                    QStringLiteral("Entries (*.csv *.jsonl *.json *.txt);;All files (*)"));
+    const QString file = AskFileName(owner, FileDialogMode::kOpen, QStringLiteral("Import entries"), {},
+                                     QStringLiteral("Entries (*.csv *.jsonl *.json *.txt);;All files (*)"));
     if (file.isEmpty()) {
         return false;
     }

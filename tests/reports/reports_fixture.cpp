@@ -132,6 +132,8 @@ QList<QPointF> PointsOf(const QChart* chart, const QString& name) {
 }
 
 void ForgetReportSettings() {
-    QSettings(QSettings::UserScope, QStringLiteral("tresvane"), QStringLiteral("tresvane"))
-        .remove(QStringLiteral("reports"));
+    QSettings settings(QSettings::UserScope, QStringLiteral("tresvane"), QStringLiteral("tresvane"));
+    settings.remove(QStringLiteral("reports"));
+    settings.remove(QStringLiteral("windows"));
+    settings.remove(QStringLiteral("files"));
 }

@@ -64,5 +64,5 @@ std::string ReadingInsert(int daysAgo, const char* time, double smbg, int locid 
 QAbstractSeries* SeriesNamed(const QChart* chart, const QString& name);
 QList<QPointF> PointsOf(const QChart* chart, const QString& name);
 
-// Forgets the unit remembered by earlier runs of the window.
+// Forgets the unit, the window size and the folder remembered by earlier runs of the window.
 void ForgetReportSettings();

@@ -11,10 +11,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <utility>
@@ -58,6 +60,11 @@ class ReportsOutputTests : public QObject {
         QCOMPARE(asked.owner, f.window.get());
         QCOMPARE(asked.caption, QStringLiteral("Save the report as PDF"));
         QCOMPARE(asked.filter, QStringLiteral("PDF files (*.pdf)"));
+        // With no folder used before, the dialog starts in the user's documents, not the program's folder.
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString start = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+        QCOMPARE(QFileInfo(asked.suggested).absolutePath(), start);
+        QVERIFY(QFileInfo(asked.suggested).fileName().startsWith("tresvane-report-"));
         QVERIFY(asked.suggested.endsWith(".pdf"));
         // A name without an extension gets ".pdf".
         const QString written = path + ".pdf";
@@ -68,7 +75,26 @@ class ReportsOutputTests : public QObject {
         QVERIFY(text.contains("note of day 13"));
         QVERIFY(!text.contains("note of day 14"));
         QVERIFY(text.contains(QString::fromUtf8("52\u25bc")));
-        QVERIFY(f.boxes.calls().empty());
+        // The last thing the user sees says where the file went.
+        QCOMPARE(f.boxes.texts(), QStringList{"Saved the report to " + QDir::toNativeSeparators(written)});
+        QCOMPARE(f.boxes.calls().front().owner, f.window.get());
+    }
+
+    // The next report is offered in the folder the last one went to.
+    void startsInTheFolderUsedLast() {
+        ReportsFixture f(Diary());
+        QCOMPARE(f.open(), 0);
+        FileDialogAnswers files;
+        const QString folder = QDir(f.db.folder()).filePath("reports");
+        QVERIFY(QDir().mkpath(folder));
+        files.answerNext(QDir(folder).filePath("first.pdf"));
+        files.answerNext(QString());
+        ClickControl(*f.window, ReportsIds::kSavePdf);
+        ClickControl(*f.window, ReportsIds::kSavePdf);
+        QCOMPARE(files.calls().size(), std::size_t{2});
+        QCOMPARE(QFileInfo(files.calls()[1].suggested).absolutePath(), folder);
+        QCOMPARE(f.boxes.texts(), QStringList{"Saved the report to " +
+                                              QDir::toNativeSeparators(QDir(folder).filePath("first.pdf"))});
     }
 
     // The name is remembered on this computer for the next report, and never put in the diary.

@@ -3,13 +3,19 @@
 #include "toolkit_fixture.h"
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 
 int main(int argc, char** argv) {
+    // Window sizes and the last folder go to a folder of the test's own, not the user's settings.
+    const QTemporaryDir settings;
+    // The program names its settings by organisation and application, which takes the native format.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     QApplication app(argc, argv);
     UseTimeZone(kTestTimeZone);
     RegisterTestTemplates();
     return RunTestClasses(argc, argv,
                           {MakeConversionTests, MakeDialogBuildTests, MakeDialogRunTests, MakeSystemMenuTests,
                            MakeMessageBoxTests, MakeControlTests, MakeReportListTests, MakeFocusWatchTests,
-                           MakeBackgroundWorkTests});
+                           MakeBackgroundWorkTests, MakeDialogResizeTests, MakeFileDialogTests});
 }

@@ -63,10 +63,35 @@ DialogTemplate MakeCustom() {
     return custom;
 }
 
+DialogTemplate MakeGrow() {
+    DialogTemplate grow;
+    grow.id = kGrowDialog;
+    grow.caption = QStringLiteral("Resize test");
+    grow.size = {200, 120};
+    grow.minimumSize = {150, 90};
+    grow.style = kResizable;
+    grow.controls = {
+        {kGrowListLabel, ControlKind::Label, QStringLiteral("Readings:"), {7, 7, 60, 8}, kGrowList},
+        {kGrowChartLabel, ControlKind::Label, QStringLiteral("Chart:"), {103, 7, 90, 8}, kGrowChart},
+        {kGrowList, ControlKind::ReportList, {}, {7, 17, 90, 60}},
+        {kGrowChart, ControlKind::Custom, {}, {103, 17, 90, 60}},
+        {kGrowField, ControlKind::Edit, {}, {7, 82, 60, 12}},
+        {kIdOk, ControlKind::DefaultPushButton, QStringLiteral("OK"), {143, 100, 50, 14}},
+    };
+    grow.anchors = {
+        {kGrowList, {0, 0, 50, 100}},
+        {kGrowChart, {50, 0, 100, 100}},
+        {kGrowField, kMoveDown},
+        {kIdOk, kMoveRightDown},
+    };
+    return grow;
+}
+
 const DialogTemplate* Lookup(int id) {
     static const DialogTemplate form = MakeForm();
     static const DialogTemplate plain = MakePlain();
     static const DialogTemplate custom = MakeCustom();
+    static const DialogTemplate grow = MakeGrow();
     switch (id) {
     case kFormDialog:
         return &form;
@@ -74,6 +99,8 @@ const DialogTemplate* Lookup(int id) {
         return &plain;
     case kCustomDialog:
         return &custom;
+    case kGrowDialog:
+        return &grow;
     default:
         return nullptr;
     }

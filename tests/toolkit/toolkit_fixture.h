@@ -12,6 +12,7 @@
 inline constexpr int kFormDialog = 100;
 inline constexpr int kPlainDialog = 101;
 inline constexpr int kCustomDialog = 102;
+inline constexpr int kGrowDialog = 103;
 
 // Controls of the form dialog, in template (tab) order.
 enum FormControl {
@@ -33,6 +34,15 @@ enum FormControl {
 enum PlainControl { kNameLabel = 30, kNameEdit = 31 };
 // Controls of the dialog with controls of its own making.
 enum CustomControl { kGaugeLabel = 40, kGauge = 41, kPlain = 42, kTable = 43 };
+// Controls of the resizable dialog: a list and a chart side by side share what
+// the window gains, each under its label; a field keeps to the bottom, OK to the corner.
+enum GrowControl {
+    kGrowListLabel = 50,
+    kGrowList = 51,
+    kGrowChartLabel = 52,
+    kGrowChart = 53,
+    kGrowField = 54
+};
 
 void RegisterTestTemplates();
 const DialogTemplate& TestTemplate(int id);
@@ -62,3 +72,5 @@ std::unique_ptr<QObject> MakeControlTests();
 std::unique_ptr<QObject> MakeReportListTests();
 std::unique_ptr<QObject> MakeFocusWatchTests();
 std::unique_ptr<QObject> MakeBackgroundWorkTests();
+std::unique_ptr<QObject> MakeDialogResizeTests();
+std::unique_ptr<QObject> MakeFileDialogTests();

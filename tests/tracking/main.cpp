@@ -9,10 +9,11 @@ std::unique_ptr<QObject> MakeRecallTests();
 std::unique_ptr<QObject> MakeDeleteTests();
 std::unique_ptr<QObject> MakeFieldCheckTests();
 std::unique_ptr<QObject> MakeFindTests();
+std::unique_ptr<QObject> MakeMainWindowSizeTests();
 
 int main(int argc, char** argv) {
     return RunWindowTests(argc, argv,
                           {MakeMainWindowTests, MakeChoiceTests, MakeEntryListTests, MakeSuggestionTests,
                            MakeSaveTests, MakeRecallTests, MakeDeleteTests, MakeFieldCheckTests,
-                           MakeFindTests});
+                           MakeFindTests, MakeMainWindowSizeTests});
 }

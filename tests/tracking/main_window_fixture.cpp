@@ -3,10 +3,14 @@
 #include "form_driver.h"
 
 #include "controls.h"
+#include "program_settings.h"
 #include "report_list.h"
 #include "shell/app.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 DiaryFileName::DiaryFileName(MainDiary& diary, const std::string& name)
@@ -19,6 +23,8 @@ DiaryFileName::~DiaryFileName() {
 }
 
 MainWindowFixture::MainWindowFixture(const std::string& setup) {
+    // Each test starts at the designed size, whatever an earlier one left.
+    ProgramSettings()->remove(QStringLiteral("windows"));
     if (!setup.empty()) {
         db.exec(setup);
     }
@@ -75,7 +81,31 @@ int ListedRowOf(const CVQTrackDlg& window, const QString& timestamp) {
     return -1;
 }
 
+namespace {
+// The smallest screen the windows are made for: 1366 by 768 less a panel of 48
+// pixels, as the free area the offscreen platform's screen is whole.
+void UseSmallestScreen(const QTemporaryDir& folder) {
+    if (qgetenv("QT_QPA_PLATFORM") != "offscreen") {
+        return;
+    }
+    const QString path = folder.filePath(QStringLiteral("screen.json"));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(R"({"screens": [{"name": "1366x720", "x": 0, "y": 0, "width": 1366, "height": 720,)"
+                   R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        file.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + path.toLocal8Bit());
+    }
+}
+} // namespace
+
 int RunWindowTests(int argc, char** argv, std::initializer_list<MakeTests> makers) {
+    // What the windows remember (sizes, units, folders) goes to a folder of the
+    // test's own, never into the user's settings.
+    const QTemporaryDir settings;
+    UseSmallestScreen(settings);
+    // The program names its settings by organisation and application, which takes the native format.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tresvane"));
     UseTimeZone(kTestTimeZone);

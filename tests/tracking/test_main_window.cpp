@@ -50,8 +50,9 @@ class MainWindowTests : public QObject {
         CVQTrackDlg& w = *f.window;
         QCOMPARE(w.windowTitle(), QStringLiteral("Tresvane - Diabetes"));
         QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
-        QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(w.minimumSize(), w.maximumSize());
+        // It may be resized and maximised (test_main_window_size.cpp); it opens at the designed size.
+        QVERIFY(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+        QCOMPARE(w.size(), w.DesignedSize());
         // Centred on the screen's free area, to the pixel.
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
         QCOMPARE(w.geometry().left() - area.left(),

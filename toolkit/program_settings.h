@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QSettings>
+
+#include <memory>
+
+// The settings the program keeps for this user on this computer (the unit,
+// the name on the report, window sizes, the folder of the last file): in the
+// user's settings folder under the program's name, in the default format.
+std::unique_ptr<QSettings> ProgramSettings();
