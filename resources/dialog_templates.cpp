@@ -196,6 +196,7 @@ DialogTemplate ReportsTemplate() {
     // What the window gains goes a fifth to the lists and the rest to the
     // charts, the top two sharing it, the bottom three by a quarter, a half and a quarter.
     reports.anchors = {
+        {kNotice, {0, 0, 20, 0}},
         {kStatistics, {0, 0, 20, 40}},
         {kCopyStatistics, {20, 0, 20, 0}},
         {kLows, {0, 40, 20, 70}},
