@@ -34,7 +34,8 @@ const CalendarDay kToday{2025, 6, 1};
 
 const std::string kPeriodEntries =
     PeriodEntriesStatement(DayText(kWholeDiary.first), DayText(kWholeDiary.last));
-const char* const kStatements[] = {kPeriodEntries.c_str(), kFirstEntryStatement, kLocationLastUseStatement,
+const std::string kLocationLastUse = LocationLastUseStatement(DayText(kWholeDiary.last));
+const char* const kStatements[] = {kPeriodEntries.c_str(), kFirstEntryStatement, kLocationLastUse.c_str(),
                                    kSuggestLocationsStatement};
 
 struct Stepped {

@@ -37,6 +37,8 @@ std::string PeriodEntriesStatement(std::string_view firstDay, std::string_view l
 const char* const kFirstEntryStatement = "SELECT min(ts) FROM entry WHERE ts >= '0'";
 
 // The latest use through the entry_locid_ts index, one search per location.
-const char* const kLocationLastUseStatement =
-    "SELECT medlocation.name, (SELECT max(entry.ts) FROM entry WHERE entry.locid=medlocation.id) "
-    "FROM medlocation ORDER BY medlocation.id";
+std::string LocationLastUseStatement(std::string_view lastDay) {
+    return "SELECT medlocation.name, (SELECT max(entry.ts) FROM entry WHERE entry.locid=medlocation.id AND "
+           "entry.ts <= " +
+           SqlTextLiteral(std::string(lastDay) + " 23:59:59") + ") FROM medlocation ORDER BY medlocation.id";
+}

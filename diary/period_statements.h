@@ -26,5 +26,7 @@ std::string PeriodEntriesStatement(std::string_view firstDay, std::string_view l
 // The time stamp of the diary's first entry, of those beginning with a digit; NULL when there is none.
 extern const char* const kFirstEntryStatement;
 
-// Every location row in stored order: name, and the time stamp of its latest entry (NULL when unused).
-extern const char* const kLocationLastUseStatement;
+// Every location row in stored order: name, and the time stamp of its latest
+// entry on or before lastDay (NULL when unused by then), so that a period in the
+// past counts its days of rest as they were at its end.
+std::string LocationLastUseStatement(std::string_view lastDay);

@@ -198,7 +198,7 @@ std::optional<PeriodData> ReadPeriod(DatabaseConnection& connection, CSmartDBRec
                           data.firstEntryDay = DayOfTimestamp(first);
                       }
                   }) &&
-        ReadPairs(connection, records, kLocationLastUseStatement,
+        ReadPairs(connection, records, LocationLastUseStatement(DayText(period.last)).c_str(),
                   [&data](std::string_view name, std::optional<std::string_view> latest) {
                       SiteRow& site = data.sites.emplace_back();
                       site.name = name;

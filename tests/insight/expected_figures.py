@@ -66,7 +66,8 @@ def main():
 
     last_use = {}
     for s, r in stamps:
-        last_use[r[7]] = max(last_use.get(r[7], s), s)
+        if s.date() <= last:
+            last_use[r[7]] = max(last_use.get(r[7], s), s)
     site_counts = collections.Counter(r[2] or "" for _, r in period)
     sites = []
     for site_id, name in db.execute("SELECT id, name FROM medlocation ORDER BY id"):

@@ -163,7 +163,8 @@ class ReadPeriodTests : public QObject {
                 "(4, 'abdomen'), (5, 'Buttock')");
         AddEntry(db, "2024-06-01 08:00:00", 1, 2);
         AddEntry(db, "2025-01-05 08:00:00", 1, 1);
-        AddEntry(db, "2025-03-01 08:00:00", 1, 1); // after the period
+        AddEntry(db, "2025-03-01 08:00:00", 1, 1); // after the period: not yet used as of its end
+        AddEntry(db, "2025-02-10 08:00:00", 1, 3); // only after the period
         const auto data = Read(db, QDate(2025, 1, 1), QDate(2025, 1, 31));
         QVERIFY(data);
         QStringList sites;
@@ -172,10 +173,11 @@ class ReadPeriodTests : public QObject {
                          QString::fromStdString(site.lastUse.value_or("never")));
         }
         QCOMPARE(sites,
-                 (QStringList{"Thigh left 2025-03-01 08:00:00", "-Old site retired 2024-06-01 08:00:00",
+                 (QStringList{"Thigh left 2025-01-05 08:00:00", "-Old site retired 2024-06-01 08:00:00",
                               "Arm never", "abdomen never", "Buttock never"}));
-        // Unused ones first, in the drop-down's case-blind order.
-        QCOMPARE(data->suggestedSites, (std::vector<std::string>{"abdomen", "Arm", "Buttock"}));
+        // Unused ones first, in the drop-down's case-blind order; the suggestion is of today, and
+        // the retired site rested longest is dropped, not replaced.
+        QCOMPARE(data->suggestedSites, (std::vector<std::string>{"abdomen", "Buttock"}));
         QCOMPARE(data->firstEntryDay, std::optional(CalendarDay{2024, 6, 1}));
     }
 
