@@ -327,6 +327,28 @@ QChart* RangeChart(const PeriodInsight& insight) {
     return chart;
 }
 
+namespace {
+
+// A site's name as the narrow axis beside the bars shows it: broken between
+// words into short lines rather than cut, and escaped, since the axis reads
+// its labels as rich text (a name may hold "<" or "&").
+QString AxisName(const QString& name) {
+    constexpr qsizetype kLineLength = 9;
+    QStringList lines;
+    QString line;
+    for (const QString& word : name.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > kLineLength) {
+            lines.append(line.toHtmlEscaped());
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    lines.append(line.toHtmlEscaped());
+    return lines.join(QStringLiteral("<br>"));
+}
+
+} // namespace
+
 QChart* OtherSitesChart(const std::vector<SiteUse>& sites) {
     QChart* chart = NewChart();
     auto* set = new QBarSet(QStringLiteral("Days since last use"));
@@ -335,7 +357,7 @@ QChart* OtherSitesChart(const std::vector<SiteUse>& sites) {
     int most = 0;
     for (const SiteUse& site : sites) {
         const QString name = QString::fromStdString(site.name);
-        names.append(site.daysSinceLastUse ? name : name + QStringLiteral(" (never)"));
+        names.append(AxisName(site.daysSinceLastUse ? name : name + QStringLiteral(" (never)")));
         set->append(site.daysSinceLastUse.value_or(0));
         most = std::max(most, site.daysSinceLastUse.value_or(0));
     }
@@ -345,6 +367,9 @@ QChart* OtherSitesChart(const std::vector<SiteUse>& sites) {
     chart->addSeries(series);
     auto* y = new QBarCategoryAxis;
     y->append(names);
+    // The names are already broken to the axis's width; a long one may take
+    // more lines than its bar is high, and is still shown whole.
+    y->setTruncateLabels(false);
     auto* x = new QValueAxis;
     x->setTitleText(QStringLiteral("Days"));
     x->setLabelFormat(QStringLiteral("%d"));

@@ -402,6 +402,27 @@ class ReportsChartTests : public QObject {
         QCOMPARE(AxisLabels(chart), QStringList({"0", "1", "2", "3", "4"}));
     }
 
+    // Long names, and names the axis could take for markup, show whole, word for word.
+    void otherSitesShowTheirNamesWhole() {
+        const QString name = QStringLiteral("Upper arm left <back> & side, near the elbow");
+        ReportsFixture f(
+            "INSERT INTO medtype (id, name) VALUES (1, 'Lantus');"
+            "INSERT INTO medlocation (id, name) VALUES (1, 'Upper arm left <back> & side, near the "
+            "elbow'), (2, 'Flank');" +
+            ReadingInsert(3, "07:00:00", 120, 1));
+        QCOMPARE(f.open(), 0);
+        const QChart* chart = f.chart(ReportsIds::kOtherSitesChart)->Chart();
+        QVERIFY(chart != nullptr);
+        const QStringList texts = ShownTexts(chart);
+        for (const QString& text : texts) {
+            QVERIFY2(!text.contains(QStringLiteral("...")) && !text.contains(QChar(0x2026)),
+                     qPrintable(text.simplified()));
+        }
+        const QString shown = texts.join(QLatin1Char(' ')).simplified();
+        QVERIFY2(shown.contains(name), qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral("Flank (never)")), qPrintable(shown));
+    }
+
     // The map counts to the period's last day, and says so; a period ending today counts to today.
     void siteMapCountsToThePeriodsLastDay_data() {
         QTest::addColumn<int>("endsDaysAgo");
