@@ -380,7 +380,9 @@ class ReportsChartTests : public QObject {
         QVERIFY(names != nullptr);
         QStringList shown;
         for (int i = 0; i < names->count(); ++i) {
-            shown.append(QStringLiteral("%1=%2").arg(names->at(i)).arg(bars->barSets().first()->at(i)));
+            // Long names are broken into lines for the narrow axis.
+            const QString name = QString(names->at(i)).replace(QStringLiteral("<br>"), QStringLiteral(" "));
+            shown.append(QStringLiteral("%1=%2").arg(name).arg(bars->barSets().first()->at(i)));
         }
         shown.sort();
         QCOMPARE(shown, QStringList({"-Old scar (never)=0", "Left flank=6"}));
