@@ -30,10 +30,6 @@ const QString kUnitKey = QStringLiteral("reports/unit");
 // The name printed on the report stays on this computer, never in the diary.
 const QString kNameKey = QStringLiteral("reports/name");
 
-std::unique_ptr<QSettings> Settings() {
-    return ProgramSettings();
-}
-
 QString NoReadings() {
     return QStringLiteral("No readings in this period.");
 }
@@ -110,7 +106,7 @@ bool CVQReportsDlg::OnInitDialog() {
     paperCombo->AddString(QStringLiteral("Letter"));
     paperCombo->setCurrentIndex(PaperOfTerritory(QLocale().territory()) == PaperSize::kLetter ? kPaperLetter
                                                                                               : kPaperA4);
-    nameEdit->setText(Settings()->value(kNameKey).toString());
+    nameEdit->setText(ProgramSettings()->value(kNameKey).toString());
     noticeLabel->setWordWrap(true);
     noticeLabel->setTextFormat(Qt::RichText);
     noticeLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -138,13 +134,13 @@ bool CVQReportsDlg::OnInitDialog() {
     }
 
     connect(nameEdit, &QLineEdit::editingFinished, this,
-            [this] { Settings()->setValue(kNameKey, nameEdit->text().trimmed()); });
+            [this] { ProgramSettings()->setValue(kNameKey, nameEdit->text().trimmed()); });
     OnClicked(ReportsIds::kSavePdf, [this] {
-        Settings()->setValue(kNameKey, nameEdit->text().trimmed());
+        ProgramSettings()->setValue(kNameKey, nameEdit->text().trimmed());
         SavePdf();
     });
     OnClicked(ReportsIds::kPrint, [this] {
-        Settings()->setValue(kNameKey, nameEdit->text().trimmed());
+        ProgramSettings()->setValue(kNameKey, nameEdit->text().trimmed());
         Print();
     });
     connect(periodCombo, &QComboBox::activated, this, [this] { OnPeriodChange(); });
@@ -255,7 +251,7 @@ void CVQReportsDlg::ShowDates(const Period& period) {
 }
 
 std::optional<GlucoseUnit> CVQReportsDlg::RememberedUnit() const {
-    const QString remembered = Settings()->value(kUnitKey).toString();
+    const QString remembered = ProgramSettings()->value(kUnitKey).toString();
     if (remembered == UnitName(GlucoseUnit::kMgPerDl)) {
         return GlucoseUnit::kMgPerDl;
     }
@@ -292,7 +288,7 @@ void CVQReportsDlg::OnUnitChange() {
     const GlucoseUnit picked =
         unitCombo->currentIndex() == kUnitMmolPerL ? GlucoseUnit::kMmolPerL : GlucoseUnit::kMgPerDl;
     unitChosen = true;
-    Settings()->setValue(kUnitKey, UnitName(picked));
+    ProgramSettings()->setValue(kUnitKey, UnitName(picked));
     if (picked != unit) {
         ShowUnit(picked);
         ShowDefaultTarget();
