@@ -7,6 +7,10 @@
 
 class DatabaseConnection;
 
+// The kind of diary this program writes, kept in the file's PRAGMA user_version.
+// 0: the first kind, without the entry's dose and the medicine's kind; 1: with both.
+inline constexpr int kDiaryVersion = 1;
+
 // The path as the engine is to be given it. The engine takes ":memory:" and the
 // empty name as in-memory databases; a relative path given with "./" always
 // means a file.

@@ -43,7 +43,8 @@ class EntryValue {
 };
 
 // An entry as the entry table holds it. The medicine and location are ids of
-// their lists; nothing stores NULL.
+// their lists; nothing stores NULL (a reading without an injection names
+// neither). The dose is the insulin units of the injection, null when not known.
 struct Entry {
     std::string timestamp; // "YYYY-MM-DD HH:MM:SS"
     std::optional<std::int64_t> medicineId;
@@ -53,6 +54,7 @@ struct Entry {
     EntryValue a1c;
     EntryValue carbs;
     std::optional<std::string> notes;
+    EntryValue dose;
 };
 
 // An id as a lookup returned it (an optional minus and digits); nothing for
@@ -75,6 +77,6 @@ struct EntryColumn {
 inline constexpr EntryColumn kEntryColumns[] = {
     {"ts", &Entry::timestamp},     {"medid", &Entry::medicineId}, {"plvl", &Entry::smbg},
     {"plvlprv", &Entry::calories}, {"rtime", &Entry::carbs},      {"rlvl", &Entry::a1c},
-    {"locid", &Entry::locationId}, {"notes", &Entry::notes},
+    {"locid", &Entry::locationId}, {"notes", &Entry::notes},      {"dose", &Entry::dose},
 };
 inline constexpr int kEntryColumnCount = static_cast<int>(std::size(kEntryColumns));

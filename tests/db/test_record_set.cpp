@@ -169,7 +169,9 @@ class RecordSetTests : public QObject {
             "11) "
             "FROM n");
         CSmartDBRecordSet records;
-        QCOMPARE(Run(records, "SELECT * FROM entry ORDER BY id"), 0);
+        QCOMPARE(Run(records,
+                     "SELECT id, ts, medid, plvl, plvlprv, rtime, rlvl, locid, notes FROM entry ORDER BY id"),
+                 0);
         const std::vector<Texts> expected = ReadAll(records);
         QCOMPARE(expected.size(), std::size_t(42));
         std::string_view row[9];

@@ -105,22 +105,25 @@ class EntryStoreTests : public QObject {
         QCOMPARE(EntryValue().Literal(), std::string("NULL"));
     }
 
-    // The statements as the save has always written them.
+    // The statements as the save has always written them, the dose last.
     void literalStatements() {
-        const Entry entry = Sample("it's");
+        Entry entry = Sample("it's");
+        entry.dose = *EntryValue::FromTyped("8.5");
         QCOMPARE(EntryInsertStatement(entry).value_or(""),
-                 std::string("INSERT INTO entry (ts, medid, plvl, plvlprv, rtime, rlvl, locid, notes) VALUES "
-                             "('2024-05-01 08:00:00', 1, 7, 6.50, 6.0, 0.5, 2, 'it''s')"));
+                 std::string(
+                     "INSERT INTO entry (ts, medid, plvl, plvlprv, rtime, rlvl, locid, notes, dose) VALUES "
+                     "('2024-05-01 08:00:00', 1, 7, 6.50, 6.0, 0.5, 2, 'it''s', 8.5)"));
         QCOMPARE(EntryUpdateStatement(12, entry).value_or(""),
                  std::string("UPDATE entry SET ts='2024-05-01 08:00:00', medid=1, plvl=7, plvlprv=6.50, "
-                             "rtime=6.0, rlvl=0.5, locid=2, notes='it''s' WHERE id=12"));
+                             "rtime=6.0, rlvl=0.5, locid=2, notes='it''s', dose=8.5 WHERE id=12"));
         QCOMPARE(InsertEntryStatement(),
-                 std::string("INSERT INTO entry (ts, medid, plvl, plvlprv, rtime, rlvl, locid, notes) VALUES "
-                             "(?, ?, ?, ?, ?, ?, ?, ?)"));
+                 std::string(
+                     "INSERT INTO entry (ts, medid, plvl, plvlprv, rtime, rlvl, locid, notes, dose) VALUES "
+                     "(?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         Entry empty;
         empty.timestamp = "t";
         QCOMPARE(EntryRowLiteral(empty).value_or(""),
-                 std::string("('t', NULL, NULL, NULL, NULL, NULL, NULL, NULL)"));
+                 std::string("('t', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)"));
     }
 
     void storedAsTypedEitherWay_data() { BothPaths(); }
@@ -215,9 +218,12 @@ class EntryStoreTests : public QObject {
     void readAndDeleteById() {
         TempDatabase db;
         db.exec(kNames);
-        db.exec("INSERT INTO entry VALUES (5, '2024-01-01 08:00:00', 2, 7, 6.5, 45, 6.4, 1, 'five');"
-                "INSERT INTO entry VALUES (6, '2024-01-02 08:00:00', 1, 8, 0, 0, 0, 2, 'six');"
-                "INSERT INTO entry VALUES (7, '2024-01-03 08:00:00', 9, 8, 0, 0, 0, 2, 'no such medicine');");
+        db.exec("INSERT INTO entry (id, ts, medid, plvl, plvlprv, rtime, rlvl, locid, notes) VALUES (5, "
+                "'2024-01-01 08:00:00', 2, 7, 6.5, 45, 6.4, 1, 'five');"
+                "INSERT INTO entry (id, ts, medid, plvl, plvlprv, rtime, rlvl, locid, notes) VALUES (6, "
+                "'2024-01-02 08:00:00', 1, 8, 0, 0, 0, 2, 'six');"
+                "INSERT INTO entry (id, ts, medid, plvl, plvlprv, rtime, rlvl, locid, notes) VALUES (7, "
+                "'2024-01-03 08:00:00', 9, 8, 0, 0, 0, 2, 'no such medicine');");
         DatabaseConnection connection;
         QVERIFY(connection.Open(db.filePath()));
         const std::optional<ListedEntry> five = ReadEntry(connection, 5);
