@@ -3,6 +3,7 @@
 #include "database_connection.h"
 #include "embedded_sql.h"
 #include "record_set.h"
+#include "stored_int.h"
 #include "stored_values.h"
 
 #include <algorithm>
@@ -154,6 +155,14 @@ NewDiaryOutcome MakeNewDiary(DatabaseConnection& connection, const std::string& 
         std::filesystem::remove(path, ignored);
     }
     return {failure, 0};
+}
+
+std::optional<int> ReadDiaryVersion(DatabaseConnection& connection) {
+    const auto version = ColumnValues(connection, "PRAGMA user_version", 0);
+    if (!version || version->size() != 1) {
+        return std::nullopt;
+    }
+    return ReadStoredInt(version->front());
 }
 
 std::vector<std::string> DiaryProblems(DatabaseConnection& connection) {

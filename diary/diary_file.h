@@ -2,6 +2,7 @@
 
 // Making a new diary file and telling whether a file is one the diary can use.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,11 @@ class DatabaseConnection;
 // The kind of diary this program writes, kept in the file's PRAGMA user_version.
 // 0: the first kind, without the entry's dose and the medicine's kind; 1: with both.
 inline constexpr int kDiaryVersion = 1;
+
+// The file's PRAGMA user_version; nothing when it cannot be read. Statements
+// that read the dose or the kind ask it first, since a diary of the first kind
+// that cannot be upgraded (read-only) is still shown.
+std::optional<int> ReadDiaryVersion(DatabaseConnection& connection);
 
 // The path as the engine is to be given it. The engine takes ":memory:" and the
 // empty name as in-memory databases; a relative path given with "./" always
