@@ -33,7 +33,7 @@ const Period kWholeDiary{CalendarDay{1, 1, 1}, CalendarDay{9999, 12, 31}};
 const CalendarDay kToday{2025, 6, 1};
 
 const std::string kPeriodEntries =
-    PeriodEntriesStatement(DayText(kWholeDiary.first), DayText(kWholeDiary.last));
+    PeriodEntriesStatement(DayText(kWholeDiary.first), DayText(kWholeDiary.last), true);
 const std::string kLocationLastUse = LocationLastUseStatement(DayText(kWholeDiary.last));
 const char* const kStatements[] = {kPeriodEntries.c_str(), kFirstEntryStatement, kLocationLastUse.c_str(),
                                    kSuggestLocationsStatement};

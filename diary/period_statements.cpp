@@ -8,24 +8,39 @@ namespace {
 
 // What each PeriodColumn selects, in its order.
 constexpr std::array<const char*, kPeriodColumnCount> kPeriodColumns = {
-    "entry.id",      "entry.ts",    "medtype.name", "medlocation.name", "entry.plvl",
-    "entry.plvlprv", "entry.rtime", "entry.rlvl",   "entry.notes",
+    "entry.id",
+    "entry.ts",
+    "medtype.name",
+    "medlocation.name",
+    "entry.plvl",
+    "entry.plvlprv",
+    "entry.rtime",
+    "entry.rlvl",
+    "entry.notes",
+    "entry.dose",
+    "CASE WHEN medtype.id IS NULL THEN NULL ELSE ifnull(medtype.kind, 'other') END",
 };
 
-std::string PeriodSelectList() {
+constexpr bool NeedsDoseColumns(PeriodColumn column) {
+    return column == PeriodColumn::kDose || column == PeriodColumn::kMedicineKind;
+}
+
+std::string PeriodSelectList(bool withDoses) {
     std::string list;
-    for (const char* column : kPeriodColumns) {
+    for (std::size_t i = 0; i < kPeriodColumns.size(); ++i) {
         list += list.empty() ? "" : ", ";
-        list += column;
+        const bool shown = withDoses || !NeedsDoseColumns(static_cast<PeriodColumn>(i));
+        list += shown ? kPeriodColumns[i] : "NULL";
     }
     return list;
 }
 
 } // namespace
 
-std::string PeriodEntriesStatement(std::string_view firstDay, std::string_view lastDay) {
-    static const std::string selected = PeriodSelectList();
-    return "SELECT " + selected +
+std::string PeriodEntriesStatement(std::string_view firstDay, std::string_view lastDay, bool withDoses) {
+    static const std::string withDoseColumns = PeriodSelectList(true);
+    static const std::string withoutDoseColumns = PeriodSelectList(false);
+    return "SELECT " + (withDoses ? withDoseColumns : withoutDoseColumns) +
            " FROM entry LEFT JOIN medtype ON entry.medid=medtype.id "
            "LEFT JOIN medlocation ON entry.locid=medlocation.id WHERE entry.ts >= " +
            SqlTextLiteral(std::string(firstDay) + " 00:00:00") +

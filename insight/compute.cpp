@@ -48,6 +48,17 @@ struct DayTally {
     std::int64_t day = 0;
     double readingSum = 0;
     int readings = 0;
+    DailyInsulin insulin; // its day is set once merged
+    int insulinDoses = 0;
+
+    void Merge(const DayTally& other) {
+        readingSum += other.readingSum;
+        readings += other.readings;
+        insulin.basal += other.insulin.basal;
+        insulin.bolus += other.insulin.bolus;
+        insulin.mixedOrUnknown += other.insulin.mixedOrUnknown;
+        insulinDoses += other.insulinDoses;
+    }
 };
 
 // Entries come oldest first, so a day's entries follow each other; tallies out
@@ -57,7 +68,8 @@ class DayTallies {
     DayTally& For(std::int64_t day) {
         if (tallies.empty() || tallies.back().day != day) {
             ordered = ordered && (tallies.empty() || tallies.back().day < day);
-            tallies.push_back(DayTally{day, 0, 0});
+            DayTally& added = tallies.emplace_back();
+            added.day = day;
         }
         return tallies.back();
     }
@@ -72,8 +84,7 @@ class DayTallies {
                 if (merged.empty() || merged.back().day != tally.day) {
                     merged.push_back(tally);
                 } else {
-                    merged.back().readingSum += tally.readingSum;
-                    merged.back().readings += tally.readings;
+                    merged.back().Merge(tally);
                 }
             }
             tallies = std::move(merged);
@@ -239,6 +250,63 @@ std::vector<MedicineUse> Medicines(const NameTally& byMedicine) {
     return medicines;
 }
 
+// Adds an entry's dose to its day; false when it is no insulin.
+bool AddDose(DayTally& tally, const EntryRow& entry) {
+    if (!IsInsulinDose(entry)) {
+        return false;
+    }
+    switch (entry.doseKind) {
+    case DoseKind::kBasal:
+        tally.insulin.basal += entry.dose;
+        break;
+    case DoseKind::kBolus:
+        tally.insulin.bolus += entry.dose;
+        break;
+    case DoseKind::kMixed:
+    case DoseKind::kUnknown:
+        tally.insulin.mixedOrUnknown += entry.dose;
+        break;
+    case DoseKind::kNotInsulin:
+        break;
+    }
+    ++tally.insulinDoses;
+    return true;
+}
+
+// The figures of the days with an insulin dose.
+InsulinFigures Insulin(const std::vector<DailyInsulin>& days, int doses, int notInsulinDoses) {
+    InsulinFigures figures;
+    figures.doses = doses;
+    figures.notInsulinDoses = notInsulinDoses;
+    figures.daysWithDoses = static_cast<int>(days.size());
+    if (days.empty()) {
+        return figures;
+    }
+    double total = 0;
+    double basal = 0;
+    double bolus = 0;
+    double mixedOrUnknown = 0;
+    double lowest = days.front().Total();
+    double highest = lowest;
+    for (const DailyInsulin& day : days) {
+        total += day.Total();
+        basal += day.basal;
+        bolus += day.bolus;
+        mixedOrUnknown += day.mixedOrUnknown;
+        lowest = std::min(lowest, day.Total());
+        highest = std::max(highest, day.Total());
+    }
+    figures.meanPerDay = total / static_cast<double>(days.size());
+    figures.lowestDay = lowest;
+    figures.highestDay = highest;
+    if (basal > 0 || bolus > 0) {
+        figures.basalPercent = 100.0 * basal / total;
+        figures.bolusPercent = 100.0 * bolus / total;
+    }
+    figures.mixedOrUnknownPercent = 100.0 * mixedOrUnknown / total;
+    return figures;
+}
+
 std::optional<double> MeanDaily(double total, bool any, int days) {
     if (!any || days == 0) {
         return std::nullopt;
@@ -327,6 +395,8 @@ PeriodInsight ComputeInsight(const PeriodData& data, const Period& period, Gluco
     double calories = 0;
     bool anyCarbs = false;
     bool anyCalories = false;
+    int insulinDoses = 0;
+    int notInsulinDoses = 0;
 
     for (const EntryRow& entry : data.entries) {
         const StampFields fields = ReadStampFields(entry.timestamp);
@@ -342,6 +412,11 @@ PeriodInsight ComputeInsight(const PeriodData& data, const Period& period, Gluco
         calories += entry.calories > 0 ? entry.calories : 0;
         anyCarbs = anyCarbs || entry.carbs > 0;
         anyCalories = anyCalories || entry.calories > 0;
+        if (AddDose(tally, entry)) {
+            ++insulinDoses;
+        } else if (entry.dose > 0) {
+            ++notInsulinDoses;
+        }
         if (entry.a1c > 0) {
             insight.labA1c.push_back(LabA1c{std::string(entry.timestamp), entry.a1c});
         }
@@ -371,7 +446,12 @@ PeriodInsight ComputeInsight(const PeriodData& data, const Period& period, Gluco
             insight.dailyMeans.push_back(
                 DailyMean{DayFromNumber(tally.day), tally.readingSum / tally.readings});
         }
+        if (tally.insulinDoses > 0) {
+            DailyInsulin& day = insight.dailyInsulin.emplace_back(tally.insulin);
+            day.day = DayFromNumber(tally.day);
+        }
     }
+    insight.insulin = Insulin(insight.dailyInsulin, insulinDoses, notInsulinDoses);
     const int readingCount = static_cast<int>(values.size());
     for (RangeShare& share : insight.ranges) {
         share.percent = Percent(share.count, readingCount);

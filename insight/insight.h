@@ -58,6 +58,15 @@ struct RangeBounds {
 // (nothing: the default 70-180 mg/dL, 3.9-10.0 mmol/L).
 RangeBounds BoundsFor(GlucoseUnit unit, std::optional<std::pair<double, double>> target = std::nullopt);
 
+// What an entry's dose counts as, by its medicine's kind (medtype.kind).
+enum class DoseKind : std::uint8_t {
+    kBolus,      // rapid- or short-acting insulin
+    kBasal,      // long- or intermediate-acting insulin
+    kMixed,      // premixed insulin
+    kUnknown,    // units without a medicine row (none named, or gone): insulin of no known kind
+    kNotInsulin, // a medicine of kind "other", or of a kind this program does not know
+};
+
 // One entry as the statistics read it. 0 in a number means "not measured" (a new
 // entry stores 0 for an empty field); a NULL, a text that does not begin with a
 // number and a number too large read as 0 too. The texts are views: ReadPeriod keeps them
@@ -73,7 +82,14 @@ struct EntryRow {
     double carbs = 0;
     double a1c = 0;
     std::string_view notes;
+    double dose = 0;                           // units; 0 when none (a diary of the first kind has none)
+    DoseKind doseKind = DoseKind::kNotInsulin; // what the dose counts as; read only with a dose
 };
+
+// Whether the entry holds a dose of insulin: the figures and the logbook count these alone.
+inline bool IsInsulinDose(const EntryRow& entry) {
+    return entry.dose > 0 && entry.doseKind != DoseKind::kNotInsulin;
+}
 
 // Texts kept for the views of the rows, in blocks that never move, so the views
 // outlive a move of the store.
@@ -226,6 +242,31 @@ struct DailyMean {
     double mean = 0;
 };
 
+// One day's insulin in units, by kind; a day of the period with at least one insulin dose.
+struct DailyInsulin {
+    CalendarDay day;
+    double basal = 0;          // long-acting
+    double bolus = 0;          // rapid-acting
+    double mixedOrUnknown = 0; // premixed, or of no known kind
+    double Total() const { return basal + bolus + mixedOrUnknown; }
+};
+
+// Insulin counts the doses of rapid, long and mixed medicines and units whose
+// medicine row is missing; doses of other medicines are not insulin.
+struct InsulinFigures {
+    int doses = 0;           // insulin doses counted
+    int notInsulinDoses = 0; // doses of medicines that are not insulin, left out
+    int daysWithDoses = 0;   // days with at least one insulin dose
+    // Over the days with a dose; nothing without one.
+    std::optional<double> meanPerDay;
+    std::optional<double> lowestDay;
+    std::optional<double> highestDay;
+    // Shares of all insulin of those days, in %; nothing unless some basal or bolus is known.
+    std::optional<double> basalPercent;
+    std::optional<double> bolusPercent;
+    double mixedOrUnknownPercent = 0; // of all insulin; 0 without any
+};
+
 struct PeriodInsight {
     Period period;
     GlucoseUnit unit = GlucoseUnit::kMgPerDl;
@@ -254,6 +295,8 @@ struct PeriodInsight {
     std::vector<MedicineUse> medicines;
     std::vector<Reading> readings; // oldest first
     std::vector<DailyMean> dailyMeans;
+    InsulinFigures insulin;
+    std::vector<DailyInsulin> dailyInsulin; // days with an insulin dose, oldest first
 };
 
 // today decides the days since last use. Entries outside the period are left

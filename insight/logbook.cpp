@@ -25,9 +25,13 @@ std::vector<LogbookDay> Logbook(const PeriodData& data, const Period& period, co
             days.back().day = fields.day;
         }
         LogbookDay& day = days.back();
+        const std::size_t bin = TimeOfDayBinOf(fields.hour);
         if (entry.smbg > 0) {
-            const std::size_t bin = TimeOfDayBinOf(fields.hour);
             day.bins[bin].push_back({entry.smbg, entry.smbg < bounds.low, entry.smbg < bounds.veryLow});
+        }
+        if (IsInsulinDose(entry)) {
+            day.doses[bin].push_back(entry.dose);
+            day.insulin += entry.dose;
         }
         day.carbs += entry.carbs > 0 ? entry.carbs : 0;
         day.calories += entry.calories > 0 ? entry.calories : 0;

@@ -2,7 +2,9 @@
 #include "stamp_fields.h"
 
 #include "database_connection.h"
+#include "diary_file.h"
 #include "entry_statements.h"
+#include "medicine_kind.h"
 #include "name_lists.h"
 #include "period_statements.h"
 #include "record_set.h"
@@ -100,29 +102,57 @@ class NameKeeper {
     std::string_view last;
 };
 
-bool ReadEntries(DatabaseConnection& connection, const Period& period, PeriodData& data) {
+// Units of a medicine named (its kind text) or of none (nothing): the kind alone
+// tells insulin from other medicines.
+DoseKind DoseKindOf(std::optional<std::string_view> medicineKind) {
+    if (!medicineKind) {
+        return DoseKind::kUnknown;
+    }
+    switch (MedicineKindOfText(*medicineKind).value_or(MedicineKind::kOther)) {
+    case MedicineKind::kRapid:
+        return DoseKind::kBolus;
+    case MedicineKind::kLong:
+        return DoseKind::kBasal;
+    case MedicineKind::kMixed:
+        return DoseKind::kMixed;
+    case MedicineKind::kOther:
+        break;
+    }
+    return DoseKind::kNotInsulin;
+}
+
+bool ReadEntries(DatabaseConnection& connection, const Period& period, bool withDoses, PeriodData& data) {
     MomentReader moments;
     NameKeeper medicines(data.texts);
     NameKeeper sites(data.texts);
     // Straight from the engine: a held result would be one more copy of every row.
-    const int read = WalkRows(
-        connection, PeriodEntriesStatement(DayText(period.first), DayText(period.last)), [&](WalkedRow& row) {
-            const auto text = [&row](PeriodColumn column) { return row.Text(ColumnIndex(column)); };
-            const auto number = [&row](PeriodColumn column) { return row.Number(ColumnIndex(column)); };
-            const std::string_view timestamp = data.texts.Keep(text(PeriodColumn::kTimestamp));
-            data.entries.push_back(EntryRow{
-                .id = ReadInteger(text(PeriodColumn::kId)),
-                .timestamp = timestamp,
-                .moment = moments(ReadStampFields(timestamp), timestamp),
-                .medicine = medicines(text(PeriodColumn::kMedicine)),
-                .site = sites(text(PeriodColumn::kSite)),
-                .smbg = Measurement(number(PeriodColumn::kSmbg)),
-                .calories = Measurement(number(PeriodColumn::kCalories)),
-                .carbs = Measurement(number(PeriodColumn::kCarbs)),
-                .a1c = Measurement(number(PeriodColumn::kA1c)),
-                .notes = data.texts.Keep(text(PeriodColumn::kNotes)),
-            });
+    const std::string statement =
+        PeriodEntriesStatement(DayText(period.first), DayText(period.last), withDoses);
+    const int read = WalkRows(connection, statement, [&](WalkedRow& row) {
+        const auto text = [&row](PeriodColumn column) { return row.Text(ColumnIndex(column)); };
+        const auto number = [&row](PeriodColumn column) { return row.Number(ColumnIndex(column)); };
+        const std::string_view timestamp = data.texts.Keep(text(PeriodColumn::kTimestamp));
+        EntryRow& entry = data.entries.emplace_back(EntryRow{
+            .id = ReadInteger(text(PeriodColumn::kId)),
+            .timestamp = timestamp,
+            .moment = moments(ReadStampFields(timestamp), timestamp),
+            .medicine = medicines(text(PeriodColumn::kMedicine)),
+            .site = sites(text(PeriodColumn::kSite)),
+            .smbg = Measurement(number(PeriodColumn::kSmbg)),
+            .calories = Measurement(number(PeriodColumn::kCalories)),
+            .carbs = Measurement(number(PeriodColumn::kCarbs)),
+            .a1c = Measurement(number(PeriodColumn::kA1c)),
+            .notes = data.texts.Keep(text(PeriodColumn::kNotes)),
         });
+        entry.dose = std::max(0.0, Measurement(number(PeriodColumn::kDose)));
+        // The kind matters only to a dose; a column not read costs nothing.
+        if (entry.dose > 0) {
+            const StoredView kind = row.Stored(ColumnIndex(PeriodColumn::kMedicineKind));
+            entry.doseKind = DoseKindOf(kind.storageClass == StorageClass::kNull
+                                            ? std::nullopt
+                                            : std::optional<std::string_view>(kind.text));
+        }
+    });
     return read == CSmartDBRecordSet::kQueryOk;
 }
 
@@ -187,11 +217,16 @@ std::optional<PeriodData> ReadPeriod(DatabaseConnection& connection, CSmartDBRec
     if (!connection.Open(path)) {
         return std::nullopt;
     }
+    // A diary of the first kind, which a read-only file keeps, has no dose column.
+    const std::optional<int> version = ReadDiaryVersion(connection);
+    if (!version) {
+        return std::nullopt;
+    }
     PeriodData data;
     std::vector<std::string> unused;
     std::vector<std::string> used;
     const bool read =
-        ReadEntries(connection, period, data) &&
+        ReadEntries(connection, period, *version >= 1, data) &&
         ReadPairs(connection, records, kFirstEntryStatement,
                   [&data](std::string_view first, auto) {
                       if (!first.empty()) {

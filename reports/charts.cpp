@@ -166,22 +166,37 @@ double DayStart(const CalendarDay& day) {
 QDate DateOf(const CalendarDay& day) {
     return {day.year, day.month, day.day};
 }
+
+// The days the period holds, from the diary's first entry on, as milliseconds since 1970.
+struct DaySpan {
+    double start = 0;
+    double end = 0;
+};
+
+DaySpan SpanOf(const PeriodInsight& insight) {
+    const QDate last = DateOf(insight.period.last);
+    const QDate first = last.addDays(1 - std::max(insight.daysInPeriod, 1));
+    return {static_cast<double>(QDateTime(first, QTime(0, 0)).toMSecsSinceEpoch()),
+            static_cast<double>(QDateTime(last.addDays(1), QTime(0, 0)).toMSecsSinceEpoch())};
+}
+
+QDateTimeAxis* DateAxis(const DaySpan& span) {
+    const QDateTime first = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(span.start));
+    const QDateTime end = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(span.end));
+    auto* x = new QDateTimeAxis;
+    x->setTitleText(QStringLiteral("Date"));
+    x->setFormat(first.date().daysTo(end.date()) > 121 ? QStringLiteral("MMM yyyy")
+                                                       : QStringLiteral("d MMM"));
+    x->setRange(first, end);
+    x->setTickCount(5);
+    return x;
+}
 } // namespace
 
 QChart* GlucoseChart(const PeriodInsight& insight) {
     QChart* chart = NewChart();
-    const QDate last = DateOf(insight.period.last);
-    // The days the period holds, from the diary's first entry on.
-    const QDate first = last.addDays(1 - std::max(insight.daysInPeriod, 1));
-    const double start = static_cast<double>(QDateTime(first, QTime(0, 0)).toMSecsSinceEpoch());
-    const double end = static_cast<double>(QDateTime(last.addDays(1), QTime(0, 0)).toMSecsSinceEpoch());
-
-    auto* x = new QDateTimeAxis;
-    x->setTitleText(QStringLiteral("Date"));
-    x->setFormat(first.daysTo(last) > 120 ? QStringLiteral("MMM yyyy") : QStringLiteral("d MMM"));
-    x->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(start)),
-                QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(end)));
-    x->setTickCount(5);
+    const auto [start, end] = SpanOf(insight);
+    QDateTimeAxis* x = DateAxis({start, end});
     QValueAxis* y = GlucoseAxis(insight);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
@@ -263,6 +278,75 @@ QChart* ModalDayChart(const PeriodInsight& insight) {
     median->setPointsVisible(true);
     median->replace(medians);
     Attach(chart, median, x, y);
+    return chart;
+}
+
+namespace {
+// The insulin kinds, bottom of the stack first. Each its own lightness, so they
+// part on a grey print too; the rest is dotted.
+struct InsulinPart {
+    const char* name;
+    double DailyInsulin::*units;
+    QBrush brush;
+};
+
+const InsulinPart kInsulinParts[] = {
+    {kBasalSeries, &DailyInsulin::basal, QBrush(QColor(31, 90, 150))},
+    {kBolusSeries, &DailyInsulin::bolus, QBrush(QColor(255, 170, 60))},
+    {kMixedOrUnknownSeries, &DailyInsulin::mixedOrUnknown, QBrush(QColor(90, 90, 90), Qt::Dense4Pattern)},
+};
+
+// The share of a day its bar takes, centred on the day's middle.
+constexpr double kDayBarWidth = 0.7;
+constexpr double kMillisecondsPerDay = 86400 * 1000.0;
+} // namespace
+
+QChart* InsulinChart(const PeriodInsight& insight) {
+    QChart* chart = NewChart();
+    const DaySpan span = SpanOf(insight);
+    QDateTimeAxis* x = DateAxis(span);
+    auto* y = new QValueAxis;
+    y->setTitleText(QStringLiteral("Insulin (units)"));
+    double most = 0;
+    for (const DailyInsulin& day : insight.dailyInsulin) {
+        most = std::max(most, day.Total());
+    }
+    y->setRange(0, std::max(most * 1.05, 4.0));
+    y->applyNiceNumbers();
+    y->setLabelFormat(QStringLiteral("%d"));
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+
+    // Each part a band over the days, from the parts below it to its own top;
+    // between the bars it has no height, so only the bars are filled. A bar
+    // stands on its day in local time, whatever the day's length.
+    std::vector<double> below(insight.dailyInsulin.size(), 0.0);
+    for (const InsulinPart& part : kInsulinParts) {
+        bool any = false;
+        QList<QPointF> upper;
+        QList<QPointF> lower;
+        for (std::size_t i = 0; i < insight.dailyInsulin.size(); ++i) {
+            const DailyInsulin& day = insight.dailyInsulin[i];
+            const double left = DayStart(day.day) + (1 - kDayBarWidth) / 2 * kMillisecondsPerDay;
+            const double right = left + kDayBarWidth * kMillisecondsPerDay;
+            const double top = below[i] + day.*part.units;
+            any = any || day.*part.units > 0;
+            upper << QPointF(left, below[i]) << QPointF(left, top) << QPointF(right, top)
+                  << QPointF(right, below[i]);
+            lower << QPointF(left, below[i]) << QPointF(left, below[i]) << QPointF(right, below[i])
+                  << QPointF(right, below[i]);
+            below[i] = top;
+        }
+        // Basal and bolus are always named, so that a day of one shows the other is none; the rest only when
+        // taken.
+        if (!any && part.units == &DailyInsulin::mixedOrUnknown) {
+            continue;
+        }
+        QAreaSeries* band = Band(QLatin1String(part.name), upper, lower, part.brush);
+        // An edge would run along the foot of the band between the bars too.
+        band->setPen(QPen(Qt::NoPen));
+        AttachBand(chart, band, x, y);
+    }
     return chart;
 }
 

@@ -20,6 +20,8 @@ QChart* GlucoseChart(const PeriodInsight& insight);
 QChart* ModalDayChart(const PeriodInsight& insight);
 // One stacked bar of the five ranges, each with its share.
 QChart* RangeChart(const PeriodInsight& insight);
+// Each day's insulin as a stacked bar: basal, bolus, and mixed or unknown when there is any.
+QChart* InsulinChart(const PeriodInsight& insight);
 // Days since last use of the sites the body map does not show.
 QChart* OtherSitesChart(const std::vector<SiteUse>& sites);
 
@@ -35,3 +37,7 @@ inline constexpr const char* kDailyMeanSeries = "Daily mean";
 inline constexpr const char* kTargetSeries = "Target range";
 inline constexpr const char* kMedianSeries = "Median";
 inline constexpr const char* kQuartileSeries = "Middle half (25-75 %)";
+// Short, so that the three fit the legend of a narrow chart; the statistics say which insulin each is.
+inline constexpr const char* kBasalSeries = "Basal";
+inline constexpr const char* kBolusSeries = "Bolus";
+inline constexpr const char* kMixedOrUnknownSeries = "Mixed or unknown";

@@ -235,12 +235,12 @@ void DrawChart(Pager& pager, const QRectF& target, const std::function<QChart*()
 
 // A chart with its title across the page, or the sentence saying why there is none.
 void ChartSection(Pager& pager, const QString& title, double heightPoints, const PeriodInsight& insight,
-                  QChart* (*make)(const PeriodInsight&)) {
+                  QChart* (*make)(const PeriodInsight&), const QString& whyNone) {
     // The title stays with its chart.
     pager.Reserve(pager.Points(heightPoints + 30));
     SectionTitle(pager, title);
-    if (insight.glucose.count == 0) {
-        Paragraph(pager, QStringLiteral("No readings in this period."), Font(kBodyPoints));
+    if (!whyNone.isEmpty()) {
+        Paragraph(pager, whyNone, Font(kBodyPoints));
         return;
     }
     const double height = pager.Points(heightPoints);
@@ -280,8 +280,8 @@ void SummaryPage(Pager& pager, const ClinicReport& report) {
 
     SectionTitle(pager, QStringLiteral("Statistics"));
     const auto statistics = StatisticsRows(insight);
-    // The values take "7.0 % (53 mmol/mol)" on one line.
-    const std::vector<double> widths{pager.Points(150), pager.Points(110)};
+    // The names take "Insulin per day (days with a dose)" and the values "7.0 % (53 mmol/mol)" on one line.
+    const std::vector<double> widths{pager.Points(172), pager.Points(122)};
     const double rowHeight = QFontMetricsF(body, pager.Device()).lineSpacing();
     const double chartHeight = pager.Points(150);
     pager.Reserve(std::max(chartHeight, rowHeight * static_cast<double>(statistics.size())));
@@ -309,18 +309,27 @@ void SummaryPage(Pager& pager, const ClinicReport& report) {
                                                             : labs.join(QStringLiteral("; "))),
               body);
 
-    ChartSection(pager, QStringLiteral("Glucose over time"), 210, insight, GlucoseChart);
-    ChartSection(pager, QStringLiteral("Time of day (modal day)"), 180, insight, ModalDayChart);
+    const QString noReadings =
+        insight.glucose.count == 0 ? QStringLiteral("No readings in this period.") : QString();
+    ChartSection(pager, QStringLiteral("Glucose over time"), 210, insight, GlucoseChart, noReadings);
+    ChartSection(pager, QStringLiteral("Time of day (modal day)"), 180, insight, ModalDayChart, noReadings);
+    ChartSection(pager, QStringLiteral("Daily insulin"), 150, insight, InsulinChart,
+                 insight.dailyInsulin.empty() ? NoInsulinText(insight.insulin) : QString());
 }
 
 QString LogbookReadingText(const LogbookReading& reading, GlucoseUnit unit) {
     return ReadingNumber(reading.value, unit) + LowSign(reading.low, reading.veryLow);
 }
 
-// The logbook's columns: the date, the eight bins, carbs, calories, medicines,
-// sites and notes. A bin is as wide as its widest reading with its signs, so
-// that none is broken over two lines (never "2." above "9" and its signs); the names
-// and notes share what is left.
+// A dose as a logbook cell gives it: "8u", "2.5u".
+QString LogbookDoseText(double units) {
+    return UnitsNumber(units) + QLatin1Char('u');
+}
+
+// The logbook's columns: the date, the eight bins, insulin, carbs, calories,
+// medicines, sites and notes. A bin is as wide as its widest reading with its
+// signs or dose, so that none is broken over two lines (never "2." above "9"
+// and its signs); the names and notes share what is left.
 std::vector<double> LogbookColumns(const Pager& pager, const std::vector<LogbookDay>& logbook,
                                    GlucoseUnit unit, const QFont& font) {
     QFont boldFont = font;
@@ -335,13 +344,19 @@ std::vector<double> LogbookColumns(const Pager& pager, const std::vector<Logbook
                 widest = std::max(widest, (reading.low ? bold : plain).horizontalAdvance(text));
             }
         }
+        for (const auto& bin : day.doses) {
+            for (const double units : bin) {
+                widest = std::max(widest, plain.horizontalAdvance(LogbookDoseText(units)));
+            }
+        }
     }
     constexpr double kDatePoints = 47;
+    constexpr double kInsulinPoints = 28;
     constexpr double kCarbsPoints = 24;
     constexpr double kCaloriesPoints = 33;
     constexpr double kNamesPoints = 58; // medicines, and sites
     constexpr double kLeastTextPoints = 40;
-    const double fixed = pager.Points(kDatePoints + kCarbsPoints + kCaloriesPoints);
+    const double fixed = pager.Points(kDatePoints + kInsulinPoints + kCarbsPoints + kCaloriesPoints);
     // The cell's padding on both sides, and a point for rounding between measuring and laying out.
     const double needed = widest + pager.Points(1.5 * 2 + 1);
     // Medicines, sites and notes keep kLeastTextPoints each whatever the readings.
@@ -352,8 +367,8 @@ std::vector<double> LogbookColumns(const Pager& pager, const std::vector<Logbook
     const double names = text >= pager.Points(2 * kNamesPoints + 60) ? pager.Points(kNamesPoints) : text / 3;
     std::vector<double> widths{pager.Points(kDatePoints)};
     widths.insert(widths.end(), kTimeOfDayBins, bin);
-    widths.insert(widths.end(), {pager.Points(kCarbsPoints), pager.Points(kCaloriesPoints), names, names,
-                                 text - 2 * names});
+    widths.insert(widths.end(), {pager.Points(kInsulinPoints), pager.Points(kCarbsPoints),
+                                 pager.Points(kCaloriesPoints), names, names, text - 2 * names});
     return widths;
 }
 
@@ -364,8 +379,9 @@ void LogbookPages(Pager& pager, const ClinicReport& report) {
     Paragraph(
         pager,
         QStringLiteral("Readings in %1 in the hours of the day they were taken; a reading below the target "
-                       "range is bold and marked \u25bc (very low: \u25bc\u25bc). Carbs and calories are "
-                       "the day's sums.")
+                       "range is bold and marked \u25bc (very low: \u25bc\u25bc). Under them, the insulin "
+                       "doses of those hours in units (8u). Insulin is the day's total of insulin: doses of "
+                       "medicines that are not insulin are left out. Carbs and calories are the day's sums.")
             .arg(UnitName(unit)),
         Font(kBodyPoints - 1));
     const QFont font = Font(kTablePoints - 0.5);
@@ -376,8 +392,8 @@ void LogbookPages(Pager& pager, const ClinicReport& report) {
                            .arg(hour, 2, 10, QLatin1Char('0'))
                            .arg(hour + kHoursPerBin, 2, 10, QLatin1Char('0')));
     }
-    heading.append({QStringLiteral("Carbs"), QStringLiteral("Calories"), QStringLiteral("Medicines"),
-                    QStringLiteral("Sites"), QStringLiteral("Notes")});
+    heading.append({QStringLiteral("Insulin"), QStringLiteral("Carbs"), QStringLiteral("Calories"),
+                    QStringLiteral("Medicines"), QStringLiteral("Sites"), QStringLiteral("Notes")});
     HeadingRow(pager, widths, heading);
     pager.SetPageHeading([&] { HeadingRow(pager, widths, heading); });
     if (report.logbook.empty()) {
@@ -387,18 +403,29 @@ void LogbookPages(Pager& pager, const ClinicReport& report) {
     }
     for (const LogbookDay& day : report.logbook) {
         std::vector<CellText> cells{{DayString(day.day), {}}};
-        for (const auto& bin : day.bins) {
+        for (std::size_t i = 0; i < kTimeOfDayBins; ++i) {
             CellText cell;
-            for (const LogbookReading& reading : bin) {
+            for (const LogbookReading& reading : day.bins[i]) {
                 if (!cell.text.isEmpty()) {
                     cell.Append(QStringLiteral(" "), false);
                 }
                 cell.Append(LogbookReadingText(reading, unit), reading.low);
             }
+            // The doses on a line of their own, under the readings.
+            QStringList doses;
+            for (const double units : day.doses[i]) {
+                doses.append(LogbookDoseText(units));
+            }
+            if (!doses.isEmpty()) {
+                cell.Append((cell.text.isEmpty() ? QString() : QString(QChar::LineSeparator)) +
+                                doses.join(QLatin1Char(' ')),
+                            false);
+            }
             cells.push_back(cell);
         }
         for (const QString& text :
-             {Amount(day.carbs), Amount(day.calories), Joined(day.medicines, ", "), Joined(day.sites, ", "),
+             {day.insulin > 0 ? UnitsNumber(day.insulin) : QString(), Amount(day.carbs), Amount(day.calories),
+              Joined(day.medicines, ", "), Joined(day.sites, ", "),
               Joined(day.notes, QString(QChar::LineSeparator))}) {
             cells.push_back({text, {}});
         }

@@ -82,6 +82,64 @@ QString RangeName(int range, const RangeBounds& bounds, GlucoseUnit unit) {
     }
 }
 
+QString UnitsNumber(double units) {
+    QString shown = Rounded(units, 1);
+    if (shown.endsWith(QStringLiteral(".0"))) {
+        shown.chop(2);
+    }
+    // A dose too small for one decimal keeps its own.
+    if (units > 0 && shown == QStringLiteral("0")) {
+        shown = QString::number(units, 'f', QLocale::FloatingPointShortest);
+    }
+    return shown;
+}
+
+QString UnitsText(double units) {
+    const QString number = UnitsNumber(units);
+    return number + (number == QStringLiteral("1") ? QStringLiteral(" unit") : QStringLiteral(" units"));
+}
+
+QString NoInsulinText(const InsulinFigures& insulin) {
+    const QString none = QStringLiteral("No insulin doses in this period.");
+    if (insulin.notInsulinDoses == 0) {
+        return none;
+    }
+    return none + QStringLiteral(" Doses of medicines that are not insulin are not counted.");
+}
+
+std::vector<std::pair<QString, QString>> InsulinRows(const InsulinFigures& insulin) {
+    std::vector<std::pair<QString, QString>> rows;
+    if (!insulin.meanPerDay) {
+        rows.emplace_back(QStringLiteral("Insulin doses"), QStringLiteral("none in this period"));
+    } else {
+        rows.emplace_back(QStringLiteral("Insulin per day (days with a dose)"),
+                          UnitsText(*insulin.meanPerDay));
+        rows.emplace_back(
+            QStringLiteral("Insulin per day, lowest to highest"),
+            QStringLiteral("%1 to %2").arg(UnitsNumber(*insulin.lowestDay), UnitsText(*insulin.highestDay)));
+        rows.emplace_back(QStringLiteral("Days with an insulin dose"),
+                          QString::number(insulin.daysWithDoses));
+        if (insulin.basalPercent && insulin.bolusPercent) {
+            rows.emplace_back(QStringLiteral("Basal share (long-acting)"),
+                              PercentText(*insulin.basalPercent));
+            rows.emplace_back(QStringLiteral("Bolus share (rapid-acting)"),
+                              PercentText(*insulin.bolusPercent));
+        } else {
+            rows.emplace_back(QStringLiteral("Basal share (long-acting)"),
+                              QStringLiteral("needs long- or rapid-acting doses"));
+        }
+        if (insulin.mixedOrUnknownPercent > 0) {
+            rows.emplace_back(QStringLiteral("Mixed or unknown kind share"),
+                              PercentText(insulin.mixedOrUnknownPercent));
+        }
+    }
+    if (insulin.notInsulinDoses > 0) {
+        rows.emplace_back(QStringLiteral("Doses not counted (not insulin)"),
+                          QString::number(insulin.notInsulinDoses));
+    }
+    return rows;
+}
+
 std::vector<std::pair<QString, QString>> StatisticsRows(const PeriodInsight& insight) {
     const GlucoseFigures& g = insight.glucose;
     const GlucoseUnit unit = insight.unit;
@@ -110,6 +168,8 @@ std::vector<std::pair<QString, QString>> StatisticsRows(const PeriodInsight& ins
                           any ? QStringLiteral("%1 (%2)").arg(PercentText(share.percent)).arg(share.count)
                               : none);
     }
+    const auto insulin = InsulinRows(insight.insulin);
+    rows.insert(rows.end(), insulin.begin(), insulin.end());
     return rows;
 }
 

@@ -30,8 +30,20 @@ QString GmiText(double percent);
 // "Very low (< 54 mg/dL)", "In range (70 to 180 mg/dL)", ...
 QString RangeName(int range, const RangeBounds& bounds, GlucoseUnit unit);
 
-// The statistics table: each figure's name and its value.
+// Insulin units to one decimal where it has one ("42.5", "42"), a small amount
+// never shown as nothing ("0.04").
+QString UnitsNumber(double units);
+// With the word: "42.5 units", "1 unit".
+QString UnitsText(double units);
+
+// The statistics table: each figure's name and its value, the glucose figures, then the insulin ones.
 std::vector<std::pair<QString, QString>> StatisticsRows(const PeriodInsight& insight);
+// The insulin figures alone: per day over the days with a dose, its range, the
+// shares by kind; without a dose, a row saying so. Doses of medicines that are
+// not insulin are counted apart.
+std::vector<std::pair<QString, QString>> InsulinRows(const InsulinFigures& insulin);
+// Said when a period has no insulin dose (the chart's place, the report).
+QString NoInsulinText(const InsulinFigures& insulin);
 
 // What the GMI is and is not, in a sentence or two, for under the statistics.
 QString GmiCaveat();

@@ -179,6 +179,7 @@ void CVQReportsDlg::DoDataExchange(DataExchange& dx) {
     dx.Control(ReportsIds::kModalDayChart, modalDayChart);
     dx.Control(ReportsIds::kRangeChart, rangeChart);
     dx.Control(ReportsIds::kOtherSitesChart, otherSitesChart);
+    dx.Control(ReportsIds::kInsulinChart, insulinChart);
     dx.Control(ReportsIds::kSiteMap, siteMap);
     dx.Control(ReportsIds::kName, nameEdit);
     dx.Control(ReportsIds::kPaper, paperCombo);
@@ -382,6 +383,11 @@ void CVQReportsDlg::DrawCharts() {
         glucoseChart->ShowChart(GlucoseChart(insight));
         modalDayChart->ShowChart(ModalDayChart(insight));
         rangeChart->ShowChart(RangeChart(insight));
+    }
+    if (insight.dailyInsulin.empty()) {
+        insulinChart->ShowMessage(NoInsulinText(insight.insulin));
+    } else {
+        insulinChart->ShowChart(InsulinChart(insight));
     }
     siteMap->SetSites(insight.sites, SiteMap::CountedTo(insight.period, Today()));
     std::vector<SiteUse> others;

@@ -27,8 +27,8 @@ class SortedComboBox;
 // The target range the window starts with, in mg/dL, until the user types another.
 inline constexpr std::pair<double, double> kDefaultTargetMgPerDl{70, 180};
 
-// The figures and pictures of a period of the diary: statistics, lows, lab
-// A1c, four charts and the site map. It reads the diary through its own
+// The figures and pictures of a period of the diary: statistics (insulin
+// among them), lows, lab A1c, five charts and the site map. It reads the diary through its own
 // connection and record set, and changes nothing in it.
 class CVQReportsDlg : public CDialog {
     Q_OBJECT
@@ -132,6 +132,7 @@ class CVQReportsDlg : public CDialog {
     ChartBox* modalDayChart = nullptr;
     ChartBox* rangeChart = nullptr;
     ChartBox* otherSitesChart = nullptr;
+    ChartBox* insulinChart = nullptr;
     SiteMap* siteMap = nullptr;
     QLineEdit* nameEdit = nullptr;
     SortedComboBox* paperCombo = nullptr;

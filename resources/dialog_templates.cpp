@@ -146,7 +146,7 @@ DialogTemplate ReportsTemplate() {
     DialogTemplate reports;
     reports.id = kReportsTemplate;
     reports.caption = QStringLiteral("Tresvane - Reports");
-    reports.size = {700, 438};
+    reports.size = {770, 438};
     reports.style = kMinimizeBox | kResizable;
     using namespace ReportsIds;
     const unsigned copies = kCopiesWhole;
@@ -160,11 +160,12 @@ DialogTemplate ReportsTemplate() {
         {kNoId, Label, QStringLiteral("Statistics"), {7, 27, 120, 8}, kStatistics},
         {kNoId, Label, QStringLiteral("Lows"), {7, 209, 120, 8}, kLows},
         {kNoId, Label, QStringLiteral("Lab A1c"), {7, 319, 120, 8}, kLabA1c},
-        {kNoId, Label, QStringLiteral("Glucose over time"), {214, 27, 200, 8}, kGlucoseChart},
-        {kNoId, Label, QStringLiteral("Time of day (modal day)"), {456, 27, 200, 8}, kModalDayChart},
-        {kNoId, Label, QStringLiteral("Readings in each range"), {214, 228, 140, 8}, kRangeChart},
-        {kNoId, Label, QStringLiteral("Injection sites: days since last use"), {359, 228, 230, 8}, kSiteMap},
-        {kNoId, Label, QStringLiteral("Other sites"), {594, 228, 99, 8}, kOtherSitesChart},
+        {kNoId, Label, QStringLiteral("Glucose over time"), {214, 27, 195, 8}, kGlucoseChart},
+        {kNoId, Label, QStringLiteral("Time of day (modal day)"), {414, 27, 190, 8}, kModalDayChart},
+        {kNoId, Label, QStringLiteral("Daily insulin"), {609, 27, 154, 8}, kInsulinChart},
+        {kNoId, Label, QStringLiteral("Readings in each range"), {214, 228, 150, 8}, kRangeChart},
+        {kNoId, Label, QStringLiteral("Injection sites: days since last use"), {369, 228, 260, 8}, kSiteMap},
+        {kNoId, Label, QStringLiteral("Other sites"), {634, 228, 129, 8}, kOtherSitesChart},
         {kNoId, Label, QStringLiteral("Name on the report:"), {7, 422, 68, 8}, kName},
         {kNoId, Label, QStringLiteral("Paper:"), {262, 422, 24, 8}, kPaper},
         // Wrapped over up to four lines; the statistics and lows below make room for it.
@@ -182,19 +183,21 @@ DialogTemplate ReportsTemplate() {
         {kCopyLows, PushButton, QStringLiteral("Copy"), {167, 207, 40, 11}},
         {kLabA1c, ReportList, {}, {7, 329, 200, 84}, kNoId, copies},
         {kCopyLabA1c, PushButton, QStringLiteral("Copy"), {167, 317, 40, 11}},
-        {kGlucoseChart, Custom, {}, {214, 37, 237, 185}},
-        {kModalDayChart, Custom, {}, {456, 37, 237, 185}},
-        {kRangeChart, Custom, {}, {214, 238, 140, 175}},
-        {kSiteMap, Custom, {}, {359, 238, 230, 175}},
-        {kOtherSitesChart, Custom, {}, {594, 238, 99, 175}},
+        {kGlucoseChart, Custom, {}, {214, 37, 195, 185}},
+        {kModalDayChart, Custom, {}, {414, 37, 190, 185}},
+        {kInsulinChart, Custom, {}, {609, 37, 154, 185}},
+        {kRangeChart, Custom, {}, {214, 238, 150, 175}},
+        {kSiteMap, Custom, {}, {369, 238, 260, 175}},
+        {kOtherSitesChart, Custom, {}, {634, 238, 129, 175}},
         {kName, Edit, {}, {76, 420, 180, 14}},
         {kPaper, DropDownList, {}, {287, 420, 52, 40}, kNoId, kUnsorted},
-        {kSavePdf, PushButton, QStringLiteral("Save PDF..."), {583, 420, 55, 14}},
-        {kPrint, PushButton, QStringLiteral("Print..."), {643, 420, 50, 14}},
-        {kIdCancel, PushButton, QStringLiteral("Close"), {643, 7, 50, 14}},
+        {kSavePdf, PushButton, QStringLiteral("Save PDF..."), {653, 420, 55, 14}},
+        {kPrint, PushButton, QStringLiteral("Print..."), {713, 420, 50, 14}},
+        {kIdCancel, PushButton, QStringLiteral("Close"), {713, 7, 50, 14}},
     };
     // What the window gains goes a fifth to the lists and the rest to the
-    // charts, the top two sharing it, the bottom three by a quarter, a half and a quarter.
+    // charts, the top three by three eighths, five sixteenths and five sixteenths, the bottom
+    // three by a quarter, a half and a quarter.
     reports.anchors = {
         {kNotice, {0, 0, 20, 0}},
         {kStatistics, {0, 0, 20, 40}},
@@ -203,8 +206,9 @@ DialogTemplate ReportsTemplate() {
         {kCopyLows, {20, 40, 20, 40}},
         {kLabA1c, {0, 70, 20, 100}},
         {kCopyLabA1c, {20, 70, 20, 70}},
-        {kGlucoseChart, {20, 0, 60, 50}},
-        {kModalDayChart, {60, 0, 100, 50}},
+        {kGlucoseChart, {20, 0, 50, 50}},
+        {kModalDayChart, {50, 0, 75, 50}},
+        {kInsulinChart, {75, 0, 100, 50}},
         {kRangeChart, {20, 50, 40, 100}},
         {kSiteMap, {40, 50, 80, 100}},
         {kOtherSitesChart, {80, 50, 100, 100}},

@@ -25,4 +25,6 @@ inline constexpr int kSavePdf = 1120;
 inline constexpr int kPrint = 1121;
 // Above the statistics: a unit the readings contradict, dates refused, and the period shown.
 inline constexpr int kNotice = 1122;
+// Each day's insulin, by kind.
+inline constexpr int kInsulinChart = 1123;
 } // namespace ReportsIds

@@ -36,13 +36,50 @@ def range_of(value):
     return 3 if value <= VERY_HIGH else 4
 
 
+def insulin(period):
+    """Insulin per day: rapid is bolus, long basal; mixed, and units whose medicine
+    row is missing, count in the total only; other medicines are no insulin."""
+    daily = collections.defaultdict(lambda: {"basal": 0.0, "bolus": 0.0, "rest": 0.0})
+    doses = not_insulin = 0
+    for s, r in period:
+        dose, medicine_id, kind = r[8], r[9], r[10]
+        if dose is None or dose <= 0:
+            continue
+        if medicine_id is None:
+            part = "rest"
+        else:
+            part = {"rapid": "bolus", "long": "basal", "mixed": "rest"}.get(kind)
+        if part is None:
+            not_insulin += 1
+            continue
+        doses += 1
+        daily[s.date()][part] += float(dose)
+    totals = [sum(d.values()) for d in daily.values()]
+    total = sum(totals)
+    basal = sum(d["basal"] for d in daily.values())
+    bolus = sum(d["bolus"] for d in daily.values())
+    known = basal > 0 or bolus > 0
+    return {
+        "doses": doses,
+        "notInsulin": not_insulin,
+        "days": len(daily),
+        "mean": statistics.fmean(totals) if totals else None,
+        "lowest": min(totals) if totals else None,
+        "highest": max(totals) if totals else None,
+        "basalPercent": 100 * basal / total if known else None,
+        "bolusPercent": 100 * bolus / total if known else None,
+        "mixedOrUnknownPercent": 100 * sum(d["rest"] for d in daily.values()) / total if total else 0,
+        "daily": [[d.isoformat(), v["basal"], v["bolus"], v["rest"]] for d, v in sorted(daily.items())],
+    }
+
+
 def main():
     if len(sys.argv) != 5:
         sys.exit(__doc__)
     path, first, last, today = sys.argv[1], day(sys.argv[2]), day(sys.argv[3]), day(sys.argv[4])
     db = sqlite3.connect(f"file:{path}?mode=ro", uri=True)
     rows = db.execute(
-        "SELECT e.ts, m.name, l.name, e.plvl, e.plvlprv, e.rtime, e.rlvl, e.locid "
+        "SELECT e.ts, m.name, l.name, e.plvl, e.plvlprv, e.rtime, e.rlvl, e.locid, e.dose, m.id, m.kind "
         "FROM entry e LEFT JOIN medtype m ON m.id = e.medid LEFT JOIN medlocation l ON l.id = e.locid").fetchall()
     stamps = [(datetime.datetime.strptime(r[0], "%Y-%m-%d %H:%M:%S"), r) for r in rows]
     first_entry = min(s.date() for s, _ in stamps)
@@ -79,6 +116,7 @@ def main():
         sites.append({"name": name, "retired": name.startswith("-"), "entries": count, "lastUse": None, "days": None})
 
     print(json.dumps({
+        "insulin": insulin(period),
         "entries": len(period),
         "daysInPeriod": days,
         "daysWithEntries": len(entry_days),

@@ -8,6 +8,7 @@ std::unique_ptr<QObject> MakePeriodListTests();
 std::unique_ptr<QObject> MakeReadPeriodTests();
 std::unique_ptr<QObject> MakeGeneratedDiaryTests();
 std::unique_ptr<QObject> MakeLogbookTests();
+std::unique_ptr<QObject> MakeInsulinTests();
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -15,5 +16,5 @@ int main(int argc, char** argv) {
     UseTimeZone(kTestTimeZone);
     return RunTestClasses(argc, argv,
                           {MakeGlucoseTests, MakePeriodListTests, MakeReadPeriodTests,
-                           MakeGeneratedDiaryTests, MakeLogbookTests});
+                           MakeGeneratedDiaryTests, MakeLogbookTests, MakeInsulinTests});
 }

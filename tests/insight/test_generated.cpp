@@ -32,10 +32,11 @@ class Draw {
 
 // About six entries a day from 20 February to 30 April 2025, the change to
 // summer time included. One in ten has no reading, some readings are decimals;
-// medicine 6 and location 9 have no row.
+// medicine 6 and location 9 have no row, and some entries name no medicine.
+// Most have a dose, some in half units; some days have none.
 std::string GeneratedEntries() {
     Draw draw;
-    std::string sql = "INSERT INTO entry (ts, medid, plvl, plvlprv, rtime, rlvl, locid, notes) VALUES ";
+    std::string sql = "INSERT INTO entry (ts, medid, plvl, plvlprv, rtime, rlvl, locid, notes, dose) VALUES ";
     const QDate first(2025, 2, 20);
     bool firstRow = true;
     for (QDate date = first; date <= QDate(2025, 4, 30); date = date.addDays(1)) {
@@ -51,9 +52,15 @@ std::string GeneratedEntries() {
             const std::string calories = draw(3) == 0 ? "0" : std::to_string(200 + draw(700));
             const std::string carbs = draw(3) == 0 ? "0" : std::to_string(10 + draw(80));
             const std::string a1c = draw(40) == 0 ? std::to_string(55 + draw(30)) + "e-1" : "0";
-            sql += (firstRow ? "('" : ", ('") + std::string(ts) + "', " + std::to_string(1 + draw(6)) + ", " +
-                   smbg + ", " + calories + ", " + carbs + ", " + a1c + ", " + std::to_string(1 + draw(9)) +
-                   ", '')";
+            const int medicine = draw(7);
+            const int doseKind = draw(8);
+            const std::string dose = doseKind < 2    ? "NULL"
+                                     : doseKind == 2 ? std::to_string(1 + draw(20)) + ".5"
+                                                     : std::to_string(1 + draw(30));
+            sql += (firstRow ? "('" : ", ('") + std::string(ts) + "', " +
+                   (medicine == 0 ? std::string("NULL") : std::to_string(medicine)) + ", " + smbg + ", " +
+                   calories + ", " + carbs + ", " + a1c + ", " + std::to_string(1 + draw(9)) + ", '', " +
+                   (date.day() % 9 == 0 ? std::string("NULL") : dose) + ")";
             firstRow = false;
         }
     }
@@ -86,8 +93,9 @@ class GeneratedDiaryTests : public QObject {
   private slots:
     void againstPython() {
         TempDatabase db;
-        db.exec("INSERT INTO medtype (name) VALUES ('Humalog'), ('NovoRapid'), ('Lantus'), ('Levemir'), "
-                "('Fiasp');"
+        // One medicine of each insulin kind, one that is not insulin and one whose kind is not said.
+        db.exec("DELETE FROM medtype; INSERT INTO medtype (name, kind) VALUES ('Humalog', 'rapid'), "
+                "('Lantus', 'long'), ('Mixtard', 'mixed'), ('Metformin', 'other'), ('Unsaid', NULL);"
                 "INSERT INTO medlocation (name) VALUES ('Abdomen left'), ('Abdomen right'), ('Thigh left'), "
                 "('Thigh right'), ('Upper arm left'), ('Upper arm right'), ('Buttock left'), ('-Buttock "
                 "right');" +
@@ -171,6 +179,30 @@ class GeneratedDiaryTests : public QObject {
             QCOMPARE(use.daysSinceLastUse ? QVariant(*use.daysSinceLastUse) : QVariant(),
                      wanted["days"].isNull() ? QVariant() : QVariant(wanted["days"].toInt()));
         }
+        const QJsonObject insulin = expected["insulin"].toObject();
+        QCOMPARE(insight.insulin.doses, insulin["doses"].toInt());
+        QVERIFY(insight.insulin.doses > 100);
+        QCOMPARE(insight.insulin.notInsulinDoses, insulin["notInsulin"].toInt());
+        QVERIFY(insight.insulin.notInsulinDoses > 10);
+        QCOMPARE(insight.insulin.daysWithDoses, insulin["days"].toInt());
+        QVERIFY(insight.insulin.daysWithDoses < insight.daysWithEntries);
+        COMPARE_OPTIONAL(insight.insulin.meanPerDay, Optional(insulin["mean"]));
+        COMPARE_OPTIONAL(insight.insulin.lowestDay, Optional(insulin["lowest"]));
+        COMPARE_OPTIONAL(insight.insulin.highestDay, Optional(insulin["highest"]));
+        COMPARE_OPTIONAL(insight.insulin.basalPercent, Optional(insulin["basalPercent"]));
+        COMPARE_OPTIONAL(insight.insulin.bolusPercent, Optional(insulin["bolusPercent"]));
+        COMPARE_NEAR(insight.insulin.mixedOrUnknownPercent, insulin["mixedOrUnknownPercent"].toDouble());
+        const QJsonArray daily = insulin["daily"].toArray();
+        QCOMPARE(insight.dailyInsulin.size(), std::size_t(daily.size()));
+        for (std::size_t i = 0; i < insight.dailyInsulin.size(); ++i) {
+            const DailyInsulin& day = insight.dailyInsulin[i];
+            const QJsonArray wanted = daily[qsizetype(i)].toArray();
+            QCOMPARE(QString::fromStdString(DayText(day.day)), wanted[0].toString());
+            COMPARE_NEAR(day.basal, wanted[1].toDouble());
+            COMPARE_NEAR(day.bolus, wanted[2].toDouble());
+            COMPARE_NEAR(day.mixedOrUnknown, wanted[3].toDouble());
+        }
+
         const QJsonObject medicines = expected["medicines"].toObject();
         QCOMPARE(insight.medicines.size(), std::size_t(medicines.size()));
         for (const MedicineUse& use : insight.medicines) {

@@ -88,6 +88,49 @@ class LogbookTests : public QObject {
         QCOMPARE(second.notes, (std::vector<std::string_view>{"evening"}));
     }
 
+    // Insulin doses go into the bins of their hours beside the readings, in
+    // time order, and make the day's total; a medicine that is not insulin adds
+    // neither. An entry without an injection is a reading like any other.
+    void placesDosesBesideTheReadings() {
+        const auto dose = [](const std::string& timestamp, double smbg, const char* medicine, double units,
+                             DoseKind kind) {
+            EntryRow row = Full(timestamp, smbg, medicine, medicine[0] == 0 ? "" : "Thigh left", 0, 0, "");
+            row.dose = units;
+            row.doseKind = kind;
+            return row;
+        };
+        const PeriodData data = DataOf({
+            dose("2026-03-10 07:00:00", 142, "aspart", 8, DoseKind::kBolus),
+            dose("2026-03-10 07:40:00", 0, "aspart", 2.5, DoseKind::kBolus),
+            dose("2026-03-10 08:00:00", 0, "metformin", 500, DoseKind::kNotInsulin),
+            dose("2026-03-10 10:00:00", 0, "", 1, DoseKind::kUnknown),
+            dose("2026-03-10 22:00:00", 110, "glargine", 20, DoseKind::kBasal),
+            dose("2026-03-11 12:00:00", 95, "", 0, DoseKind::kNotInsulin),
+        });
+        const auto days =
+            Logbook(data, PeriodOf({2026, 3, 10}, {2026, 3, 11}), BoundsFor(GlucoseUnit::kMgPerDl));
+        QCOMPARE(days.size(), std::size_t{2});
+        const LogbookDay& first = days[0];
+        QCOMPARE(Values(first.bins[2]), QList<double>{142});
+        QCOMPARE(first.doses[2], (std::vector<double>{8, 2.5}));
+        QCOMPARE(first.doses[3], std::vector<double>{1});
+        QCOMPARE(first.doses[7], std::vector<double>{20});
+        for (const std::size_t empty : std::initializer_list<std::size_t>{0, 1, 4, 5, 6}) {
+            QVERIFY(first.doses[empty].empty());
+        }
+        QCOMPARE(first.insulin, 31.5);
+        QCOMPARE(first.medicines, (std::vector<std::string_view>{"aspart", "metformin", "glargine"}));
+        // Without an injection: its reading, and nothing in the names.
+        const LogbookDay& second = days[1];
+        QCOMPARE(Values(second.bins[4]), QList<double>{95});
+        QCOMPARE(second.insulin, 0.0);
+        QVERIFY(second.medicines.empty());
+        QVERIFY(second.sites.empty());
+        for (const auto& bin : second.doses) {
+            QVERIFY(bin.empty());
+        }
+    }
+
     // The unit's bounds decide the lows: 3.5 is low in mmol/L.
     void marksLowsInTheUnitsBounds() {
         const PeriodData data =

@@ -30,6 +30,33 @@ void AddEntry(const TempDatabase& db, const std::string& ts, int medid = 1, int 
             std::to_string(medid) + ", " + std::to_string(locid) + ", " + numbers + ", '')");
 }
 
+// The tables of a diary of the first kind: no dose, no medicine kind, user_version 0.
+const char* const kFirstKindSchema =
+    "CREATE TABLE entry (id INTEGER PRIMARY KEY, ts TEXT, medid INTEGER, plvl NUMERIC, plvlprv NUMERIC, "
+    "rtime NUMERIC, rlvl NUMERIC, locid INTEGER, notes TEXT);"
+    "CREATE INDEX entry_ts ON entry (ts);"
+    "CREATE INDEX entry_locid_ts ON entry (locid, ts);"
+    "CREATE TABLE medtype (id INTEGER PRIMARY KEY, name TEXT);"
+    "CREATE TABLE medlocation (id INTEGER PRIMARY KEY, name TEXT);"
+    "CREATE TABLE prefs (lastmed INTEGER, nextloc INTEGER, warntime INTEGER);"
+    "INSERT INTO prefs (lastmed, nextloc, warntime) VALUES (0, 0, 0);";
+
+QString DoseKindName(DoseKind kind) {
+    switch (kind) {
+    case DoseKind::kBolus:
+        return QStringLiteral("bolus");
+    case DoseKind::kBasal:
+        return QStringLiteral("basal");
+    case DoseKind::kMixed:
+        return QStringLiteral("mixed");
+    case DoseKind::kUnknown:
+        return QStringLiteral("unknown");
+    case DoseKind::kNotInsulin:
+        break;
+    }
+    return QStringLiteral("not insulin");
+}
+
 QStringList Timestamps(const PeriodData& data) {
     QStringList found;
     for (const EntryRow& row : data.entries) {
@@ -99,6 +126,89 @@ class ReadPeriodTests : public QObject {
         }
         QCOMPARE(data->entries[1].smbg, 110.0);
         QCOMPARE(data->entries[2].smbg, 0.0);
+    }
+
+    // The dose as the engine's number, and what it counts as by its medicine's
+    // kind: a row that is missing (none named, or gone) makes it insulin of no
+    // known kind; a NULL or unknown kind text, a medicine that is not insulin.
+    void doseAndKind_data() {
+        QTest::addColumn<QString>("medid");
+        QTest::addColumn<QString>("dose");
+        QTest::addColumn<double>("units");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("rapid") << "1"
+                               << "6" << 6.0 << "bolus";
+        QTest::newRow("long, half units") << "2"
+                                          << "21.5" << 21.5 << "basal";
+        QTest::newRow("mixed") << "3"
+                               << "30" << 30.0 << "mixed";
+        QTest::newRow("other") << "4"
+                               << "500" << 500.0 << "not insulin";
+        QTest::newRow("kind NULL") << "5"
+                                   << "4" << 4.0 << "not insulin";
+        QTest::newRow("kind of another program") << "6"
+                                                 << "4" << 4.0 << "not insulin";
+        QTest::newRow("no medicine named") << "NULL"
+                                           << "8" << 8.0 << "unknown";
+        QTest::newRow("medicine row gone") << "99"
+                                           << "8" << 8.0 << "unknown";
+        QTest::newRow("text of a number") << "1"
+                                          << "'7.5'" << 7.5 << "bolus";
+        QTest::newRow("no dose") << "1"
+                                 << "NULL" << 0.0 << "";
+        QTest::newRow("negative") << "1"
+                                  << "-3" << 0.0 << "";
+        QTest::newRow("infinity") << "1"
+                                  << "1e999" << 0.0 << "";
+    }
+    void doseAndKind() {
+        QFETCH(QString, medid);
+        QFETCH(QString, dose);
+        QFETCH(double, units);
+        QFETCH(QString, kind);
+        TempDatabase db;
+        db.exec("DELETE FROM medtype; INSERT INTO medtype (id, name, kind) VALUES (1, 'aspart', 'rapid'), "
+                "(2, 'glargine', 'long'), (3, 'premix', 'mixed'), (4, 'metformin', 'other'), (5, 'unsaid', "
+                "NULL), (6, 'odd', 'ultra');"
+                "INSERT INTO entry (ts, medid, plvl, locid, dose) VALUES ('2025-01-12 07:30:00', " +
+                medid.toStdString() + ", 120, NULL, " + dose.toStdString() + ")");
+        const auto data = Read(db, QDate(2025, 1, 12), QDate(2025, 1, 12));
+        QVERIFY(data);
+        QCOMPARE(data->entries.size(), std::size_t(1));
+        const EntryRow& entry = data->entries[0];
+        QCOMPARE(entry.dose, units);
+        if (!kind.isEmpty()) {
+            QCOMPARE(DoseKindName(entry.doseKind), kind);
+        }
+        QCOMPARE(IsInsulinDose(entry),
+                 kind == "bolus" || kind == "basal" || kind == "mixed" || kind == "unknown");
+        QCOMPARE(entry.smbg, 120.0);
+    }
+
+    // A diary of the first kind has neither column; read as it is (a
+    // read-only one cannot be upgraded), its entries come without doses and
+    // the file is left as it was.
+    void diaryOfTheFirstKind() {
+        TempDatabase db(TempDatabase::kNoFile);
+        db.exec(std::string(kFirstKindSchema) +
+                "INSERT INTO medtype (id, name) VALUES (1, 'Humalog');"
+                "INSERT INTO medlocation (id, name) VALUES (1, 'Thigh left');");
+        AddEntry(db, "2025-01-12 07:30:00", 1, 1, "132, 0, 40, 0");
+        AddEntry(db, "2025-01-12 12:00:00", 99, 1, "150, 0, 0, 0");
+        const auto data = Read(db, QDate(2025, 1, 1), QDate(2025, 1, 31));
+        QVERIFY(data);
+        QCOMPARE(data->entries.size(), std::size_t(2));
+        QCOMPARE(data->entries[0].medicine, std::string_view("Humalog"));
+        QCOMPARE(data->entries[0].smbg, 132.0);
+        QCOMPARE(data->entries[0].carbs, 40.0);
+        for (const EntryRow& entry : data->entries) {
+            QCOMPARE(entry.dose, 0.0);
+            QVERIFY(!IsInsulinDose(entry));
+        }
+        QCOMPARE(data->sites.size(), std::size_t(1));
+        QCOMPARE(TextsOf(db.rows("PRAGMA user_version")), QStringList{"0"});
+        QCOMPARE(TextsOf(db.rows("SELECT count(*) FROM pragma_table_info('entry') WHERE name = 'dose'")),
+                 QStringList{"0"});
     }
 
     // Every location row in stored order, retired ones marked, each with its

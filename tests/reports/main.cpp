@@ -5,9 +5,10 @@ std::unique_ptr<QObject> MakeReportsChartTests();
 std::unique_ptr<QObject> MakeReportsButtonTests();
 std::unique_ptr<QObject> MakeReportsOutputTests();
 std::unique_ptr<QObject> MakeReportsSizeTests();
+std::unique_ptr<QObject> MakeReportsInsulinTests();
 
 int main(int argc, char** argv) {
     return RunWindowTests(argc, argv,
                           {MakeReportsWindowTests, MakeReportsChartTests, MakeReportsButtonTests,
-                           MakeReportsOutputTests, MakeReportsSizeTests});
+                           MakeReportsOutputTests, MakeReportsSizeTests, MakeReportsInsulinTests});
 }

@@ -9,7 +9,11 @@
 #include <QAbstractSeries>
 #include <QChart>
 #include <QDate>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSettings>
 #include <QTest>
 #include <QXYSeries>
@@ -114,6 +118,12 @@ std::string ReadingInsert(int daysAgo, const char* time, double smbg, int locid,
            notes + "');";
 }
 
+std::string DoseInsert(int daysAgo, const char* time, const std::string& medid, double units, double smbg) {
+    return "INSERT INTO entry (ts, medid, locid, plvl, plvlprv, rtime, rlvl, notes, dose) VALUES ('" +
+           DaysAgo(daysAgo, time) + "', " + medid + ", 1, " + QString::number(smbg).toStdString() +
+           ", 0, 0, 0, '', " + QString::number(units).toStdString() + ");";
+}
+
 QAbstractSeries* SeriesNamed(const QChart* chart, const QString& name) {
     if (chart == nullptr) {
         return nullptr;
@@ -129,6 +139,28 @@ QAbstractSeries* SeriesNamed(const QChart* chart, const QString& name) {
 QList<QPointF> PointsOf(const QChart* chart, const QString& name) {
     auto* series = qobject_cast<QXYSeries*>(SeriesNamed(chart, name));
     return series == nullptr ? QList<QPointF>() : series->points();
+}
+
+QImage Drawn(const QChart* chart) {
+    QGraphicsScene* scene = chart->scene();
+    QImage image(scene->sceneRect().size().toSize(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scene->render(&painter, QRectF(QPointF(0, 0), scene->sceneRect().size()), scene->sceneRect());
+    return image;
+}
+
+QStringList ShownTexts(const QChart* chart) {
+    Drawn(chart);
+    QStringList texts;
+    for (const QGraphicsItem* item : chart->scene()->items()) {
+        const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+        if (text != nullptr && text->isVisible() && text->defaultTextColor().alpha() > 0 &&
+            !text->toPlainText().isEmpty()) {
+            texts.append(text->toPlainText());
+        }
+    }
+    return texts;
 }
 
 void ForgetReportSettings() {

@@ -16,6 +16,7 @@ class ChartBox;
 class DateTimePicker;
 class QAbstractSeries;
 class QChart;
+class QImage;
 class QLineEdit;
 class QXYSeries;
 class SiteMap;
@@ -60,9 +61,18 @@ std::string DaysAgo(int days, const char* time = "08:00:00");
 std::string ReadingInsert(int daysAgo, const char* time, double smbg, int locid = 1, double a1c = 0,
                           const std::string& notes = {});
 
+// The insert of an entry with a dose of medicine medid ("NULL": none named) and that SMBG (0: none).
+std::string DoseInsert(int daysAgo, const char* time, const std::string& medid, double units,
+                       double smbg = 0);
+
 // The series of chart named name; nullptr when none.
 QAbstractSeries* SeriesNamed(const QChart* chart, const QString& name);
 QList<QPointF> PointsOf(const QChart* chart, const QString& name);
+
+// The chart's scene drawn on white, one pixel a scene unit.
+QImage Drawn(const QChart* chart);
+// Every text the chart shows: axis labels, bar labels, legend names; none that is drawn clear.
+QStringList ShownTexts(const QChart* chart);
 
 // Forgets the unit, the window size and the folder remembered by earlier runs of the window.
 void ForgetReportSettings();

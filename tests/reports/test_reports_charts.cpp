@@ -68,30 +68,6 @@ QString AxisTitle(const QChart* chart, Qt::Orientation orientation) {
     return axes.isEmpty() ? QString() : axes.first()->titleText();
 }
 
-// The chart's scene drawn on white, one pixel a scene unit.
-QImage Drawn(const QChart* chart) {
-    QGraphicsScene* scene = chart->scene();
-    QImage image(scene->sceneRect().size().toSize(), QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    scene->render(&painter, QRectF(QPointF(0, 0), scene->sceneRect().size()), scene->sceneRect());
-    return image;
-}
-
-// Every text the chart shows: axis labels, bar labels, legend names; none that is drawn clear.
-QStringList ShownTexts(const QChart* chart) {
-    Drawn(chart);
-    QStringList texts;
-    for (const QGraphicsItem* item : chart->scene()->items()) {
-        const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
-        if (text != nullptr && text->isVisible() && text->defaultTextColor().alpha() > 0 &&
-            !text->toPlainText().isEmpty()) {
-            texts.append(text->toPlainText());
-        }
-    }
-    return texts;
-}
-
 QStringList AxisLabels(const QChart* chart) {
     QStringList numbers;
     for (const QString& text : ShownTexts(chart)) {

@@ -26,25 +26,14 @@ struct Share {
     int left, top, right, bottom;
 };
 // As a user sees the window: a fifth of the width to the lists, the rest to the
-// charts; the lists share the height down the left, the charts in two rows.
+// charts; the lists share the height down the left, the charts in two rows, three in each.
 const Share kShares[] = {
-    {kStatistics, 0, 0, 20, 40},
-    {kLows, 0, 40, 20, 70},
-    {kLabA1c, 0, 70, 20, 100},
-    {kCopyStatistics, 20, 0, 20, 0},
-    {kCopyLows, 20, 40, 20, 40},
-    {kCopyLabA1c, 20, 70, 20, 70},
-    {kGlucoseChart, 20, 0, 60, 50},
-    {kModalDayChart, 60, 0, 100, 50},
-    {kRangeChart, 20, 50, 40, 100},
-    {kSiteMap, 40, 50, 80, 100},
-    {kOtherSitesChart, 80, 50, 100, 100},
-    {kSavePdf, 100, 100, 100, 100},
-    {kPrint, 100, 100, 100, 100},
-    {kIdCancel, 100, 0, 100, 0},
-    {kName, 0, 100, 0, 100},
-    {kPaper, 0, 100, 0, 100},
-    {kPeriod, 0, 0, 0, 0},
+    {kStatistics, 0, 0, 20, 40},     {kLows, 0, 40, 20, 70},          {kLabA1c, 0, 70, 20, 100},
+    {kCopyStatistics, 20, 0, 20, 0}, {kCopyLows, 20, 40, 20, 40},     {kCopyLabA1c, 20, 70, 20, 70},
+    {kGlucoseChart, 20, 0, 50, 50},  {kModalDayChart, 50, 0, 75, 50}, {kInsulinChart, 75, 0, 100, 50},
+    {kRangeChart, 20, 50, 40, 100},  {kSiteMap, 40, 50, 80, 100},     {kOtherSitesChart, 80, 50, 100, 100},
+    {kSavePdf, 100, 100, 100, 100},  {kPrint, 100, 100, 100, 100},    {kIdCancel, 100, 0, 100, 0},
+    {kName, 0, 100, 0, 100},         {kPaper, 0, 100, 0, 100},        {kPeriod, 0, 0, 0, 0},
     {kTargetHigh, 0, 0, 0, 0},
 };
 
@@ -54,14 +43,17 @@ QSize RememberedSize() {
         .toSize();
 }
 
-// A very low reading after a medicine of a long name, on more than 14 days, so GMI shows.
+// A very low reading after a medicine of a long name, on more than 14 days, so GMI shows; each
+// entry a dose of it, so the insulin figures show too.
 std::string LongNamesDiary() {
-    std::string sql = "INSERT INTO medtype (id, name) VALUES (1, 'Insulin glargine 300 units/ml (Toujeo)');"
-                      "INSERT INTO medlocation (id, name) VALUES (1, 'Abdomen lower left');";
+    std::string sql =
+        "INSERT INTO medtype (id, name, kind) VALUES (1, 'Insulin glargine 300 units/ml (Toujeo)', "
+        "'long');"
+        "INSERT INTO medlocation (id, name) VALUES (1, 'Abdomen lower left');";
     for (int day = 0; day < 16; ++day) {
         sql += ReadingInsert(day, "08:00:00", day == 2 ? 41 : 130 + day, 1, day == 4 ? 7.1 : 0);
     }
-    return sql;
+    return sql + "UPDATE entry SET dose = 22.5;";
 }
 
 // Whether the list shows text whole in column, as its item delegate lays text out.
@@ -148,6 +140,8 @@ class ReportsSizeTests : public QObject {
         QTest::addColumn<int>("list");
         QTest::addColumn<QString>("text");
         QTest::newRow("statistics: GMI") << int(kStatistics) << QStringLiteral("GMI");
+        QTest::newRow("statistics: insulin")
+            << int(kStatistics) << QStringLiteral("Insulin per day, lowest to highest|22.5 to 22.5 units");
         QTest::newRow("lows: very low") << int(kLows) << QStringLiteral("very low");
         QTest::newRow("lows: medicine")
             << int(kLows) << QStringLiteral("Insulin glargine 300 units/ml (Toujeo)");

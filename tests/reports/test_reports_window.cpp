@@ -110,7 +110,7 @@ class ReportsWindowTests : public QObject {
                          "Highest|300 mg/dL", "GMI (estimated A1c)|needs readings on 14 days",
                          "Very low (< 54 mg/dL)|0.0 % (0)", "Low (54 to < 70 mg/dL)|25.0 % (1)",
                          "In range (70 to 180 mg/dL)|25.0 % (1)", "High (> 180 to 250 mg/dL)|25.0 % (1)",
-                         "Very high (> 250 mg/dL)|25.0 % (1)"}));
+                         "Very high (> 250 mg/dL)|25.0 % (1)", "Insulin doses|none in this period"}));
     }
 
     void gmiIsShownAsAnEstimateInPercentAndMmolPerMol() {
@@ -468,6 +468,7 @@ class ReportsWindowTests : public QObject {
         QTest::newRow("ranges") << ReportsIds::kRangeChart << "Readings in each range";
         QTest::newRow("site map") << ReportsIds::kSiteMap << "Injection sites: days since last use";
         QTest::newRow("other sites") << ReportsIds::kOtherSitesChart << "Other sites";
+        QTest::newRow("daily insulin") << ReportsIds::kInsulinChart << "Daily insulin";
         QTest::newRow("copy statistics") << ReportsIds::kCopyStatistics << "Copy statistics";
         QTest::newRow("copy lows") << ReportsIds::kCopyLows << "Copy lows";
         QTest::newRow("copy lab A1c") << ReportsIds::kCopyLabA1c << "Copy lab A1c";

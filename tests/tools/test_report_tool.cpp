@@ -43,6 +43,27 @@ std::string GeneratedDays(int days) {
            std::to_string(days - 1) + " - k / 4) ELSE '' END FROM n;";
 }
 
+// days days up to today of an insulin routine: readings at 07, 12 and 19 o'clock
+// with 6.5, 8 and 10 units of insulin aspart (rapid), 24 units of insulin
+// glargine (long) at 22 o'clock without a reading, and a reading at 15 o'clock
+// without an injection; 48.5 units a day. Each day's first entry carries the note "dose-day-N".
+std::string DoseDays(int days) {
+    const std::string last = std::to_string(days - 1);
+    const std::string day = "strftime('%Y-%m-%d', 'now', 'localtime', 'start of day', '-' || k || ' days')";
+    return "INSERT INTO medtype (id, name, kind) VALUES (1, 'insulin aspart', 'rapid'), "
+           "(2, 'insulin glargine', 'long');"
+           "INSERT INTO medlocation (id, name) VALUES (1, 'Abdomen left');"
+           "WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k < " +
+           last +
+           "), shot(hour, medid, smbg, dose) AS (VALUES ('07', 1, 140, 6.5), ('12', 1, 180, 8), "
+           "('15', NULL, 95, NULL), ('19', 1, 150, 10), ('22', 2, 0, 24)) "
+           "INSERT INTO entry (ts, medid, locid, plvl, plvlprv, rtime, rlvl, notes, dose) "
+           "SELECT " +
+           day +
+           " || ' ' || hour || ':00:00', medid, CASE WHEN medid IS NULL THEN NULL ELSE 1 END, smbg, 0, 0, 0, "
+           "CASE WHEN hour = '07' THEN 'dose-day-' || k ELSE '' END, dose FROM n, shot;";
+}
+
 // One entry today at noon with that notes text.
 std::string EntryToday(const QString& notes, double smbg = 120) {
     QString quoted = notes;
@@ -157,7 +178,8 @@ class ReportToolTests : public QObject {
         db.exec("DELETE FROM entry;");
         RUN_REPORT(empty, {"-o", "empty.pdf"});
         QCOMPARE(empty.exitCode, 0);
-        const QRectF glucoseChart(0.1, 0.45, 0.8, 0.2);
+        // Below the sentences an empty period has in place of the three charts.
+        const QRectF glucoseChart(0.1, 0.55, 0.8, 0.15);
         const QRectF rangeBar(0.55, 0.17, 0.35, 0.15);
         QVERIFY2(InkShare("readings.pdf", 1, glucoseChart) > 0.05,
                  qPrintable(QString::number(InkShare("readings.pdf", 1, glucoseChart))));
@@ -178,8 +200,8 @@ class ReportToolTests : public QObject {
             if (page.contains("day-note-")) {
                 ++logbookPages;
                 QVERIFY(
-                    page.contains(QRegularExpression("Date\\s+00-03\\s+03-06.*21-24\\s+Carbs\\s+Calories\\s+"
-                                                     "Medicines\\s+Sites\\s+Notes")));
+                    page.contains(QRegularExpression("Date\\s+00-03\\s+03-06.*21-24\\s+Insulin\\s+Carbs\\s+"
+                                                     "Calories\\s+Medicines\\s+Sites\\s+Notes")));
             }
         }
         QVERIFY2(logbookPages >= 5, qPrintable(QString::number(logbookPages)));
@@ -189,6 +211,78 @@ class ReportToolTests : public QObject {
                      qPrintable(QString::number(day)));
             QVERIFY(text.contains(Day(day)));
         }
+    }
+
+    // The insulin figures on the summary, the chart, and each day's doses in the
+    // logbook under the readings of their hours, with the day's total.
+    void showsTheInsulin() {
+        TempDatabase db;
+        db.exec(DoseDays(20));
+        RUN_REPORT(run, {"--days", "14", "-o", "insulin.pdf"});
+        QCOMPARE(run.exitCode, 0);
+        const QStringList pages = PdfPageTexts("insulin.pdf");
+        const QString text = AllText(pages);
+        QVERIFY2(text.contains(QRegularExpression("Insulin per day \\(days with a dose\\)\\s+48\\.5 units")),
+                 qPrintable(pages[0]));
+        QVERIFY(text.contains(
+            QRegularExpression("Insulin per day, lowest to highest\\s+48\\.5 to 48\\.5 units")));
+        QVERIFY(text.contains(QRegularExpression("Days with an insulin dose\\s+14\\b")));
+        // 24 of 48.5 units are basal.
+        QVERIFY(text.contains(QRegularExpression("Basal share \\(long-acting\\)\\s+49\\.5 %")));
+        QVERIFY(text.contains(QRegularExpression("Bolus share \\(rapid-acting\\)\\s+50\\.5 %")));
+        QVERIFY(text.contains("Daily insulin"));
+        QVERIFY(!text.contains("No insulin doses in this period."));
+
+        const QString logbook = text.section("Logbook", 1).section("Date and time", 0, 0);
+        QVERIFY(logbook.contains(QRegularExpression("21-24\\s+Insulin\\s+Carbs")));
+        for (int day = 0; day < 14; ++day) {
+            // The day's row: its date, the readings of its bins, the basal dose alone in the last and the
+            // day's total, in that order.
+            const QRegularExpression row(Day(day) +
+                                         "\\s+140\\s+180\\s+95\\s+150\\s+24u\\s+48\\.5\\s.*dose-day-" +
+                                         QString::number(day) + "\\b");
+            QVERIFY2(logbook.contains(row), qPrintable(Day(day) + "\n" + logbook));
+        }
+        // Under the readings, the doses of their bins: 6.5 at 07, 8 at 12 and 10 at 19.
+        const QRegularExpression doses("\\n\\s+6\\.5u\\s+8u\\s+10u\\s");
+        QCOMPARE(logbook.count(doses), 14);
+
+        // The chart stands below the time of day chart: its part of the page holding it has ink.
+        int chartPage = 0;
+        while (chartPage < pages.size() && !pages[chartPage].contains("Daily insulin")) {
+            ++chartPage;
+        }
+        QVERIFY(chartPage < pages.size());
+        db.exec("UPDATE entry SET dose = NULL;");
+        RUN_REPORT(none, {"--days", "14", "-o", "none.pdf"});
+        QCOMPARE(none.exitCode, 0);
+        const QString noneText = AllText(PdfPageTexts("none.pdf"));
+        QVERIFY(noneText.contains("No insulin doses in this period."));
+        QVERIFY(noneText.contains(QRegularExpression("Insulin doses\\s+none in this period")));
+        QVERIFY(InkShare("insulin.pdf", chartPage + 1, QRectF(0.1, 0.05, 0.8, 0.9)) >
+                InkShare("none.pdf", chartPage + 1, QRectF(0.1, 0.05, 0.8, 0.9)));
+    }
+
+    // A diary of the first kind, without doses, is read as it is and left so.
+    void readsADiaryOfTheFirstKind() {
+        TempDatabase db(TempDatabase::kNoFile);
+        db.exec("CREATE TABLE entry (id INTEGER PRIMARY KEY, ts TEXT, medid INTEGER, plvl NUMERIC, plvlprv "
+                "NUMERIC, rtime NUMERIC, rlvl NUMERIC, locid INTEGER, notes TEXT);"
+                "CREATE TABLE medtype (id INTEGER PRIMARY KEY, name TEXT);"
+                "CREATE TABLE medlocation (id INTEGER PRIMARY KEY, name TEXT);"
+                "CREATE TABLE prefs (lastmed INTEGER, nextloc INTEGER, warntime INTEGER);"
+                "INSERT INTO prefs VALUES (0, 0, 0);"
+                "INSERT INTO medtype (id, name) VALUES (1, 'insulin aspart');"
+                "INSERT INTO medlocation (id, name) VALUES (1, 'Abdomen left');");
+        db.exec(GeneratedDays(10));
+        const QByteArray before = QByteArray::fromStdString(ReadFile(kDiary));
+        RUN_REPORT(run, {"--days", "10", "-o", "old.pdf"});
+        QCOMPARE(run.exitCode, 0);
+        const QString text = AllText(PdfPageTexts("old.pdf"));
+        QVERIFY(text.contains(QRegularExpression("Readings\\s+40\\b")));
+        QVERIFY(text.contains("day-note-9"));
+        QVERIFY(text.contains("No insulin doses in this period."));
+        QCOMPARE(QByteArray::fromStdString(ReadFile(kDiary)), before);
     }
 
     // Texts too long for a page go on over the next ones, whole; other scripts come through.
