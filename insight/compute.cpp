@@ -209,7 +209,8 @@ class NameTally {
     std::size_t last = 0;
 };
 
-void FillSites(PeriodInsight& insight, const PeriodData& data, NameTally& bySite, CalendarDay today) {
+void FillSites(PeriodInsight& insight, const PeriodData& data, NameTally& bySite, int injections,
+               CalendarDay today) {
     for (const SiteRow& row : data.sites) {
         SiteUse& use = insight.sites.emplace_back();
         use.name = row.name;
@@ -235,7 +236,7 @@ void FillSites(PeriodInsight& insight, const PeriodData& data, NameTally& bySite
         use.entries = count.entries;
     }
     for (SiteUse& use : insight.sites) {
-        use.percent = Percent(use.entries, insight.entryCount);
+        use.percent = Percent(use.entries, injections);
     }
 }
 
@@ -390,6 +391,7 @@ PeriodInsight ComputeInsight(const PeriodData& data, const Period& period, Gluco
     DayTallies days;
     NameTally bySite;
     NameTally byMedicine;
+    int injections = 0;
     double sum = 0;
     double carbs = 0;
     double calories = 0;
@@ -406,8 +408,13 @@ PeriodInsight ComputeInsight(const PeriodData& data, const Period& period, Gluco
         }
         ++insight.entryCount;
         DayTally& tally = days.For(day);
-        bySite.Add(entry.site);
-        byMedicine.Add(entry.medicine);
+        // A reading without an injection names neither; site and medicine use
+        // are shares of the injections alone.
+        if (!entry.site.empty() || !entry.medicine.empty()) {
+            ++injections;
+            bySite.Add(entry.site);
+            byMedicine.Add(entry.medicine);
+        }
         carbs += entry.carbs > 0 ? entry.carbs : 0;
         calories += entry.calories > 0 ? entry.calories : 0;
         anyCarbs = anyCarbs || entry.carbs > 0;
@@ -460,7 +467,7 @@ PeriodInsight ComputeInsight(const PeriodData& data, const Period& period, Gluco
     FillTimeOfDay(insight.timeOfDay, byTimeOfDay);
     insight.meanDailyCarbs = MeanDaily(carbs, anyCarbs, insight.daysWithEntries);
     insight.meanDailyCalories = MeanDaily(calories, anyCalories, insight.daysWithEntries);
-    FillSites(insight, data, bySite, today);
+    FillSites(insight, data, bySite, injections, today);
     insight.medicines = Medicines(byMedicine);
     return insight;
 }

@@ -105,7 +105,9 @@ def main():
     for s, r in stamps:
         if s.date() <= last:
             last_use[r[7]] = max(last_use.get(r[7], s), s)
-    site_counts = collections.Counter(r[2] or "" for _, r in period)
+    # Site and medicine use are shares of the injections: entries naming a medicine or a site.
+    injections = [r for _, r in period if r[1] or r[2]]
+    site_counts = collections.Counter(r[2] or "" for r in injections)
     sites = []
     for site_id, name in db.execute("SELECT id, name FROM medlocation ORDER BY id"):
         used = last_use.get(site_id)
@@ -118,6 +120,7 @@ def main():
     print(json.dumps({
         "insulin": insulin(period),
         "entries": len(period),
+        "injections": len(injections),
         "daysInPeriod": days,
         "daysWithEntries": len(entry_days),
         "daysWithReadings": len(by_day),
@@ -139,7 +142,7 @@ def main():
         "calories": sum(float(r[4] or 0) for _, r in period if (r[4] or 0) > 0) / len(entry_days),
         "dailyMeans": [[d.isoformat(), statistics.fmean(v)] for d, v in sorted(by_day.items())],
         "sites": sites,
-        "medicines": dict(collections.Counter(r[1] or "" for _, r in period)),
+        "medicines": dict(collections.Counter(r[1] or "" for r in injections)),
     }))
 
 

@@ -53,13 +53,16 @@ std::string GeneratedEntries() {
             const std::string carbs = draw(3) == 0 ? "0" : std::to_string(10 + draw(80));
             const std::string a1c = draw(40) == 0 ? std::to_string(55 + draw(30)) + "e-1" : "0";
             const int medicine = draw(7);
+            // Half the entries without a medicine are readings without an injection: no site either.
+            const bool injection = medicine != 0 || draw(2) == 0;
             const int doseKind = draw(8);
             const std::string dose = doseKind < 2    ? "NULL"
                                      : doseKind == 2 ? std::to_string(1 + draw(20)) + ".5"
                                                      : std::to_string(1 + draw(30));
             sql += (firstRow ? "('" : ", ('") + std::string(ts) + "', " +
                    (medicine == 0 ? std::string("NULL") : std::to_string(medicine)) + ", " + smbg + ", " +
-                   calories + ", " + carbs + ", " + a1c + ", " + std::to_string(1 + draw(9)) + ", '', " +
+                   calories + ", " + carbs + ", " + a1c + ", " +
+                   (injection ? std::to_string(1 + draw(9)) : std::string("NULL")) + ", '', " +
                    (date.day() % 9 == 0 ? std::string("NULL") : dose) + ")";
             firstRow = false;
         }
@@ -173,7 +176,7 @@ class GeneratedDiaryTests : public QObject {
             QCOMPARE(QString::fromStdString(use.name), wanted["name"].toString());
             QCOMPARE(use.retired, wanted["retired"].toBool());
             QCOMPARE(use.entries, wanted["entries"].toInt());
-            COMPARE_NEAR(use.percent, 100.0 * wanted["entries"].toInt() / insight.entryCount);
+            COMPARE_NEAR(use.percent, 100.0 * wanted["entries"].toInt() / expected["injections"].toInt());
             QCOMPARE(use.lastUse ? QString::fromStdString(*use.lastUse) : QString(),
                      wanted["lastUse"].toString());
             QCOMPARE(use.daysSinceLastUse ? QVariant(*use.daysSinceLastUse) : QVariant(),

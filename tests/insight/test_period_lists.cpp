@@ -137,15 +137,17 @@ class PeriodListTests : public QObject {
         COMPARE_OPTIONAL(insight.meanDailyCalories, calories);
     }
 
-    // Every location row, retired ones too, then the entries whose site row is
-    // gone under an empty name. Days since last use are calendar days to today,
-    // here across the change to summer time on 30 March.
+    // Every location row, retired ones too, then the injections whose site row is
+    // gone under an empty name; shares are of the injections, so a reading
+    // without one (no medicine, no site) lowers none. Days since last use are
+    // calendar days to today, here across the change to summer time on 30 March.
     void sites() {
         PeriodData data = DataOf({
             Full("2025-02-27 08:00:00", 0, "Humalog", "Upper arm right"), // before the period
             Full("2025-03-02 08:00:00", 100, "Humalog", "Abdomen left"),
             Full("2025-03-10 08:00:00", 0, "Lantus", "Abdomen left"),
-            Full("2025-03-20 21:00:00", 0, "", ""),
+            Full("2025-03-20 21:00:00", 0, "Lantus", ""),
+            Full("2025-03-25 16:00:00", 61, "", ""),
             Full("2025-03-29 23:30:00", 90, "Humalog", "Abdomen left"),
         });
         data.sites = {Site("Abdomen left", "2025-03-29 23:30:00"), Site("-Thigh left", "2024-12-31 08:00:00"),
@@ -155,7 +157,7 @@ class PeriodListTests : public QObject {
         const PeriodInsight insight = ComputeInsight(
             data, period, GlucoseUnit::kMgPerDl, BoundsFor(GlucoseUnit::kMgPerDl), DayOf(QDate(2025, 3, 31)));
 
-        QCOMPARE(insight.entryCount, 4);
+        QCOMPARE(insight.entryCount, 5);
         QCOMPARE(insight.sites.size(), std::size_t(5));
         struct Expected {
             const char* name;
@@ -181,13 +183,15 @@ class PeriodListTests : public QObject {
         QCOMPARE(insight.suggestedSites, data.suggestedSites);
     }
 
-    // Entries per medicine in the period, most used first; a medicine row that is gone counts as "".
+    // Injections per medicine in the period, most used first; a medicine row that
+    // is gone counts as "", a reading without an injection not at all.
     void medicines() {
         const PeriodData data = DataOf({
             Full("2025-02-27 08:00:00", 0, "Fiasp", "x"),
             Full("2025-03-02 08:00:00", 0, "Lantus", "x"),
             Full("2025-03-03 08:00:00", 0, "Humalog", "x"),
             Full("2025-03-04 08:00:00", 0, "", "x"),
+            Full("2025-03-04 16:00:00", 61, "", ""),
             Full("2025-03-05 08:00:00", 0, "Humalog", "x"),
         });
         const PeriodInsight insight = Compute(data, PeriodOf(kMarchFirst, kMarchLast));
