@@ -1,5 +1,6 @@
 #include "transfer_commands.h"
 
+#include "backup.h"
 #include "csv.h"
 #include "database_connection.h"
 #include "diary_file.h"
@@ -289,6 +290,10 @@ int Import(const Parsed& parsed, DatabaseConnection& connection) {
     options.medicineForMissing = value("--medicine").value_or("");
     options.siteForMissing = value("--site").value_or("");
     const ImportOutcome outcome = ImportEntries(connection, path, *source, options);
+    if (outcome.upgraded) {
+        std::cout << "Upgraded " << path << " to a diary with insulin doses; today's backup of it is in "
+                  << DefaultBackupFolder(path) << '\n';
+    }
     if (!outcome.error.empty()) {
         Complain("'" + in + "': " + outcome.error + "; nothing was imported");
         return kExitFailed;

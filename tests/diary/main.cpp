@@ -12,6 +12,7 @@ std::unique_ptr<QObject> MakeRestoreTests();
 std::unique_ptr<QObject> MakeFileModeTests();
 std::unique_ptr<QObject> MakeBackupToolTests();
 std::unique_ptr<QObject> MakeEntryStoreTests();
+std::unique_ptr<QObject> MakeUpgradeTests();
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
     UseTimeZone(kTestTimeZone);
     int failures = 0;
     for (auto& tests : {MakeFileCheckTests(), MakeBackupTests(), MakeRotationTests(), MakeRestoreTests(),
-                        MakeFileModeTests(), MakeBackupToolTests(), MakeEntryStoreTests()}) {
+                        MakeFileModeTests(), MakeBackupToolTests(), MakeEntryStoreTests(), MakeUpgradeTests()}) {
         failures += QTest::qExec(tests.get(), argc, argv);
     }
     return failures == 0 ? 0 : 1;

@@ -300,12 +300,12 @@ class ImportTests : public QObject {
         QTest::newRow("another header")
             << std::string("date,glucose\n2024-01-01,5\n")
             << std::string("the first line is not the header timestamp,medicine,site,"
-                           "smbg,calories,a1c,carbs,notes of a Tresvane CSV file; "
+                           "smbg,calories,a1c,carbs,notes,dose,medicine_kind of a Tresvane CSV file; "
                            "another program's CSV needs --map");
         QTest::newRow("header in another order")
             << std::string("medicine,timestamp,site,smbg,calories,a1c,carbs,notes\n")
             << std::string("the first line is not the header timestamp,medicine,site,"
-                           "smbg,calories,a1c,carbs,notes of a Tresvane CSV file; "
+                           "smbg,calories,a1c,carbs,notes,dose,medicine_kind of a Tresvane CSV file; "
                            "another program's CSV needs --map");
     }
     void fileOfAnotherKindWritesNothing() {

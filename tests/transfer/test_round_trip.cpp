@@ -158,7 +158,8 @@ class RoundTripTests : public QObject {
             "2024-05-06 08:00:00,,,,,,," + note,
             std::string(kNul, sizeof kNul - 1),
         };
-        std::string csv = std::string(kCsvHeader) + "\n";
+        // A file of the format's first version, as older programs wrote it.
+        std::string csv = std::string(kCsvHeaderVersion1) + "\n";
         for (const std::string& row : rows) {
             csv += row + "\n";
         }
@@ -201,9 +202,10 @@ class RoundTripTests : public QObject {
         db.exec(InsertEntry(Text("2024-03-01 21:15:00"), "99", "5", "0", "0.25", "6", "1", "NULL"));
         QCOMPARE(
             QByteArray::fromStdString(ExportText(db.filePath(), TransferFormat::kCsv)),
-            QByteArray("timestamp,medicine,site,smbg,calories,a1c,carbs,notes\n"
-                       "2024-03-01 21:15:00,,Abdomen left,5,0,6,0.25,\n"
-                       "2024-03-02 08:00:00,insulin aspart,Thigh right,6.5,120,,45,\"a \"\"b\"\", c\"\n"));
+            QByteArray(
+                "timestamp,medicine,site,smbg,calories,a1c,carbs,notes,dose,medicine_kind\n"
+                "2024-03-01 21:15:00,,Abdomen left,5,0,6,0.25,,,\n"
+                "2024-03-02 08:00:00,insulin aspart,Thigh right,6.5,120,,45,\"a \"\"b\"\", c\",,other\n"));
     }
 
     void periodTakesBothDaysWhole_data() {
@@ -233,7 +235,7 @@ class RoundTripTests : public QObject {
                 .split('\n', Qt::SkipEmptyParts);
         QStringList exported;
         for (const QString& line : lines.mid(1)) {
-            exported << line.section(',', -1);
+            exported << line.section(',', 7, 7);
         }
         QCOMPARE(exported, notes);
     }

@@ -36,17 +36,19 @@ std::string ExportText(const std::string& path, TransferFormat format, const std
     return out.str();
 }
 
+std::unique_ptr<EntrySource> OwnFormatSource(std::istream& in, const std::string& text) {
+    if (text.starts_with('{')) {
+        return std::make_unique<JsonLinesSource>(in);
+    }
+    return std::make_unique<CsvEntrySource>(in);
+}
+
 namespace {
 
 ImportOutcome ImportWith(DatabaseConnection& connection, const std::string& path, const std::string& text,
                          const ImportOptions& options) {
     std::istringstream in(text);
-    std::unique_ptr<EntrySource> source;
-    if (text.starts_with('{')) {
-        source = std::make_unique<JsonLinesSource>(in);
-    } else {
-        source = std::make_unique<CsvEntrySource>(in);
-    }
+    const std::unique_ptr<EntrySource> source = OwnFormatSource(in, text);
     return ImportEntries(connection, path, *source, options);
 }
 

@@ -8,6 +8,8 @@
 
 #include <QMetaType>
 
+#include <istream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,9 @@ void MakeEmptyDiary(const std::string& path);
 // The whole export of the diary at path; fails the test when the export fails.
 std::string ExportText(const std::string& path, TransferFormat format, const std::string& from = "",
                        const std::string& to = "");
+
+// The reader of Tresvane's own text read from in: JSON Lines when it starts with "{", else CSV.
+std::unique_ptr<EntrySource> OwnFormatSource(std::istream& in, const std::string& text);
 
 // Imports text (JSON Lines when it starts with "{", else Tresvane's CSV).
 ImportOutcome ImportText(const std::string& path, const std::string& text, const ImportOptions& options = {});
