@@ -95,6 +95,16 @@ class RoundTripTests : public QObject {
               InsertEntry(Text("2024-03-02 08:00:00"), "1", "1", "2", "3", "4", "NULL", Text("no site")),
               InsertEntry(Text("2024-03-03 08:00:00"), "NULL", "1", "2", "3", "4", "77", Text("neither")),
               "DELETE FROM medtype WHERE id=2"}},
+            {"doses and kinds",
+             {"UPDATE medtype SET kind='rapid' WHERE id=1", "UPDATE medtype SET kind='long' WHERE id=2",
+              "INSERT INTO medtype (id, name, kind) VALUES (3, 'premix', 'mixed'), (4, 'metformin', 'other')",
+              Noted(Text("whole")), DoseOf(Text("2024-03-01 08:00:00"), "12"), Noted(Text("half"), 2),
+              DoseOf(Text("2024-03-02 08:00:00"), "4.5"), Noted(Text("none"), 3),
+              InsertEntry(Text("2024-03-04 08:00:00"), "2", "1", "2", "3", "4", "1", Text("basal")),
+              DoseOf(Text("2024-03-04 08:00:00"), "22"),
+              InsertEntry(Text("2024-03-05 08:00:00"), "3", "1", "2", "3", "4", "1", Text("mixed")),
+              DoseOf(Text("2024-03-05 08:00:00"), "0.1"),
+              InsertEntry(Text("2024-03-06 08:00:00"), "4", "1", "2", "3", "4", "1", Text("tablet"))}},
         };
         for (const auto& [name, statements] : cases) {
             for (const TransferFormat format : {TransferFormat::kCsv, TransferFormat::kJsonLines}) {

@@ -31,8 +31,12 @@ ImportOutcome ImportText(const std::string& path, const std::string& text, const
 ImportOutcome ImportTextAsLiterals(const std::string& path, const std::string& text,
                                    const ImportOptions& options = {});
 
-// Values of every entry with their storage classes: "ts|type:value|...|hex(notes)".
+// Values of every entry with their storage classes, and its medicine's kind:
+// "ts|type:value|...|hex(notes)|type:dose|kind".
 QStringList StoredEntries(const std::string& path);
+
+// Sets the dose of the entries at ts; both are SQL literals.
+std::string DoseOf(const std::string& ts, const std::string& dose);
 
 // An insert of one entry for the fixtures; values are SQL literals.
 std::string InsertEntry(const std::string& ts, const std::string& medid, const std::string& smbg,
