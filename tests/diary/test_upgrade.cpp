@@ -265,7 +265,10 @@ class UpgradeTests : public QObject {
         QTest::addColumn<QString>("moment");
         QTest::newRow("at once") << "at once";
         QTest::newRow("during the backup") << "backup";
-        QTest::newRow("as the upgrade writes") << "journal";
+        // From the moment the upgrade's transaction first writes, at a few moments on.
+        for (const int ms : {0, 5, 20, 50}) {
+            QTest::addRow("as the upgrade writes, then %d ms", ms) << QString("journal %1").arg(ms);
+        }
         QTest::newRow("after 30 ms") << "30";
         QTest::newRow("after 120 ms") << "120";
         QTest::newRow("never") << "never";
@@ -277,10 +280,10 @@ class UpgradeTests : public QObject {
         CopyFixture(kDiary);
         // Large enough that the backup and the upgrade's update of the
         // medicines take a while: many rows with a generic name.
-        ExecOn(kDiary, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60000) "
+        ExecOn(kDiary, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400000) "
                        "INSERT INTO medtype (name) SELECT CASE i % 2 WHEN 0 THEN 'insulin aspart' ELSE "
-                       "printf('%.*c', 60, 'm') END FROM n;"
-                       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000) "
+                       "'m' END FROM n;"
+                       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
                        "INSERT INTO entry (ts, medid, plvl, plvlprv, rtime, rlvl, locid, notes) "
                        "SELECT printf('2022-01-01 %02d:%02d:00', i / 60 % 24, i % 60), 1, i, 0, 0, 0, 1, "
                        "printf('%.*c', 80, 'x') FROM n;");
@@ -296,10 +299,11 @@ class UpgradeTests : public QObject {
             while (running() && !QFileInfo::exists("backups")) {
                 QThread::usleep(200);
             }
-        } else if (moment == "journal") {
+        } else if (moment.startsWith("journal")) {
             while (running() && !QFileInfo::exists(journal)) {
                 QThread::usleep(50);
             }
+            QThread::usleep(1000 * moment.section(' ', 1).toULong());
         } else if (moment != "at once" && moment != "never") {
             QThread::msleep(moment.toULong());
         }
@@ -312,7 +316,7 @@ class UpgradeTests : public QObject {
             killedInTransaction = QFileInfo::exists(journal);
             QVERIFY(process.waitForFinished(-1));
         }
-        if (moment == "journal") {
+        if (moment == "journal 0") {
             QVERIFY2(killedInTransaction, "the tool ended before the upgrade wrote");
         }
         // The next opening rolls a hot journal back.
@@ -325,7 +329,7 @@ class UpgradeTests : public QObject {
         QCOMPARE(RowsOf(kDiary, "PRAGMA integrity_check").at(0).at(0), std::string("ok"));
         if (kind == Kind::kCurrent) {
             QCOMPARE(RowsOf(kDiary, "SELECT count(*) FROM medtype WHERE kind = 'rapid'").at(0).at(0),
-                     std::string("30004"));
+                     std::string("200004"));
         }
         // Whatever the kill left, the next upgrade finishes it: a minute later,
         // since a backup cut short leaves its part file under that second's name.
