@@ -19,8 +19,9 @@ int main(int argc, char** argv) {
     // Backup names and the days, weeks and months of the thinning are local time.
     UseTimeZone(kTestTimeZone);
     int failures = 0;
-    for (auto& tests : {MakeFileCheckTests(), MakeBackupTests(), MakeRotationTests(), MakeRestoreTests(),
-                        MakeFileModeTests(), MakeBackupToolTests(), MakeEntryStoreTests(), MakeUpgradeTests()}) {
+    for (auto& tests :
+         {MakeFileCheckTests(), MakeBackupTests(), MakeRotationTests(), MakeRestoreTests(),
+          MakeFileModeTests(), MakeBackupToolTests(), MakeEntryStoreTests(), MakeUpgradeTests()}) {
         failures += QTest::qExec(tests.get(), argc, argv);
     }
     return failures == 0 ? 0 : 1;
