@@ -19,19 +19,25 @@
 
 namespace {
 // The program reads medicines, locations and preferences by position, so their
-// leading columns must come in order; entries are read by name.
+// leading columns must come in order; entries are read by name. The columns a
+// diary of this program's kind adds (user_version 1 and later) are found by
+// name, wherever the upgrade put them.
 struct TableRule {
     const char* table;
     std::vector<std::string> columns;
     bool byPosition;
+    std::vector<std::string> addedColumns;
 };
 
 const std::vector<TableRule>& Rules() {
     static const std::vector<TableRule> rules = {
-        {"entry", {"id", "ts", "medid", "plvl", "plvlprv", "rtime", "rlvl", "locid", "notes"}, false},
-        {"medtype", {"id", "name"}, true},
-        {"medlocation", {"id", "name"}, true},
-        {"prefs", {"lastmed", "nextloc", "warntime"}, true},
+        {"entry",
+         {"id", "ts", "medid", "plvl", "plvlprv", "rtime", "rlvl", "locid", "notes"},
+         false,
+         {"dose"}},
+        {"medtype", {"id", "name"}, true, {"kind"}},
+        {"medlocation", {"id", "name"}, true, {}},
+        {"prefs", {"lastmed", "nextloc", "warntime"}, true, {}},
     };
     return rules;
 }
@@ -70,24 +76,37 @@ bool Contains(const std::vector<std::string>& items, const std::string& item) {
     return std::find(items.begin(), items.end(), item) != items.end();
 }
 
-std::optional<std::string> ColumnProblem(const TableRule& rule, const std::vector<std::string>& present) {
-    const std::string table = rule.table;
-    if (rule.byPosition) {
-        const std::size_t count = std::min(rule.columns.size(), present.size());
-        const std::vector<std::string> leading(present.begin(),
-                                               present.begin() + static_cast<std::ptrdiff_t>(count));
-        if (leading == rule.columns) {
-            return std::nullopt;
-        }
-        return "table " + table + " must start with the columns " + Join(rule.columns) + " (it starts with " +
-               Join(leading) + ")";
-    }
+std::vector<std::string> MissingColumns(const std::vector<std::string>& wanted,
+                                        const std::vector<std::string>& present) {
     std::vector<std::string> missing;
-    for (const std::string& column : rule.columns) {
+    for (const std::string& column : wanted) {
         if (!Contains(present, column)) {
             missing.push_back(column);
         }
     }
+    return missing;
+}
+
+std::optional<std::string> ColumnProblem(const TableRule& rule, const std::vector<std::string>& present,
+                                         bool withAdded) {
+    const std::string table = rule.table;
+    const std::vector<std::string> added =
+        withAdded ? MissingColumns(rule.addedColumns, present) : std::vector<std::string>();
+    if (rule.byPosition) {
+        const std::size_t count = std::min(rule.columns.size(), present.size());
+        const std::vector<std::string> leading(present.begin(),
+                                               present.begin() + static_cast<std::ptrdiff_t>(count));
+        if (leading != rule.columns) {
+            return "table " + table + " must start with the columns " + Join(rule.columns) +
+                   " (it starts with " + Join(leading) + ")";
+        }
+        if (added.empty()) {
+            return std::nullopt;
+        }
+        return "table " + table + " lacks the column(s) " + Join(added);
+    }
+    std::vector<std::string> missing = MissingColumns(rule.columns, present);
+    missing.insert(missing.end(), added.begin(), added.end());
     if (missing.empty()) {
         return std::nullopt;
     }
@@ -173,6 +192,9 @@ std::vector<std::string> DiaryProblems(DatabaseConnection& connection) {
         return {"it is not a readable SQLite database"};
     }
     std::vector<std::string> problems;
+    // A diary of the first kind lacks the columns added later; the upgrade adds them.
+    const std::optional<int> version = ReadDiaryVersion(connection);
+    const bool withAdded = version.value_or(0) != 0;
     for (const TableRule& rule : Rules()) {
         if (!Contains(*tables, rule.table)) {
             problems.push_back(std::string("table ") + rule.table + " is missing");
@@ -182,7 +204,7 @@ std::vector<std::string> DiaryProblems(DatabaseConnection& connection) {
             ColumnValues(connection, "PRAGMA table_info(" + SqlTextLiteral(rule.table) + ")", 1);
         if (!columns) {
             problems.push_back(std::string("the columns of table ") + rule.table + " cannot be read");
-        } else if (auto problem = ColumnProblem(rule, *columns)) {
+        } else if (auto problem = ColumnProblem(rule, *columns, withAdded)) {
             problems.push_back(*problem);
         }
     }

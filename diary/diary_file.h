@@ -43,5 +43,7 @@ struct NewDiaryOutcome {
 // a file it made and could not fill is removed again. Leaves connection closed.
 NewDiaryOutcome MakeNewDiary(DatabaseConnection& connection, const std::string& path, bool withDefaults);
 
-// Everything the open file lacks, empty when the diary can use it.
+// Everything the open file lacks, empty when the diary can use it. A diary of
+// the first kind (user_version 0) is one it can use; one of a later kind must
+// also hold the entry's dose and the medicine's kind.
 std::vector<std::string> DiaryProblems(DatabaseConnection& connection);

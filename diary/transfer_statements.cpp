@@ -2,9 +2,11 @@
 
 #include "stored_values.h"
 
-std::string ExportEntriesStatement(std::string_view from, std::string_view to) {
+std::string ExportEntriesStatement(std::string_view from, std::string_view to, bool withDoses) {
     std::string statement = "SELECT entry.ts, medtype.name, medlocation.name, entry.plvl, entry.plvlprv, "
-                            "entry.rlvl, entry.rtime, entry.notes FROM entry "
+                            "entry.rlvl, entry.rtime, entry.notes, " +
+                            std::string(withDoses ? "entry.dose, medtype.kind" : "NULL, NULL") +
+                            " FROM entry "
                             "LEFT JOIN medtype ON entry.medid=medtype.id "
                             "LEFT JOIN medlocation ON entry.locid=medlocation.id";
     std::string where;
@@ -25,6 +27,15 @@ std::string NameRowsStatement(std::string_view table) {
 
 std::string LargestIdStatement(std::string_view table) {
     return "SELECT coalesce(max(id), 0) FROM " + std::string(table);
+}
+
+std::string InsertMedicineWithIdStatement(std::int64_t id, std::string_view name, std::string_view kind) {
+    return "INSERT INTO medtype (id, name, kind) VALUES (" + std::to_string(id) + ", " +
+           SqlTextLiteral(name) + ", " + SqlTextLiteral(kind) + ")";
+}
+
+std::string UpdateMedicineKindStatement(std::int64_t id, std::string_view kind) {
+    return "UPDATE medtype SET kind = " + SqlTextLiteral(kind) + " WHERE id = " + std::to_string(id);
 }
 
 std::string InsertNameWithIdStatement(std::string_view table, std::int64_t id, std::string_view name) {

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QStringList>
 
 #include <algorithm>
 #include <chrono>
@@ -45,22 +46,33 @@ bool CVQTrackApp::InitInstance() {
     splash.Close();
 
     // A file the engine cannot open is left to the main window, which says so
-    // as it always has; one it opens must be a diary.
+    // as it always has; one it opens must be a diary, and one of the first
+    // kind is upgraded now that today's backup holds it as it was.
+    DiaryKindAtStart kind;
     if (diary.Open()) {
         diary.Connection().Close();
         if (!DiaryReadyAtStart(diary.Connection(), diary.Path(), QDateTime::currentSecsSinceEpoch())) {
             return false;
+        }
+        kind = UpgradeAtStart(diary.Connection(), diary.Path(), QDateTime::currentSecsSinceEpoch());
+        diary.RefuseSaves(kind.saveRefusal);
+    }
+    // Told in one box with a failed backup, which is the reason for some of it.
+    QStringList told;
+    for (const QString& text : {backupFailure, kind.notice}) {
+        if (!text.isEmpty()) {
+            told.append(text);
         }
     }
 
     {
         CVQTrackDlg mainDialog(diary);
         mainWindow = &mainDialog;
-        // RunModal in two steps: a failed backup is told once the main window
-        // shows, and not at all when it cannot be created.
+        // RunModal in two steps: a failed backup and the diary's upgrade are
+        // told once the main window shows, and not at all when it cannot be created.
         if (mainDialog.Create() >= 0) {
-            if (!backupFailure.isEmpty()) {
-                MessageBox(nullptr, backupFailure, QStringLiteral("Tresvane"));
+            if (!told.isEmpty()) {
+                MessageBox(nullptr, told.join(QStringLiteral("\n\n")), QStringLiteral("Tresvane"));
             }
             mainDialog.Exec();
         }

@@ -4,9 +4,11 @@
 #include "diary_file.h"
 #include "file_check.h"
 #include "message_box.h"
+#include "upgrade.h"
 
 #include <QDateTime>
 
+#include <cctype>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -111,7 +113,37 @@ bool OfferRestoreOrNewDiary(DatabaseConnection& connection, const std::string& d
     }
 }
 
+// The first letter of a clause made the start of a sentence.
+std::string Sentence(std::string clause) {
+    if (!clause.empty()) {
+        clause[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(clause[0])));
+    }
+    return clause + '.';
+}
+
 } // namespace
+
+DiaryKindAtStart UpgradeAtStart(DatabaseConnection& connection, const std::string& diaryPath, Moment now) {
+    const DiaryUpgrade upgrade = UpgradeDiaryFile(connection, diaryPath, now);
+    DiaryKindAtStart kind;
+    switch (upgrade) {
+    case DiaryUpgrade::kUpgraded:
+        kind.notice = QStringLiteral("Your diary was upgraded; the copy of it as it was is in backups/");
+        break;
+    case DiaryUpgrade::kNoBackup:
+        kind.notice = QStringLiteral("Because no backup could be made, your diary was not upgraded to hold "
+                                     "insulin doses, and entries cannot be saved until it is.");
+        kind.saveRefusal = "Error - " + Sentence(UpgradeRefusal(upgrade));
+        break;
+    case DiaryUpgrade::kNewer:
+        kind.notice = FromUtf8(Sentence(UpgradeRefusal(upgrade)));
+        kind.saveRefusal = "Error - " + Sentence(UpgradeRefusal(upgrade));
+        break;
+    default:
+        break;
+    }
+    return kind;
+}
 
 QString BackUpAtStart(DatabaseConnection& connection, const std::string& diaryPath, Moment now) {
     const DailyBackupResult result = DailyBackup(connection, diaryPath, DefaultBackupFolder(diaryPath), now);

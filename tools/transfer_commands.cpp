@@ -1,5 +1,6 @@
 #include "transfer_commands.h"
 
+#include "backup.h"
 #include "csv.h"
 #include "database_connection.h"
 #include "diary_file.h"
@@ -29,11 +30,14 @@ constexpr const char* kExportHelp =
     R"(Writes the entries of the diary FILE, oldest first, as CSV or JSON Lines:
 every value as stored, so that import brings them back unchanged.
 
-CSV (RFC 4180, UTF-8): the header timestamp,medicine,site,smbg,calories,a1c,carbs,notes
+The format's version 2. CSV (RFC 4180, UTF-8): the header
+timestamp,medicine,site,smbg,calories,a1c,carbs,notes,dose,medicine_kind
 and one row per entry. An empty field is an absent value; "" is an empty text.
-JSON Lines: a first line naming the format and its version, then one object
-per entry with the same fields. A medicine or site whose row no longer exists
-is written as an empty field (null).
+dose is the insulin dose in units; medicine_kind the kind of the entry's
+medicine (rapid, long, mixed or other), empty without a medicine.
+JSON Lines: a first line naming the format and its version (2), then one
+object per entry with the same fields. A medicine or site whose row no longer
+exists is written as an empty field (null).
 
 Options:
   --format csv|jsonl  the format (default: from OUT's extension .jsonl or .json,
@@ -49,13 +53,19 @@ constexpr const char* kImportHelp =
 or nothing. IN is Tresvane's own CSV or JSON Lines (told apart by its first
 line), or another program's CSV with --map.
 
+Files of the format's version 1 (without dose and medicine_kind) still import:
+no dose, and medicines keep their kinds. A diary of the first kind, without
+insulin doses, is upgraded first, after today's backup is made in backups
+beside it; a diary of a newer kind is not written.
+
 A row equal to an entry the diary held before (time stamp, medicine, site, the
-four numbers and notes) is skipped as a duplicate, so importing a file twice
-adds nothing. Medicines and sites named in IN and missing from the diary are
-added by their exact names. A row is refused, with its line number and reason,
-when its column count is wrong, its date and time is not one, a number is not
-one (an optional sign, digits, at most one point), its quotes are unbalanced,
-it is not valid UTF-8 or a field is over 10 MB. With refused rows nothing is
+four numbers, notes and dose) is skipped as a duplicate, so importing a file
+twice adds nothing. Medicines and sites named in IN and missing from the diary
+are added by their exact names; a medicine takes the kind the first row naming
+it gives. A row is refused, with its line number and reason, when its column
+count is wrong, its date and time is not one, a number is not one (an optional
+sign, digits, at most one point), its medicine_kind is not one of the four, its
+quotes are unbalanced, it is not valid UTF-8 or a field is over 10 MB. With refused rows nothing is
 written unless --skip-refused is given.
 
 Options:
@@ -289,6 +299,10 @@ int Import(const Parsed& parsed, DatabaseConnection& connection) {
     options.medicineForMissing = value("--medicine").value_or("");
     options.siteForMissing = value("--site").value_or("");
     const ImportOutcome outcome = ImportEntries(connection, path, *source, options);
+    if (outcome.upgraded) {
+        std::cout << "Upgraded " << path << " to a diary with insulin doses; today's backup of it is in "
+                  << DefaultBackupFolder(path) << '\n';
+    }
     if (!outcome.error.empty()) {
         Complain("'" + in + "': " + outcome.error + "; nothing was imported");
         return kExitFailed;

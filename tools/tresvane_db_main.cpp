@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -58,6 +59,11 @@ constexpr const char* kCheckHelp = R"(Usage: tresvane-db check FILE
 Tells whether FILE has what the diary needs: the tables entry, medtype,
 medlocation and prefs with their columns, and exactly one preferences row.
 Lists everything missing and exits with 1 then. FILE is only read.
+
+A usable diary is told by its kind: one of the first kind, without insulin
+doses, which is upgraded (after today's backup) when the program or import
+opens it for writing; one with insulin doses; or one of a newer kind, which
+this version reads but does not change.
 
 Options:
   -h, --help   show this help
@@ -205,6 +211,18 @@ bool IsRegularFile(const std::string& path) {
     return false;
 }
 
+// Which kind of diary check found, after "a usable Tresvane diary".
+std::string DiaryKindClause(int version) {
+    if (version == 0) {
+        return ", of the first kind, without insulin doses; it is upgraded when opened for writing";
+    }
+    if (version == kDiaryVersion) {
+        return " with insulin doses";
+    }
+    return " of a newer kind (" + std::to_string(version) +
+           ") than this version of Tresvane writes; it is read but not changed";
+}
+
 int RunCheck(const std::string& path) {
     if (!IsRegularFile(path)) {
         return kExitFailed;
@@ -218,9 +236,10 @@ int RunCheck(const std::string& path) {
         return kExitFailed;
     }
     const std::vector<std::string> problems = DiaryProblems(connection);
+    const std::optional<int> version = ReadDiaryVersion(connection);
     connection.Close();
     if (problems.empty()) {
-        std::cout << path << ": a usable Tresvane diary\n";
+        std::cout << path << ": a usable Tresvane diary" << DiaryKindClause(version.value_or(0)) << '\n';
         return kExitOk;
     }
     std::cout << path << ": not usable as a Tresvane diary:\n";

@@ -26,6 +26,10 @@ class MainDiary {
     const std::string& Path() const { return path; }
     // The file the following operations open.
     void SetPath(std::string newPath) { path = std::move(newPath); }
+    // Why entries are not to be saved into the file (a diary start-up could not
+    // upgrade, or a newer program's), as the user is told; empty when they may be.
+    void RefuseSaves(std::string why) { saveRefusal = std::move(why); }
+    const std::string& SaveRefusal() const { return saveRefusal; }
 
   private:
     // Destroyed in reverse: the record set before the connection, which gives
@@ -33,4 +37,5 @@ class MainDiary {
     DatabaseConnection connection;
     CSmartDBRecordSet records;
     std::string path;
+    std::string saveRefusal;
 };

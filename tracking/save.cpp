@@ -83,6 +83,13 @@ std::optional<std::string> CVQTrackDlg::LookupLocationId(const std::string& name
 
 void CVQTrackDlg::SaveEntry() {
     const CWaitCursor wait;
+    if (!diary.SaveRefusal().empty()) {
+        MessageBox(nullptr,
+                   FromUtf8(diary.SaveRefusal()) +
+                       QStringLiteral(" Nothing was saved; your entry is still in the form."),
+                   kCaption);
+        return;
+    }
     // An entry dated by the clock is stored at the present second.
     FollowClock();
     UpdateData(true);

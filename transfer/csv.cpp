@@ -159,8 +159,16 @@ std::string CsvEntryLine(const TransferEntry& entry) {
     }
     line.push_back(',');
     AppendText(line, entry.notes);
+    line.push_back(',');
+    AppendNumber(line, entry.dose);
+    line.push_back(',');
+    AppendText(line, entry.medicineKind);
     line.push_back('\n');
     return line;
+}
+
+bool IsTresvaneCsvHeader(std::string_view line) {
+    return line == kCsvHeader || line == kCsvHeaderVersion1;
 }
 
 CsvEntrySource::CsvEntrySource(std::istream& input) : reader(input) {}
@@ -179,18 +187,19 @@ bool CsvEntrySource::Next(SourceRow& row) {
                 }
                 header += record.fields[i].text;
             }
-            if (!record.error.empty() || header != kCsvHeader) {
+            if (!record.error.empty() || !IsTresvaneCsvHeader(header)) {
                 fileProblem = "the first line is not the header " + std::string(kCsvHeader) +
                               " of a Tresvane CSV file; another program's CSV needs --map";
                 return false;
             }
+            fieldCount = record.fields.size();
             continue;
         }
         row.line = record.line;
         row.refusal = record.error;
-        if (row.refusal.empty() && record.fields.size() != 8) {
-            row.refusal =
-                "wrong column count: " + std::to_string(record.fields.size()) + " fields, 8 expected";
+        if (row.refusal.empty() && record.fields.size() != fieldCount) {
+            row.refusal = "wrong column count: " + std::to_string(record.fields.size()) + " fields, " +
+                          std::to_string(fieldCount) + " expected";
         }
         if (!row.refusal.empty()) {
             return true;
@@ -209,8 +218,18 @@ bool CsvEntrySource::Next(SourceRow& row) {
             }
             return EntryNumber{EntryNumber::kText, field.text};
         };
-        row.entry =
-            TransferEntry{text(0), text(1), text(2), number(3), number(4), number(5), number(6), text(7)};
+        // A file of version 1 has neither dose nor kind.
+        const bool version2 = fieldCount > 8;
+        row.entry = TransferEntry{text(0),
+                                  text(1),
+                                  text(2),
+                                  number(3),
+                                  number(4),
+                                  number(5),
+                                  number(6),
+                                  text(7),
+                                  version2 ? number(8) : EntryNumber{},
+                                  version2 ? text(9) : std::nullopt};
         return true;
     }
 }

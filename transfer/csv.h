@@ -14,7 +14,11 @@
 #include <string_view>
 #include <vector>
 
-inline constexpr const char* kCsvHeader = "timestamp,medicine,site,smbg,calories,a1c,carbs,notes";
+// The header export writes (the format's version 2: dose and medicine_kind
+// added at the end), and that of version 1, which import still reads.
+inline constexpr const char* kCsvHeader =
+    "timestamp,medicine,site,smbg,calories,a1c,carbs,notes,dose,medicine_kind";
+inline constexpr const char* kCsvHeaderVersion1 = "timestamp,medicine,site,smbg,calories,a1c,carbs,notes";
 
 struct CsvField {
     std::string text;
@@ -58,7 +62,10 @@ void AppendCsvField(std::string& out, std::string_view text, bool isNull, char d
 // The line of one entry, "\n" included.
 std::string CsvEntryLine(const TransferEntry& entry);
 
-// Tresvane's own CSV: the header line, then one entry a row.
+// Either header of Tresvane's own CSV.
+bool IsTresvaneCsvHeader(std::string_view line);
+
+// Tresvane's own CSV of either version: the header line, then one entry a row.
 class CsvEntrySource : public EntrySource {
   public:
     explicit CsvEntrySource(std::istream& input);
@@ -69,4 +76,6 @@ class CsvEntrySource : public EntrySource {
     CsvReader reader;
     CsvRecord record;
     bool headerRead = false;
+    // The header's: 8 in version 1, 10 in version 2.
+    std::size_t fieldCount = 0;
 };

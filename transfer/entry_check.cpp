@@ -1,5 +1,6 @@
 #include "entry_check.h"
 
+#include "medicine_kind.h"
 #include "stored_values.h"
 #include "transfer_statements.h"
 
@@ -60,7 +61,7 @@ std::string Shown(std::string_view text) {
     return "'" + std::string(text.substr(0, cut)) + "...'";
 }
 
-std::string CheckEntry(const TransferEntry& entry, EntryValue (&numbers)[4]) {
+std::string CheckEntry(const TransferEntry& entry, EntryValue (&numbers)[kCheckedNumbers]) {
     if (!entry.timestamp || !IsStoredTimestamp(*entry.timestamp)) {
         return "not a date and time (YYYY-MM-DD HH:MM:SS): " + Shown(entry.timestamp.value_or(""));
     }
@@ -70,14 +71,17 @@ std::string CheckEntry(const TransferEntry& entry, EntryValue (&numbers)[4]) {
             return "a text holds a NUL character";
         }
     }
-    static constexpr const char* kNames[] = {"smbg", "calories", "a1c", "carbs"};
-    const EntryNumber* values[] = {&entry.smbg, &entry.calories, &entry.a1c, &entry.carbs};
-    for (int i = 0; i < 4; ++i) {
+    static constexpr const char* kNames[] = {"smbg", "calories", "a1c", "carbs", "dose"};
+    const EntryNumber* values[] = {&entry.smbg, &entry.calories, &entry.a1c, &entry.carbs, &entry.dose};
+    for (int i = 0; i < kCheckedNumbers; ++i) {
         auto stored = ToStoredNumber(*values[i]);
         if (!stored) {
             return std::string(kNames[i]) + " is not a number: " + Shown(values[i]->text);
         }
         numbers[i] = std::move(*stored);
+    }
+    if (entry.medicineKind && !MedicineKindOfText(*entry.medicineKind)) {
+        return "medicine_kind is not one of rapid, long, mixed, other: " + Shown(*entry.medicineKind);
     }
     return {};
 }

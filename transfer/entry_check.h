@@ -21,9 +21,14 @@ std::optional<EntryValue> ToStoredNumber(const EntryNumber& number);
 // found whichever file they come from.
 std::string ReadBackText(const EntryValue& value);
 
+// The numbers of an entry the check turns into stored values: smbg, calories,
+// a1c, carbs and dose.
+inline constexpr int kCheckedNumbers = 5;
+
 // The first check a row fails, or empty; on success numbers[] holds smbg,
-// calories, a1c and carbs as they will be stored.
-std::string CheckEntry(const TransferEntry& entry, EntryValue (&numbers)[4]);
+// calories, a1c, carbs and dose as they will be stored. A medicine's kind must
+// be one the diary stores (medicine_kind.h), or absent.
+std::string CheckEntry(const TransferEntry& entry, EntryValue (&numbers)[kCheckedNumbers]);
 
 // A value inside a refusal's reason: quoted, shortened when long.
 std::string Shown(std::string_view text);

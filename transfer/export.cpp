@@ -5,6 +5,7 @@
 #include "diary_file.h"
 #include "entry_check.h"
 #include "jsonl.h"
+#include "medicine_kind.h"
 #include "record_set.h"
 #include "transaction.h"
 #include "transfer_statements.h"
@@ -34,10 +35,19 @@ EntryNumber NumberOf(const StoredView& value) {
 
 } // namespace
 
-TransferEntry EntryOfRow(WalkedRow& row) {
-    return TransferEntry{TextOf(row.Stored(0)),   TextOf(row.Stored(1)),   TextOf(row.Stored(2)),
-                         NumberOf(row.Stored(3)), NumberOf(row.Stored(4)), NumberOf(row.Stored(5)),
-                         NumberOf(row.Stored(6)), TextOf(row.Stored(7))};
+TransferEntry EntryOfRow(WalkedRow& row, bool withKinds) {
+    TransferEntry entry{TextOf(row.Stored(0)),   TextOf(row.Stored(1)),
+                        TextOf(row.Stored(2)),   NumberOf(row.Stored(3)),
+                        NumberOf(row.Stored(4)), NumberOf(row.Stored(5)),
+                        NumberOf(row.Stored(6)), TextOf(row.Stored(7)),
+                        NumberOf(row.Stored(8)), std::nullopt};
+    if (withKinds && entry.medicine) {
+        const StoredView kind = row.Stored(9);
+        const std::optional<MedicineKind> known =
+            kind.storageClass == StorageClass::kText ? MedicineKindOfText(kind.text) : std::nullopt;
+        entry.medicineKind = MedicineKindText(known.value_or(MedicineKind::kOther));
+    }
+    return entry;
 }
 
 bool IsExportDate(const std::string& text) {
@@ -55,35 +65,37 @@ ExportOutcome ExportEntries(DatabaseConnection& connection, const std::string& p
     out << (csv ? std::string(kCsvHeader) + "\n" : JsonLinesHeader());
     // One read transaction, so that the file is one moment's diary even while the windows save.
     Transaction reading(connection, Transaction::Mode::kDeferred);
+    // A diary of the first kind is exported too, without doses and kinds.
+    const bool withDoses = ReadDiaryVersion(connection).value_or(0) >= 1;
     std::string pending;
-    const int read =
-        WalkRows(connection, ExportEntriesStatement(options.from, options.to), [&](WalkedRow& row) {
-            const TransferEntry entry = EntryOfRow(row);
-            if (csv) {
-                pending += CsvEntryLine(entry);
-            } else if (auto line = JsonLinesEntry(entry)) {
-                pending += *line;
-            } else {
-                outcome.error = "the entry of " + entry.timestamp.value_or("") +
-                                " holds text that is not valid UTF-8, which JSON "
-                                "cannot carry; export it as CSV";
-                return false;
-            }
-            if (++outcome.entries % 4096 == 0) {
-                if (options.progress) {
-                    options.progress(outcome.entries);
-                }
-                if (options.cancel != nullptr && options.cancel->load()) {
-                    outcome.cancelled = true;
-                    return false;
-                }
-            }
-            if (pending.size() >= (1 << 16)) {
-                out.write(pending.data(), static_cast<std::streamsize>(pending.size()));
-                pending.clear();
-            }
-            return static_cast<bool>(out);
-        });
+    const int read = WalkRows(connection, ExportEntriesStatement(options.from, options.to, withDoses),
+                              [&](WalkedRow& row) {
+                                  const TransferEntry entry = EntryOfRow(row, withDoses);
+                                  if (csv) {
+                                      pending += CsvEntryLine(entry);
+                                  } else if (auto line = JsonLinesEntry(entry)) {
+                                      pending += *line;
+                                  } else {
+                                      outcome.error = "the entry of " + entry.timestamp.value_or("") +
+                                                      " holds text that is not valid UTF-8, which JSON "
+                                                      "cannot carry; export it as CSV";
+                                      return false;
+                                  }
+                                  if (++outcome.entries % 4096 == 0) {
+                                      if (options.progress) {
+                                          options.progress(outcome.entries);
+                                      }
+                                      if (options.cancel != nullptr && options.cancel->load()) {
+                                          outcome.cancelled = true;
+                                          return false;
+                                      }
+                                  }
+                                  if (pending.size() >= (1 << 16)) {
+                                      out.write(pending.data(), static_cast<std::streamsize>(pending.size()));
+                                      pending.clear();
+                                  }
+                                  return static_cast<bool>(out);
+                              });
     reading.Commit();
     connection.Close();
     out.write(pending.data(), static_cast<std::streamsize>(pending.size()));

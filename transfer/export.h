@@ -36,8 +36,10 @@ struct ExportOutcome {
 ExportOutcome ExportEntries(DatabaseConnection& connection, const std::string& path, std::ostream& out,
                             const ExportOptions& options);
 
-// An entry from one row of ExportEntriesStatement.
-TransferEntry EntryOfRow(WalkedRow& row);
+// An entry from one row of ExportEntriesStatement; withKinds when the diary
+// keeps the medicines' kinds, which a medicine then always has: a kind the
+// program does not know (another program's, or none) is read as "other".
+TransferEntry EntryOfRow(WalkedRow& row, bool withKinds);
 
 // A date as --from and --to take it: YYYY-MM-DD of a day the calendar has.
 bool IsExportDate(const std::string& text);

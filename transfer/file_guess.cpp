@@ -47,7 +47,7 @@ ImportFileKind GuessImportFileKind(std::istream& input) {
     if (!first.empty() && first.front() == '{') {
         return ImportFileKind::kJsonLines;
     }
-    return first == kCsvHeader ? ImportFileKind::kTresvaneCsv : ImportFileKind::kOtherCsv;
+    return IsTresvaneCsvHeader(first) ? ImportFileKind::kTresvaneCsv : ImportFileKind::kOtherCsv;
 }
 
 char GuessCsvDelimiter(std::istream& input) {

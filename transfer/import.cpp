@@ -10,10 +10,13 @@
 #include "stored_values.h"
 #include "transaction.h"
 #include "transfer_statements.h"
+#include "upgrade.h"
 
 #include <algorithm>
+#include <ctime>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -52,18 +55,21 @@ class KeyHasher {
 };
 
 // Numbers by the text export shows for them, so a stored entry and a row that
-// would store the same values have the same key.
+// would store the same values have the same key. The dose is one of them: an
+// entry equal in all but its dose is another entry.
 Key KeyOf(const std::optional<std::string>& timestamp, const std::string* medicine, const std::string* site,
-          const std::string_view (&numbers)[4], const bool (&isNull)[4],
+          const std::string_view (&numbers)[kCheckedNumbers], const bool (&isNull)[kCheckedNumbers],
           const std::optional<std::string>& notes) {
     KeyHasher hasher;
     hasher.Add(timestamp);
     hasher.Add(medicine);
     hasher.Add(site);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < kCheckedNumbers - 1; ++i) {
         hasher.Add(numbers[i], !isNull[i]);
     }
     hasher.Add(notes);
+    // Last, so that a diary's keys read the same way whichever numbers come first.
+    hasher.Add(numbers[kCheckedNumbers - 1], !isNull[kCheckedNumbers - 1]);
     return hasher.Result();
 }
 
@@ -73,16 +79,19 @@ struct NameList {
     std::unordered_map<std::string, std::int64_t> ids;
     std::int64_t largestId = 0;
     std::vector<std::string>* added;
+    // Medicines whose kind the file has given (by the first row naming each).
+    std::unordered_set<std::string> kindGiven{};
 };
 
 class Import {
   public:
-    Import(DatabaseConnection& c, const ImportOptions& o, ImportOutcome& r)
+    Import(DatabaseConnection& c, const ImportOptions& o, ImportOutcome& r, bool doses)
         : connection(c), options(o),
           outcome(r), medicines{kMedicineTable, {}, 0, &r.medicinesAdded}, sites{kLocationTable,
                                                                                  {},
                                                                                  0,
-                                                                                 &r.sitesAdded} {}
+                                                                                 &r.sitesAdded},
+          withDoses(doses) {}
 
     bool ReadDiary() {
         for (NameList* list : {&medicines, &sites}) {
@@ -98,12 +107,13 @@ class Import {
                 return false;
             }
         }
-        const int read = WalkRows(connection, ExportEntriesStatement("", ""), [&](WalkedRow& row) {
-            const TransferEntry entry = EntryOfRow(row);
-            std::string_view numbers[4];
-            bool isNull[4];
-            const EntryNumber* values[] = {&entry.smbg, &entry.calories, &entry.a1c, &entry.carbs};
-            for (int i = 0; i < 4; ++i) {
+        const int read = WalkRows(connection, ExportEntriesStatement("", "", withDoses), [&](WalkedRow& row) {
+            const TransferEntry entry = EntryOfRow(row, withDoses);
+            std::string_view numbers[kCheckedNumbers];
+            bool isNull[kCheckedNumbers];
+            const EntryNumber* values[] = {&entry.smbg, &entry.calories, &entry.a1c, &entry.carbs,
+                                           &entry.dose};
+            for (int i = 0; i < kCheckedNumbers; ++i) {
                 numbers[i] = values[i]->text;
                 isNull[i] = values[i]->kind == EntryNumber::kNull;
             }
@@ -123,7 +133,7 @@ class Import {
             outcome.refused.push_back({row.line, row.refusal});
             return true;
         }
-        EntryValue numbers[4];
+        EntryValue numbers[kCheckedNumbers];
         std::string refusal = CheckEntry(row.entry, numbers);
         if (!refusal.empty()) {
             outcome.refused.push_back({row.line, std::move(refusal)});
@@ -138,7 +148,11 @@ class Import {
         ++outcome.added;
         std::optional<std::int64_t> medid;
         std::optional<std::int64_t> locid;
-        if (!IdOf(medicines, medicine, medid) || !IdOf(sites, site, locid)) {
+        // A medicine takes the kind of the first row naming it.
+        const std::optional<std::string>& kind = row.entry.medicine && medicine == &*row.entry.medicine
+                                                     ? row.entry.medicineKind
+                                                     : std::optional<std::string>();
+        if (!IdOf(medicines, medicine, medid, kind) || !IdOf(sites, site, locid)) {
             return false;
         }
         if (!Writing()) {
@@ -151,6 +165,7 @@ class Import {
         toStore.calories = std::move(numbers[1]);
         toStore.a1c = std::move(numbers[2]);
         toStore.carbs = std::move(numbers[3]);
+        toStore.dose = std::move(numbers[4]);
         std::swap(toStore.notes, row.entry.notes);
         return inserter.Add(toStore);
     }
@@ -187,16 +202,17 @@ class Import {
     }
 
     bool IsStored(const TransferEntry& entry, const std::string* medicine, const std::string* site,
-                  const EntryValue (&numbers)[4]) const {
+                  const EntryValue (&numbers)[kCheckedNumbers]) const {
         if (stored.empty()) {
             return false;
         }
         // Only worked out when there are stored entries to compare with.
-        const std::string readBack[4] = {ReadBackText(numbers[0]), ReadBackText(numbers[1]),
-                                         ReadBackText(numbers[2]), ReadBackText(numbers[3])};
-        std::string_view texts[4];
-        bool isNull[4];
-        for (int i = 0; i < 4; ++i) {
+        const std::string readBack[kCheckedNumbers] = {ReadBackText(numbers[0]), ReadBackText(numbers[1]),
+                                                       ReadBackText(numbers[2]), ReadBackText(numbers[3]),
+                                                       ReadBackText(numbers[4])};
+        std::string_view texts[kCheckedNumbers];
+        bool isNull[kCheckedNumbers];
+        for (int i = 0; i < kCheckedNumbers; ++i) {
             texts[i] = readBack[i];
             isNull[i] = numbers[i].IsNull();
         }
@@ -205,8 +221,11 @@ class Import {
     }
 
     // The id of a name (none without a name), the name's row added first when
-    // it is new; false when that insert failed.
-    bool IdOf(NameList& list, const std::string* name, std::optional<std::int64_t>& id) {
+    // it is new; false when a statement failed. A medicine takes the kind the
+    // row gives, whether the import adds it or the diary has it: the file
+    // carries the kind its diary gave the medicine.
+    bool IdOf(NameList& list, const std::string* name, std::optional<std::int64_t>& id,
+              const std::optional<std::string>& kind = std::nullopt) {
         if (name == nullptr) {
             id.reset();
             return true;
@@ -216,9 +235,17 @@ class Import {
             const std::int64_t newId = ++list.largestId;
             found = list.ids.emplace(*name, newId).first;
             list.added->push_back(*name);
-            if (!options.dryRun && !connection.Execute(InsertNameWithIdStatement(list.table, newId, *name))) {
+            const std::string insert = kind ? InsertMedicineWithIdStatement(newId, *name, *kind)
+                                            : InsertNameWithIdStatement(list.table, newId, *name);
+            if (!options.dryRun && !connection.Execute(insert)) {
                 return false;
             }
+            if (kind) {
+                list.kindGiven.insert(*name);
+            }
+        } else if (kind && !options.dryRun && list.kindGiven.insert(*name).second &&
+                   !connection.Execute(UpdateMedicineKindStatement(found->second, *kind))) {
+            return false;
         }
         id = found->second;
         return true;
@@ -229,6 +256,8 @@ class Import {
     ImportOutcome& outcome;
     NameList medicines;
     NameList sites;
+    // The diary keeps doses and kinds (not one of the first kind, read by a dry run).
+    bool withDoses;
     std::vector<Key> stored;
     EntryInserter inserter{connection};
     Entry toStore; // the row being stored, kept to reuse its buffers
@@ -238,6 +267,8 @@ class Import {
 
 namespace {
 
+constexpr const char* kNotWritable = "the diary is locked by another program, read-only or damaged";
+
 // The import in one transaction on an open connection; whatever it leaves
 // uncommitted is rolled back as it returns.
 void ImportInTransaction(DatabaseConnection& connection, EntrySource& source, const ImportOptions& options,
@@ -245,11 +276,18 @@ void ImportInTransaction(DatabaseConnection& connection, EntrySource& source, co
     // The write lock first, so that nothing changes between the duplicate check and the inserts.
     Transaction transaction(connection, Transaction::Mode::kImmediate);
     if (!transaction.Begun()) {
-        outcome.error = "the diary is locked by another program, read-only or damaged";
+        outcome.error = kNotWritable;
+        return;
+    }
+    // Read under the write lock; only a dry run reads a diary of another kind
+    // than this program's, since the import upgrades one of the first kind first.
+    const std::optional<int> version = ReadDiaryVersion(connection);
+    if (!options.dryRun && version != kDiaryVersion) {
+        outcome.error = "the diary is not of the kind this program writes, and was not upgraded";
         return;
     }
     // Made after the transaction, so its compiled insert is released before the rollback.
-    Import import(connection, options, outcome);
+    Import import(connection, options, outcome, version.value_or(0) >= 1);
     bool sound = import.ReadDiary();
     if (!sound) {
         outcome.error = "the diary's entries could not be read (a damaged file, or not a diary)";
@@ -297,6 +335,18 @@ void ImportInTransaction(DatabaseConnection& connection, EntrySource& source, co
 ImportOutcome ImportEntries(DatabaseConnection& connection, const std::string& path, EntrySource& source,
                             const ImportOptions& options) {
     ImportOutcome outcome;
+    if (!options.dryRun) {
+        const DiaryUpgrade upgrade = UpgradeDiaryFile(connection, path, std::time(nullptr));
+        outcome.upgraded = upgrade == DiaryUpgrade::kUpgraded;
+        if (const std::string refusal = UpgradeRefusal(upgrade); !refusal.empty()) {
+            outcome.error = refusal;
+            return outcome;
+        }
+        if (upgrade == DiaryUpgrade::kReadOnly || upgrade == DiaryUpgrade::kRefused) {
+            outcome.error = kNotWritable;
+            return outcome;
+        }
+    }
     if (!connection.Open(EnginePath(path))) {
         outcome.error = "the SQLite engine cannot open the diary";
         return outcome;

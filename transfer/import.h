@@ -35,6 +35,9 @@ struct ImportOutcome {
     bool cancelled = false;
     // Set when the import could not run or the engine refused a statement.
     std::string error;
+    // The diary was of the first kind and was upgraded (after today's backup)
+    // before the import; it stays upgraded when the import itself fails.
+    bool upgraded = false;
     std::int64_t added = 0;
     std::int64_t duplicates = 0;
     std::vector<RefusedRow> refused;
@@ -43,6 +46,8 @@ struct ImportOutcome {
     std::vector<std::string> sitesAdded;
 };
 
-// Reads every row of source into the diary at path.
+// Reads every row of source into the diary at path. Unless it is a dry run, a
+// diary of the first kind is upgraded first (UpgradeDiaryFile: after today's
+// backup), and a diary that cannot be upgraded or is a newer program's is not written.
 ImportOutcome ImportEntries(DatabaseConnection& connection, const std::string& path, EntrySource& source,
                             const ImportOptions& options);

@@ -19,10 +19,12 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-constexpr const char* kFields[] = {"timestamp", "medicine", "site",  "smbg",
-                                   "calories",  "a1c",      "carbs", "notes"};
-// A line holds eight fields of at most 10 MB each, written out with escapes.
-constexpr std::size_t kLongestLine = 8 * 6 * kLargestField;
+// The fields of version 1, then those version 2 added.
+constexpr const char* kFields[] = {"timestamp", "medicine", "site",  "smbg", "calories",
+                                   "a1c",       "carbs",    "notes", "dose", "medicine_kind"};
+constexpr std::size_t kVersion1Fields = 8;
+// A line holds ten fields of at most 10 MB each, written out with escapes.
+constexpr std::size_t kLongestLine = 10 * 6 * kLargestField;
 
 Json TextValue(const std::optional<std::string>& text) {
     return text ? Json(*text) : Json(nullptr);
@@ -82,22 +84,26 @@ bool ReadNumber(const Json& value, EntryNumber& number) {
     return true;
 }
 
-// The refusal of an object that is not an entry, or empty.
-std::string ReadEntry(const Json& object, TransferEntry& entry) {
+// The refusal of an object that is not an entry of the file's version, or empty.
+std::string ReadEntry(const Json& object, std::int64_t version, TransferEntry& entry) {
     if (!object.is_object()) {
         return "not a JSON object";
     }
-    if (object.size() != std::size(kFields)) {
-        return "wrong field count: " + std::to_string(object.size()) + " fields, 8 expected";
+    const std::size_t fields = version >= 2 ? std::size(kFields) : kVersion1Fields;
+    if (object.size() != fields) {
+        return "wrong field count: " + std::to_string(object.size()) + " fields, " + std::to_string(fields) +
+               " expected";
     }
-    for (const char* field : kFields) {
-        if (!object.contains(field)) {
-            return std::string("the field ") + field + " is missing";
+    for (std::size_t i = 0; i < fields; ++i) {
+        if (!object.contains(kFields[i])) {
+            return std::string("the field ") + kFields[i] + " is missing";
         }
     }
-    std::optional<std::string>* texts[] = {&entry.timestamp, &entry.medicine, &entry.site, &entry.notes};
-    const char* textFields[] = {"timestamp", "medicine", "site", "notes"};
-    for (int i = 0; i < 4; ++i) {
+    std::optional<std::string>* texts[] = {&entry.timestamp, &entry.medicine, &entry.site, &entry.notes,
+                                           &entry.medicineKind};
+    const char* textFields[] = {"timestamp", "medicine", "site", "notes", "medicine_kind"};
+    const int textCount = version >= 2 ? 5 : 4;
+    for (int i = 0; i < textCount; ++i) {
         if (!ReadText(object[textFields[i]], *texts[i])) {
             return std::string(textFields[i]) + " is not a text";
         }
@@ -105,9 +111,10 @@ std::string ReadEntry(const Json& object, TransferEntry& entry) {
             return kFieldTooLarge;
         }
     }
-    EntryNumber* numbers[] = {&entry.smbg, &entry.calories, &entry.a1c, &entry.carbs};
-    const char* numberFields[] = {"smbg", "calories", "a1c", "carbs"};
-    for (int i = 0; i < 4; ++i) {
+    EntryNumber* numbers[] = {&entry.smbg, &entry.calories, &entry.a1c, &entry.carbs, &entry.dose};
+    const char* numberFields[] = {"smbg", "calories", "a1c", "carbs", "dose"};
+    const int numberCount = version >= 2 ? 5 : 4;
+    for (int i = 0; i < numberCount; ++i) {
         if (!ReadNumber(object[numberFields[i]], *numbers[i])) {
             return std::string(numberFields[i]) +
                    " is not a number: " + Shown(object[numberFields[i]].dump());
@@ -136,6 +143,8 @@ std::optional<std::string> JsonLinesEntry(const TransferEntry& entry) {
     object["a1c"] = NumberValue(entry.a1c);
     object["carbs"] = NumberValue(entry.carbs);
     object["notes"] = TextValue(entry.notes);
+    object["dose"] = NumberValue(entry.dose);
+    object["medicine_kind"] = TextValue(entry.medicineKind);
     try {
         return object.dump() + "\n";
     } catch (const Json::type_error&) {
@@ -166,11 +175,12 @@ bool JsonLinesSource::Next(SourceRow& row) {
                 fileProblem = std::string("the first line does not name the format ") + kJsonLinesFormat;
                 return false;
             }
-            const Json version = header.value("version", Json());
-            if (!version.is_number_integer() || version.get<std::int64_t>() > kJsonLinesVersion) {
+            const Json stated = header.value("version", Json());
+            if (!stated.is_number_integer() || stated.get<std::int64_t>() > kJsonLinesVersion) {
                 fileProblem = "the file is of a later version of the format than this program reads";
                 return false;
             }
+            version = stated.get<std::int64_t>();
             continue;
         }
         if (line.empty() && !tooLong) {
@@ -185,7 +195,7 @@ bool JsonLinesSource::Next(SourceRow& row) {
             row.refusal = kInvalidUtf8;
         } else {
             const Json object = Json::parse(line, nullptr, false);
-            row.refusal = object.is_discarded() ? "not a JSON object" : ReadEntry(object, row.entry);
+            row.refusal = object.is_discarded() ? "not a JSON object" : ReadEntry(object, version, row.entry);
         }
         return true;
     }

@@ -2,7 +2,8 @@
 
 // JSON Lines: a first line naming the format, its version and the program
 // version, then one object per entry with the CSV's fields; numbers as JSON
-// numbers, absent values as null.
+// numbers, absent values as null. Version 2 added the fields dose and
+// medicine_kind; a file of version 1 is read without them.
 
 #include "buffered_input.h"
 #include "transfer_entry.h"
@@ -13,7 +14,7 @@
 #include <vector>
 
 inline constexpr const char* kJsonLinesFormat = "tresvane-entries";
-inline constexpr int kJsonLinesVersion = 1;
+inline constexpr int kJsonLinesVersion = 2;
 
 std::string JsonLinesHeader();
 
@@ -36,4 +37,5 @@ class JsonLinesSource : public EntrySource {
     std::string line;
     std::int64_t lineNumber = 0;
     bool headerRead = false;
+    std::int64_t version = kJsonLinesVersion;
 };

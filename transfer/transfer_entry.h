@@ -28,6 +28,11 @@ struct TransferEntry {
     EntryNumber a1c;
     EntryNumber carbs;
     std::optional<std::string> notes;
+    // Added in the format's version 2; absent in a file of version 1.
+    EntryNumber dose;
+    // The kind of the entry's medicine as stored ("rapid", "long", "mixed",
+    // "other"); absent without a medicine or when the diary keeps no kinds.
+    std::optional<std::string> medicineKind;
 
     bool operator==(const TransferEntry&) const = default;
 };

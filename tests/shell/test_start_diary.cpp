@@ -3,9 +3,11 @@
 // with a way out (the latest backup, or a new diary in place of an empty file).
 #include "dialog_driver.h"
 #include "message_box_recorder.h"
+#include "process_state.h"
 #include "temp_database.h"
 
 #include "backup.h"
+#include "controls.h"
 #include "report_list.h"
 #include "resources/main_ids.h"
 #include "shell/app.h"
@@ -16,6 +18,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -69,6 +74,34 @@ bool Damage(const QString& damage, const TempDatabase& db) {
     db.exec("DROP TABLE prefs");
     return true;
 }
+
+// The next dialog is the main window: how many entries it lists, and the boxes
+// Add shows for an entry with the first medicine and site; then closed.
+void SaveAndClose(DialogDriver& driver, MessageBoxRecorder& boxes, int& listed, QStringList& saveBoxes) {
+    driver.next([&](CDialog& window) {
+        listed = window.ControlAs<ReportList>(MainIds::kEntryList)->Model()->ItemCount();
+        const std::size_t before = boxes.calls().size();
+        window.ControlAs<SortedComboBox>(MainIds::kMedicine)->setCurrentIndex(0);
+        window.ControlAs<SortedComboBox>(MainIds::kLocation)->setCurrentIndex(0);
+        window.ControlAs<QLineEdit>(MainIds::kSmbg)->setText(QStringLiteral("6"));
+        window.ControlAs<QPushButton>(MainIds::kSave)->click();
+        for (std::size_t i = before; i < boxes.calls().size(); ++i) {
+            saveBoxes.append(boxes.calls()[i].text);
+        }
+        window.EndDialog(kIdCancel);
+    });
+}
+
+QString Version(const TempDatabase& db) {
+    return QString::fromStdString(db.rows("PRAGMA user_version").at(0).at(0));
+}
+
+const QString kUpgraded = QStringLiteral("Your diary was upgraded; the copy of it as it was is in backups/");
+const QString kNotSaved = QStringLiteral(" Nothing was saved; your entry is still in the form.");
+const QString kReadOnlyRefusal =
+    QStringLiteral("Error - The diary could not be written (it may be locked by another program, read-only "
+                   "or damaged).") +
+    kNotSaved;
 
 // The next dialog (the main window) is closed as soon as it runs.
 void CloseNextWindow(DialogDriver& driver) {
@@ -170,6 +203,105 @@ class StartDiaryTests : public QObject {
             QVERIFY(driver.captions().isEmpty());
             QVERIFY(aside.isEmpty());
             QVERIFY(Bytes(kFile) == damaged);
+        }
+    }
+
+    // A diary of the program before doses (a fixture that program made): upgraded
+    // once, after today's backup, and told; left as it is, its entries shown,
+    // where it cannot be written, cannot be backed up or is a newer program's.
+    void firstKindDiaryAtStart_data() {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QStringList>("startBoxes");
+        QTest::addColumn<QString>("version"); // afterwards
+        QTest::addColumn<QStringList>("saveBoxes");
+        QTest::newRow("writable: upgraded")
+            << "writable" << QStringList{kUpgraded} << "1" << QStringList{QStringLiteral("Entry Saved!")};
+        QTest::newRow("read-only file")
+            << "read-only file" << QStringList{} << "0" << QStringList{kReadOnlyRefusal};
+        QTest::newRow("read-only folder with a backups folder")
+            << "read-only folder" << QStringList{} << "0" << QStringList{kReadOnlyRefusal};
+        QTest::newRow("no backup can be made")
+            << "no backup"
+            << QStringList{QStringLiteral("Today's backup of the diary could not be made: ") + "<reason>" +
+                           QStringLiteral(
+                               ".\n\nThe diary itself is unchanged.\n\nBecause no backup could be made, "
+                               "your diary was not upgraded to hold insulin doses, and entries cannot "
+                               "be saved until it is.")}
+            << "0"
+            << QStringList{
+                   QStringLiteral("Error - The diary could not be upgraded to hold insulin doses, because "
+                                  "no backup of it could be made first.") +
+                   kNotSaved};
+        const QString newer =
+            QStringLiteral("The diary was made by a newer version of Tresvane, and this version "
+                           "does not change it, so that nothing in it is damaged.");
+        QTest::newRow("a newer program's diary")
+            << "newer" << QStringList{newer} << "2" << QStringList{"Error - " + newer + kNotSaved};
+    }
+
+    void firstKindDiaryAtStart() {
+        QFETCH(QString, state);
+        QFETCH(QStringList, startBoxes);
+        QFETCH(QString, version);
+        QFETCH(QStringList, saveBoxes);
+        TempDatabase db(TempDatabase::kNoFile);
+        QVERIFY(QFile::copy(QStringLiteral(TRESVANE_FIRST_KIND_DIARY), kFile));
+        QVERIFY(QFile::setPermissions(kFile, QFile::ReadOwner | QFile::WriteOwner));
+        const QString folder = QDir::currentPath();
+        if (state == "no backup") {
+            QVERIFY(Write(QStringLiteral("backups"), "a file where the backups folder goes"));
+        } else if (state == "newer") {
+            db.exec("ALTER TABLE entry ADD COLUMN dose NUMERIC; ALTER TABLE medtype ADD COLUMN kind TEXT;"
+                    "PRAGMA user_version = 2;");
+        } else if (state != "writable") {
+            if (!FileModesBind()) {
+                QSKIP("file modes do not bind this process (it may override them)");
+            }
+            QVERIFY(QDir().mkdir(QStringLiteral("backups")));
+            QVERIFY(QFile::setPermissions(state == "read-only file" ? kFile : folder,
+                                          QFile::ReadOwner | QFile::ExeOwner));
+        }
+        const QByteArray before = Bytes(kFile);
+
+        MessageBoxRecorder boxes;
+        DialogDriver driver;
+        int listed = -1;
+        QStringList saved;
+        SaveAndClose(driver, boxes, listed, saved);
+        QCOMPARE(theApp.InitInstance(), false);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(kFile, QFile::ReadOwner | QFile::WriteOwner);
+
+        QCOMPARE(driver.captions(), QStringList{QStringLiteral("Tresvane - Diabetes")});
+        // Every entry with a medicine and a site the fixture holds.
+        QCOMPARE(listed, 5);
+        QStringList shown;
+        for (std::size_t i = 0; i < boxes.calls().size() - static_cast<std::size_t>(saved.size()); ++i) {
+            // The fixture's preferences ask for the site suggestion as the window opens.
+            if (boxes.calls()[i].caption == QStringLiteral("Tresvane - Suggestion")) {
+                continue;
+            }
+            QCOMPARE(boxes.calls()[i].caption, QStringLiteral("Tresvane"));
+            // The system's reason for a failed backup is not the program's text.
+            shown.append(QString(boxes.calls()[i].text)
+                             .replace(QRegularExpression("made: .*\\.\n\n"), "made: <reason>.\n\n"));
+        }
+        QCOMPARE(shown, startBoxes);
+        QCOMPARE(saved, saveBoxes);
+        QCOMPARE(Version(db), version);
+        if (version != "1") {
+            QVERIFY(Bytes(kFile) == before);
+            return;
+        }
+        QCOMPARE(Backups().size(), qsizetype(1));
+        QCOMPARE(db.rows("SELECT count(*) FROM entry").at(0).at(0), std::string("9"));
+
+        // Told once: the next start finds it upgraded.
+        boxes.clear();
+        CloseNextWindow(driver);
+        QCOMPARE(theApp.InitInstance(), false);
+        for (const MessageBoxCall& box : boxes.calls()) {
+            QCOMPARE(box.caption, QStringLiteral("Tresvane - Suggestion"));
         }
     }
 

@@ -205,12 +205,33 @@ class ToolTests : public QObject {
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QStringList>("expected");
 
-        QTest::newRow("fresh diary") << "" << 0 << QStringList{"a usable Tresvane diary"};
+        QTest::newRow("fresh diary") << "" << 0
+                                     << QStringList{"a usable Tresvane diary with insulin doses\n"};
         QTest::newRow("entry columns in another order")
-            << "DROP TABLE entry; CREATE TABLE entry (notes TEXT, locid INTEGER, rlvl NUMERIC, rtime "
-               "NUMERIC, "
+            << "DROP TABLE entry; CREATE TABLE entry (dose NUMERIC, notes TEXT, locid INTEGER, rlvl NUMERIC, "
+               "rtime NUMERIC, "
                "plvlprv NUMERIC, plvl NUMERIC, medid INTEGER, ts TEXT, id INTEGER PRIMARY KEY);"
             << 0 << QStringList{"a usable Tresvane diary"};
+        QTest::newRow("a diary of the first kind")
+            << "ALTER TABLE entry DROP COLUMN dose; ALTER TABLE medtype DROP COLUMN kind; PRAGMA "
+               "user_version = 0;"
+            << 0
+            << QStringList{
+                   "a usable Tresvane diary, of the first kind, without insulin doses; it is upgraded "
+                   "when opened for writing\n"};
+        QTest::newRow("a newer program's diary")
+            << "PRAGMA user_version = 2;" << 0
+            << QStringList{
+                   "a usable Tresvane diary of a newer kind (2) than this version of Tresvane writes; it "
+                   "is read but not changed\n"};
+        QTest::newRow("first kind without an old column")
+            << "ALTER TABLE entry DROP COLUMN dose; ALTER TABLE medtype DROP COLUMN kind; "
+               "ALTER TABLE entry DROP COLUMN rlvl; PRAGMA user_version = 0;"
+            << 1 << QStringList{"table entry lacks the column(s) rlvl\n"};
+        QTest::newRow("doses without their columns")
+            << "ALTER TABLE entry DROP COLUMN dose; ALTER TABLE medtype DROP COLUMN kind;" << 1
+            << QStringList{"table entry lacks the column(s) dose\n",
+                           "table medtype lacks the column(s) kind\n"};
         QTest::newRow("prefs names in capitals with a fourth column")
             << "DROP TABLE prefs; CREATE TABLE prefs (LastMed INTEGER, NEXTLOC INTEGER, warntime INTEGER, "
                "theme TEXT); INSERT INTO prefs VALUES (1, 2, 3, 'dark');"

@@ -16,7 +16,8 @@ Q_DECLARE_METATYPE(TransferEntry)
 
 namespace {
 
-TransferEntry Entry(std::optional<std::string> notes, EntryNumber smbg = {EntryNumber::kReal, "6.5"}) {
+TransferEntry Entry(std::optional<std::string> notes, EntryNumber smbg = {EntryNumber::kReal, "6.5"},
+                    EntryNumber dose = {}, std::optional<std::string> kind = std::nullopt) {
     return TransferEntry{"2024-05-01 07:30:00",
                          "insulin, \"fast\"",
                          std::nullopt,
@@ -24,7 +25,9 @@ TransferEntry Entry(std::optional<std::string> notes, EntryNumber smbg = {EntryN
                          {EntryNumber::kInteger, "120"},
                          {},
                          {EntryNumber::kInteger, "-9223372036854775808"},
-                         std::move(notes)};
+                         std::move(notes),
+                         std::move(dose),
+                         std::move(kind)};
 }
 
 // Records as "line:field|field", a quoted empty field as "\"\"" and an error as "line:!error".
@@ -58,18 +61,26 @@ class FormatTests : public QObject {
         QTest::addColumn<QByteArray>("line");
         const QByteArray start =
             "2024-05-01 07:30:00,\"insulin, \"\"fast\"\"\",,6.5,120,,-9223372036854775808,";
-        QTest::newRow("null notes: empty field") << Entry(std::nullopt) << start + "\n";
-        QTest::newRow("empty notes: two quotes") << Entry("") << start + "\"\"\n";
-        QTest::newRow("plain text unquoted") << Entry("after lunch") << start + "after lunch\n";
-        QTest::newRow("blanks around kept unquoted") << Entry(" a ") << start + " a \n";
-        QTest::newRow("line feed quoted") << Entry("a\nb") << start + "\"a\nb\"\n";
-        QTest::newRow("carriage return quoted") << Entry("a\rb") << start + "\"a\rb\"\n";
-        QTest::newRow("quote doubled") << Entry("say \"hi\"") << start + "\"say \"\"hi\"\"\"\n";
-        QTest::newRow("comma quoted") << Entry("1,5") << start + "\"1,5\"\n";
+        // Without a dose or a kind the line ends in two empty fields.
+        const QByteArray none = ",,\n";
+        QTest::newRow("null notes: empty field") << Entry(std::nullopt) << start + none;
+        QTest::newRow("empty notes: two quotes") << Entry("") << start + "\"\"" + none;
+        QTest::newRow("plain text unquoted") << Entry("after lunch") << start + "after lunch" + none;
+        QTest::newRow("blanks around kept unquoted") << Entry(" a ") << start + " a " + none;
+        QTest::newRow("line feed quoted") << Entry("a\nb") << start + "\"a\nb\"" + none;
+        QTest::newRow("carriage return quoted") << Entry("a\rb") << start + "\"a\rb\"" + none;
+        QTest::newRow("quote doubled") << Entry("say \"hi\"") << start + "\"say \"\"hi\"\"\"" + none;
+        QTest::newRow("comma quoted") << Entry("1,5") << start + "\"1,5\"" + none;
         QTest::newRow("text in a number column as it is")
             << Entry("x", {EntryNumber::kText, "6,5"})
             << QByteArray(
-                   "2024-05-01 07:30:00,\"insulin, \"\"fast\"\"\",,\"6,5\",120,,-9223372036854775808,x\n");
+                   "2024-05-01 07:30:00,\"insulin, \"\"fast\"\"\",,\"6,5\",120,,-9223372036854775808,x,,\n");
+        QTest::newRow("dose and kind after the notes")
+            << Entry("x", {EntryNumber::kReal, "6.5"}, {EntryNumber::kReal, "4.5"}, "rapid")
+            << start + "x,4.5,rapid\n";
+        QTest::newRow("whole dose, kind without a note")
+            << Entry(std::nullopt, {EntryNumber::kReal, "6.5"}, {EntryNumber::kInteger, "12"}, "long")
+            << start + ",12,long\n";
     }
     void csvLineOfAnEntry() {
         QFETCH(TransferEntry, entry);
@@ -150,20 +161,29 @@ class FormatTests : public QObject {
 
     void jsonLinesWriteNumbersAsNumbersAndNullAsNull() {
         QVERIFY(JsonLinesHeader().starts_with(
-            "{\"format\":\"tresvane-entries\",\"version\":1,\"program\":\"tresvane "));
+            "{\"format\":\"tresvane-entries\",\"version\":2,\"program\":\"tresvane "));
         QCOMPARE(QByteArray::fromStdString(JsonLinesEntry(Entry("a\n\"b\"")).value()),
                  QByteArray("{\"timestamp\":\"2024-05-01 07:30:00\",\"medicine\":\"insulin, \\\"fast\\\"\","
                             "\"site\":null,\"smbg\":6.5,\"calories\":120,\"a1c\":null,"
-                            "\"carbs\":-9223372036854775808,\"notes\":\"a\\n\\\"b\\\"\"}\n"));
+                            "\"carbs\":-9223372036854775808,\"notes\":\"a\\n\\\"b\\\"\",\"dose\":null,"
+                            "\"medicine_kind\":null}\n"));
+        QCOMPARE(QByteArray::fromStdString(JsonLinesEntry(Entry("", {EntryNumber::kReal, "6.5"},
+                                                                {EntryNumber::kReal, "4.5"}, "mixed"))
+                                               .value())
+                     .right(47),
+                 QByteArray("\"notes\":\"\",\"dose\":4.5,\"medicine_kind\":\"mixed\"}\n"));
         // JSON has no room for bytes that are not UTF-8; export then refuses rather than change them.
         QVERIFY(!JsonLinesEntry(Entry("\xff")).has_value());
     }
 
     void jsonLinesReadBackWhatWasWritten() {
-        const TransferEntry entries[] = {Entry(std::nullopt), Entry(""),
+        const TransferEntry entries[] = {Entry(std::nullopt),
+                                         Entry(""),
                                          Entry("\x01\x7f\xc2\x85\xe2\x80\xa8"),
                                          Entry("x", {EntryNumber::kReal, "9223372036854775808"}),
-                                         Entry("y", {EntryNumber::kInteger, "9223372036854775807"})};
+                                         Entry("y", {EntryNumber::kInteger, "9223372036854775807"}),
+                                         Entry("z", {}, {EntryNumber::kReal, "0.5"}, "rapid"),
+                                         Entry("w", {}, {EntryNumber::kInteger, "30"}, "other")};
         std::string text = JsonLinesHeader();
         for (const TransferEntry& entry : entries) {
             text += *JsonLinesEntry(entry);
@@ -190,9 +210,12 @@ class FormatTests : public QObject {
         QTest::newRow("not JSON") << std::string("timestamp,medicine\n")
                                   << std::string("the first line does not name the format tresvane-entries");
         QTest::newRow("a later version")
-            << std::string("{\"format\":\"tresvane-entries\",\"version\":2}\n")
+            << std::string("{\"format\":\"tresvane-entries\",\"version\":3}\n")
             << std::string("the file is of a later version of the format than this program reads");
     }
+    void entriesOfEachVersion_data();
+    void entriesOfEachVersion();
+
     void jsonLinesFileProblems() {
         QFETCH(std::string, text);
         QFETCH(std::string, problem);
@@ -203,6 +226,62 @@ class FormatTests : public QObject {
         QCOMPARE(source.FileProblem(), problem);
     }
 };
+
+// A file of each version with the fields of each: what is read, or why the line is refused.
+void FormatTests::entriesOfEachVersion_data() {
+    QTest::addColumn<std::string>("text");
+    QTest::addColumn<QString>("read");
+    const std::string csv1 = std::string(kCsvHeaderVersion1) + "\n";
+    const std::string csv2 = std::string(kCsvHeader) + "\n";
+    const std::string json1 = "{\"format\":\"tresvane-entries\",\"version\":1}\n";
+    const std::string json2 = "{\"format\":\"tresvane-entries\",\"version\":2}\n";
+    const std::string fields8 =
+        R"({"timestamp":"2024-01-01 08:00:00","medicine":"m","site":null,"smbg":5,"calories":null,)"
+        R"("a1c":null,"carbs":null,"notes":null)";
+    QTest::newRow("CSV of version 1: no dose, no kind") << csv1 + "2024-01-01 08:00:00,m,,5,,,,\n"
+                                                        << "dose <null>, kind <null>";
+    QTest::newRow("CSV of version 2") << csv2 + "2024-01-01 08:00:00,m,,5,,,,,7.5,long\n"
+                                      << "dose 7.5, kind long";
+    QTest::newRow("CSV of version 1 with ten fields") << csv1 + "2024-01-01 08:00:00,m,,5,,,,,7.5,long\n"
+                                                      << "wrong column count: 10 fields, 8 expected";
+    QTest::newRow("CSV of version 2 with eight fields") << csv2 + "2024-01-01 08:00:00,m,,5,,,,\n"
+                                                        << "wrong column count: 8 fields, 10 expected";
+    QTest::newRow("JSON of version 1: no dose, no kind") << json1 + fields8 + "}\n"
+                                                         << "dose <null>, kind <null>";
+    QTest::newRow("JSON of version 2") << json2 + fields8 + R"(,"dose":7.5,"medicine_kind":"long"})" + "\n"
+                                       << "dose 7.5, kind long";
+    QTest::newRow("JSON of version 1 with the new fields")
+        << json1 + fields8 + R"(,"dose":7.5,"medicine_kind":"long"})" + "\n"
+        << "wrong field count: 10 fields, 8 expected";
+    QTest::newRow("JSON of version 2 without them") << json2 + fields8 + "}\n"
+                                                    << "wrong field count: 8 fields, 10 expected";
+    QTest::newRow("JSON dose not a number")
+        << json2 + fields8 + R"(,"dose":true,"medicine_kind":null})" + "\n"
+        << "dose is not a number: 'true'";
+    QTest::newRow("JSON kind not a text") << json2 + fields8 + R"(,"dose":null,"medicine_kind":1})" + "\n"
+                                          << "medicine_kind is not a text";
+}
+
+void FormatTests::entriesOfEachVersion() {
+    QFETCH(std::string, text);
+    QFETCH(QString, read);
+    std::istringstream in(text);
+    const std::unique_ptr<EntrySource> source = OwnFormatSource(in, text);
+    SourceRow row;
+    QVERIFY(source->Next(row));
+    QCOMPARE(source->FileProblem(), std::string());
+    if (!row.refusal.empty()) {
+        QCOMPARE(QString::fromStdString(row.refusal), read);
+        return;
+    }
+    const EntryNumber& dose = row.entry.dose;
+    QCOMPARE(QString("dose %1, kind %2")
+                 .arg(dose.kind == EntryNumber::kNull ? QString("<null>") : QString::fromStdString(dose.text))
+                 .arg(QString::fromStdString(row.entry.medicineKind.value_or("<null>"))),
+             read);
+    QCOMPARE(row.entry.smbg.text, std::string("5"));
+    QVERIFY(!source->Next(row));
+}
 
 std::unique_ptr<QObject> MakeFormatTests() {
     return std::make_unique<FormatTests>();

@@ -1,8 +1,11 @@
 // Import through the library: every refused row's reason and line, all or
 // nothing, duplicates, the names it adds, and the choice for rows without one.
+#include "csv.h"
 #include "stored_values.h"
 #include "transfer_fixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 #include <memory>
@@ -23,6 +26,16 @@ const std::string kJsonGood =
 std::string Row(const std::string& timestamp, const std::string& numbers = "6.5,120,7.1,45",
                 const std::string& notes = "n") {
     return timestamp + ",insulin aspart,Abdomen left," + numbers + "," + notes + "\n";
+}
+
+// The import of file into a diary holding one entry of 2024-01-01 08:00:00
+// with that dose (an SQL literal).
+ImportOutcome ImportBesideOneEntry(const TempDatabase& db, const std::string& dose, const std::string& file) {
+    db.exec("INSERT INTO medtype (id, name) VALUES (1, 'insulin aspart')");
+    db.exec("INSERT INTO medlocation (id, name) VALUES (1, 'Abdomen left')");
+    db.exec(InsertEntry("'2024-01-01 08:00:00'", "1", "6.5", "120", "45", "7.1", "1", "'n'"));
+    db.exec(DoseOf("'2024-01-01 08:00:00'", dose));
+    return ImportText(db.filePath(), file);
 }
 
 // The file's bytes, to tell that nothing was written at all.
@@ -208,12 +221,139 @@ class ImportTests : public QObject {
         QFETCH(std::string, row);
         QFETCH(bool, duplicate);
         TempDatabase db;
-        db.exec("INSERT INTO medtype (id, name) VALUES (1, 'insulin aspart')");
-        db.exec("INSERT INTO medlocation (id, name) VALUES (1, 'Abdomen left')");
-        db.exec(InsertEntry("'2024-01-01 08:00:00'", "1", "6.5", "120", "45", "7.1", "1", "'n'"));
-        const ImportOutcome outcome = ImportText(db.filePath(), kHeader + row);
+        const ImportOutcome outcome = ImportBesideOneEntry(db, "NULL", kHeader + row);
         QCOMPARE(outcome.duplicates, duplicate ? 1 : 0);
         QCOMPARE(outcome.added, duplicate ? 0 : 1);
+    }
+
+    // An entry equal in all but its dose is another entry.
+    void duplicatesCompareTheDose_data() {
+        QTest::addColumn<std::string>("file");
+        QTest::addColumn<bool>("duplicate");
+        const std::string header = std::string(kCsvHeader) + "\n";
+        const std::string row = "2024-01-01 08:00:00,insulin aspart,Abdomen left,6.5,120,7.1,45,n,";
+        QTest::newRow("the same dose") << header + row + "4,rapid\n" << true;
+        QTest::newRow("the same dose written otherwise") << header + row + "4.0,\n" << true;
+        QTest::newRow("another dose") << header + row + "5,rapid\n" << false;
+        QTest::newRow("no dose") << header + row + ",rapid\n" << false;
+        QTest::newRow("a file of the first version: no dose")
+            << kHeader + Row("2024-01-01 08:00:00") << false;
+    }
+    void duplicatesCompareTheDose() {
+        QFETCH(std::string, file);
+        QFETCH(bool, duplicate);
+        TempDatabase db;
+        const ImportOutcome outcome = ImportBesideOneEntry(db, "4", file);
+        QCOMPARE(outcome.duplicates, duplicate ? 1 : 0);
+        QCOMPARE(outcome.added, duplicate ? 0 : 1);
+    }
+
+    // A file of version 2 carries each medicine's kind: a new medicine takes it,
+    // one the diary has is given it, by the first row naming it. A file of
+    // version 1 leaves kinds as they are.
+    void medicinesTakeTheKindTheFileCarries_data() {
+        QTest::addColumn<std::string>("file");
+        QTest::addColumn<bool>("dryRun");
+        QTest::addColumn<QStringList>("medicines");
+        const std::string header = std::string(kCsvHeader) + "\n";
+        QTest::newRow("version 2") << header + "2024-01-01 08:00:00,Fiasp,,1,,,,,3,rapid\n" +
+                                          "2024-01-02 08:00:00,Fiasp,,1,,,,,3,mixed\n" +
+                                          "2024-01-03 08:00:00,insulin aspart,,1,,,,,3,rapid\n" +
+                                          "2024-01-04 08:00:00,NPH insulin,,1,,,,,20,other\n" +
+                                          "2024-01-05 08:00:00,,,1,,,,,,\n"
+                                   << false
+                                   << QStringList{"1|insulin aspart|rapid", "2|NPH insulin|other",
+                                                  "3|metformin|other", "4|Fiasp|rapid"};
+        QTest::newRow("version 2, dry run")
+            << header + "2024-01-01 08:00:00,Fiasp,,1,,,,,3,rapid\n" +
+                   "2024-01-03 08:00:00,insulin aspart,,1,,,,,3,rapid\n"
+            << true << QStringList{"1|insulin aspart|other", "2|NPH insulin|long", "3|metformin|other"};
+        QTest::newRow("version 1") << kHeader + "2024-01-01 08:00:00,Fiasp,,1,,,,\n" +
+                                          "2024-01-03 08:00:00,insulin aspart,,1,,,,\n" +
+                                          "2024-01-04 08:00:00,NPH insulin,,1,,,,\n"
+                                   << false
+                                   << QStringList{"1|insulin aspart|other", "2|NPH insulin|long",
+                                                  "3|metformin|other", "4|Fiasp|other"};
+    }
+    void medicinesTakeTheKindTheFileCarries() {
+        QFETCH(std::string, file);
+        QFETCH(bool, dryRun);
+        QFETCH(QStringList, medicines);
+        TempDatabase db;
+        db.exec("INSERT INTO medtype (id, name, kind) VALUES (1, 'insulin aspart', 'other'), "
+                "(2, 'NPH insulin', 'long'), (3, 'metformin', 'other')");
+        ImportOptions options;
+        options.dryRun = dryRun;
+        const ImportOutcome outcome = ImportText(db.filePath(), file, options);
+        QCOMPARE(outcome.error, std::string());
+        QCOMPARE(outcome.written, !dryRun);
+        QCOMPARE(TextsOf(db.rows("SELECT id, name, kind FROM medtype ORDER BY id")), medicines);
+    }
+
+    void kindTheDiaryDoesNotKnowIsRefused() {
+        TempDatabase db;
+        const ImportOutcome outcome = ImportText(
+            db.filePath(), std::string(kCsvHeader) + "\n2024-01-01 08:00:00,Fiasp,,1,,,,,3,fast\n" +
+                               "2024-01-02 08:00:00,Fiasp,,1,,,,,3,\"\"\n");
+        QCOMPARE(outcome.refused, (std::vector<RefusedRow>{
+                                      {2, "medicine_kind is not one of rapid, long, mixed, other: 'fast'"},
+                                      {3, "medicine_kind is not one of rapid, long, mixed, other: ''"}}));
+        QVERIFY(!outcome.written);
+    }
+
+    // The import upgrades a diary of the first kind before it writes (after
+    // today's backup); a dry run reads it as it is; a newer program's diary is
+    // not written.
+    void importIntoADiaryOfAnotherKind_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("dryRun");
+        QTest::newRow("first kind") << "first" << false;
+        QTest::newRow("first kind, dry run") << "first" << true;
+        QTest::newRow("a newer program's") << "newer" << false;
+    }
+    void importIntoADiaryOfAnotherKind() {
+        QFETCH(QString, kind);
+        QFETCH(bool, dryRun);
+        TempDatabase db(TempDatabase::kNoFile);
+        QVERIFY(QFile::copy(TRESVANE_FIRST_KIND_DIARY, TempDatabase::kFileName));
+        QVERIFY(QFile::setPermissions(TempDatabase::kFileName, QFile::ReadOwner | QFile::WriteOwner));
+        if (kind == "newer") {
+            db.exec("ALTER TABLE entry ADD COLUMN dose NUMERIC; ALTER TABLE medtype ADD COLUMN kind TEXT;"
+                    "PRAGMA user_version = 2");
+        }
+        // Its own entries again, and one with a dose.
+        const std::string own = ExportText(db.filePath(), TransferFormat::kCsv);
+        const std::string file = own + "2024-03-05 08:00:00,insulin aspart,Thigh left,6.1,,,,,4.5,rapid\n";
+        const std::string before = Bytes(db);
+        ImportOptions options;
+        options.dryRun = dryRun;
+        // The meter's "HI" the fixture holds in a number column is no number to import.
+        options.skipRefused = true;
+        const ImportOutcome outcome = ImportText(db.filePath(), file, options);
+        if (kind == "newer") {
+            QCOMPARE(outcome.error,
+                     std::string("the diary was made by a newer version of Tresvane, and this version "
+                                 "does not change it, so that nothing in it is damaged"));
+            QVERIFY(!outcome.written);
+            QVERIFY(Bytes(db) == before);
+            return;
+        }
+        QCOMPARE(outcome.error, std::string());
+        QCOMPARE(outcome.duplicates, 7);
+        QCOMPARE(outcome.refused.size(), std::size_t(1));
+        QCOMPARE(outcome.added, 1);
+        QCOMPARE(outcome.upgraded, !dryRun);
+        QCOMPARE(outcome.written, !dryRun);
+        QCOMPARE(QDir("backups").entryList(QDir::Files).size(), dryRun ? 0 : 1);
+        if (dryRun) {
+            QVERIFY(Bytes(db) == before);
+            return;
+        }
+        QCOMPARE(TextsOf(db.rows("PRAGMA user_version")), QStringList{"1"});
+        QCOMPARE(TextsOf(db.rows("SELECT ts, dose FROM entry WHERE dose IS NOT NULL")),
+                 QStringList{"2024-03-05 08:00:00|4.5"});
+        QCOMPARE(TextsOf(db.rows("SELECT kind FROM medtype WHERE name = 'insulin lispro'")),
+                 QStringList{"rapid"});
     }
 
     void missingNamesAreAddedExactly() {
@@ -300,12 +440,12 @@ class ImportTests : public QObject {
         QTest::newRow("another header")
             << std::string("date,glucose\n2024-01-01,5\n")
             << std::string("the first line is not the header timestamp,medicine,site,"
-                           "smbg,calories,a1c,carbs,notes of a Tresvane CSV file; "
+                           "smbg,calories,a1c,carbs,notes,dose,medicine_kind of a Tresvane CSV file; "
                            "another program's CSV needs --map");
         QTest::newRow("header in another order")
             << std::string("medicine,timestamp,site,smbg,calories,a1c,carbs,notes\n")
             << std::string("the first line is not the header timestamp,medicine,site,"
-                           "smbg,calories,a1c,carbs,notes of a Tresvane CSV file; "
+                           "smbg,calories,a1c,carbs,notes,dose,medicine_kind of a Tresvane CSV file; "
                            "another program's CSV needs --map");
     }
     void fileOfAnotherKindWritesNothing() {

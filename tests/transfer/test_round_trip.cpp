@@ -95,6 +95,16 @@ class RoundTripTests : public QObject {
               InsertEntry(Text("2024-03-02 08:00:00"), "1", "1", "2", "3", "4", "NULL", Text("no site")),
               InsertEntry(Text("2024-03-03 08:00:00"), "NULL", "1", "2", "3", "4", "77", Text("neither")),
               "DELETE FROM medtype WHERE id=2"}},
+            {"doses and kinds",
+             {"UPDATE medtype SET kind='rapid' WHERE id=1", "UPDATE medtype SET kind='long' WHERE id=2",
+              "INSERT INTO medtype (id, name, kind) VALUES (3, 'premix', 'mixed'), (4, 'metformin', 'other')",
+              Noted(Text("whole")), DoseOf(Text("2024-03-01 08:00:00"), "12"), Noted(Text("half"), 2),
+              DoseOf(Text("2024-03-02 08:00:00"), "4.5"), Noted(Text("none"), 3),
+              InsertEntry(Text("2024-03-04 08:00:00"), "2", "1", "2", "3", "4", "1", Text("basal")),
+              DoseOf(Text("2024-03-04 08:00:00"), "22"),
+              InsertEntry(Text("2024-03-05 08:00:00"), "3", "1", "2", "3", "4", "1", Text("mixed")),
+              DoseOf(Text("2024-03-05 08:00:00"), "0.1"),
+              InsertEntry(Text("2024-03-06 08:00:00"), "4", "1", "2", "3", "4", "1", Text("tablet"))}},
         };
         for (const auto& [name, statements] : cases) {
             for (const TransferFormat format : {TransferFormat::kCsv, TransferFormat::kJsonLines}) {
@@ -158,7 +168,8 @@ class RoundTripTests : public QObject {
             "2024-05-06 08:00:00,,,,,,," + note,
             std::string(kNul, sizeof kNul - 1),
         };
-        std::string csv = std::string(kCsvHeader) + "\n";
+        // A file of the format's first version, as older programs wrote it.
+        std::string csv = std::string(kCsvHeaderVersion1) + "\n";
         for (const std::string& row : rows) {
             csv += row + "\n";
         }
@@ -201,9 +212,10 @@ class RoundTripTests : public QObject {
         db.exec(InsertEntry(Text("2024-03-01 21:15:00"), "99", "5", "0", "0.25", "6", "1", "NULL"));
         QCOMPARE(
             QByteArray::fromStdString(ExportText(db.filePath(), TransferFormat::kCsv)),
-            QByteArray("timestamp,medicine,site,smbg,calories,a1c,carbs,notes\n"
-                       "2024-03-01 21:15:00,,Abdomen left,5,0,6,0.25,\n"
-                       "2024-03-02 08:00:00,insulin aspart,Thigh right,6.5,120,,45,\"a \"\"b\"\", c\"\n"));
+            QByteArray(
+                "timestamp,medicine,site,smbg,calories,a1c,carbs,notes,dose,medicine_kind\n"
+                "2024-03-01 21:15:00,,Abdomen left,5,0,6,0.25,,,\n"
+                "2024-03-02 08:00:00,insulin aspart,Thigh right,6.5,120,,45,\"a \"\"b\"\", c\",,other\n"));
     }
 
     void periodTakesBothDaysWhole_data() {
@@ -233,7 +245,7 @@ class RoundTripTests : public QObject {
                 .split('\n', Qt::SkipEmptyParts);
         QStringList exported;
         for (const QString& line : lines.mid(1)) {
-            exported << line.section(',', -1);
+            exported << line.section(',', 7, 7);
         }
         QCOMPARE(exported, notes);
     }

@@ -228,7 +228,8 @@ class TransferToolTests : public QObject {
             << QStringList{"import", kDiary, "in.csv"}
             << "tresvane-db: 'in.csv': the first line is not the header "
                "timestamp,medicine,site,smbg,calories,a1c,"
-               "carbs,notes of a Tresvane CSV file; another program's CSV needs --map; nothing was "
+               "carbs,notes,dose,medicine_kind of a Tresvane CSV file; another program's CSV needs --map; "
+               "nothing was "
                "imported\n";
         QTest::newRow("export into a missing folder") << QStringList{"export", kDiary, "-o", "no/such.csv"}
                                                       << "tresvane-db: cannot write 'no/such.csv'\n";

@@ -36,17 +36,19 @@ std::string ExportText(const std::string& path, TransferFormat format, const std
     return out.str();
 }
 
+std::unique_ptr<EntrySource> OwnFormatSource(std::istream& in, const std::string& text) {
+    if (text.starts_with('{')) {
+        return std::make_unique<JsonLinesSource>(in);
+    }
+    return std::make_unique<CsvEntrySource>(in);
+}
+
 namespace {
 
 ImportOutcome ImportWith(DatabaseConnection& connection, const std::string& path, const std::string& text,
                          const ImportOptions& options) {
     std::istringstream in(text);
-    std::unique_ptr<EntrySource> source;
-    if (text.starts_with('{')) {
-        source = std::make_unique<JsonLinesSource>(in);
-    } else {
-        source = std::make_unique<CsvEntrySource>(in);
-    }
+    const std::unique_ptr<EntrySource> source = OwnFormatSource(in, text);
     return ImportEntries(connection, path, *source, options);
 }
 
@@ -80,13 +82,18 @@ QStringList StoredEntries(const std::string& path) {
     const char* query =
         "SELECT entry.ts, medtype.name, medlocation.name, typeof(plvl) || ':' || quote(plvl), "
         "typeof(plvlprv) || ':' || quote(plvlprv), typeof(rtime) || ':' || quote(rtime), "
-        "typeof(rlvl) || ':' || quote(rlvl), typeof(notes), hex(notes) FROM entry "
+        "typeof(rlvl) || ':' || quote(rlvl), typeof(notes), hex(notes), typeof(dose) || ':' || quote(dose), "
+        "medtype.kind FROM entry "
         "LEFT JOIN medtype ON medid=medtype.id LEFT JOIN medlocation ON locid=medlocation.id "
         "ORDER BY entry.ts, entry.id";
     if (sqliteApi.exec(connection.handle, query, collect, &rows, nullptr) != 0) {
         throw std::runtime_error("cannot read the entries of " + path);
     }
     return rows;
+}
+
+std::string DoseOf(const std::string& ts, const std::string& dose) {
+    return "UPDATE entry SET dose = " + dose + " WHERE ts = " + ts + ";";
 }
 
 std::string InsertEntry(const std::string& ts, const std::string& medid, const std::string& smbg,

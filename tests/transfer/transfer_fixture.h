@@ -8,6 +8,8 @@
 
 #include <QMetaType>
 
+#include <istream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,9 @@ void MakeEmptyDiary(const std::string& path);
 std::string ExportText(const std::string& path, TransferFormat format, const std::string& from = "",
                        const std::string& to = "");
 
+// The reader of Tresvane's own text read from in: JSON Lines when it starts with "{", else CSV.
+std::unique_ptr<EntrySource> OwnFormatSource(std::istream& in, const std::string& text);
+
 // Imports text (JSON Lines when it starts with "{", else Tresvane's CSV).
 ImportOutcome ImportText(const std::string& path, const std::string& text, const ImportOptions& options = {});
 
@@ -26,8 +31,12 @@ ImportOutcome ImportText(const std::string& path, const std::string& text, const
 ImportOutcome ImportTextAsLiterals(const std::string& path, const std::string& text,
                                    const ImportOptions& options = {});
 
-// Values of every entry with their storage classes: "ts|type:value|...|hex(notes)".
+// Values of every entry with their storage classes, and its medicine's kind:
+// "ts|type:value|...|hex(notes)|type:dose|kind".
 QStringList StoredEntries(const std::string& path);
+
+// Sets the dose of the entries at ts; both are SQL literals.
+std::string DoseOf(const std::string& ts, const std::string& dose);
 
 // An insert of one entry for the fixtures; values are SQL literals.
 std::string InsertEntry(const std::string& ts, const std::string& medid, const std::string& smbg,
