@@ -13,6 +13,7 @@
 #include "controls.h"
 #include "database_connection.h"
 #include "dialog_template.h"
+#include "diary_file.h"
 #include "entry_statements.h"
 #include "message_box.h"
 #include "name_lists.h"
@@ -168,8 +169,8 @@ const std::vector<RawStatement> kRawSuggestion = {{kSuggestLocationsStatement, -
 // note and time stamp.
 constexpr const char* kSearchSome = "after";
 constexpr const char* kSearchNone = "insulin pump";
-const std::string kSearchSomeStatement = SearchEntriesStatement(kSearchSome);
-const std::string kSearchNoneStatement = SearchEntriesStatement(kSearchNone);
+const std::string kSearchSomeStatement = SearchEntriesStatement(kSearchSome, kDiaryVersion);
+const std::string kSearchNoneStatement = SearchEntriesStatement(kSearchNone, kDiaryVersion);
 const std::vector<RawStatement> kRawSearchSome = {{kSearchSomeStatement.c_str(), -1}};
 const std::vector<RawStatement> kRawSearchNone = {{kSearchNoneStatement.c_str(), -1}};
 

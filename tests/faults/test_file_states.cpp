@@ -193,7 +193,7 @@ void MainWindowOnFileState() {
     }
     CVQTrackDlg& w = *f.window;
     QVERIFY(w.isVisible());
-    QCOMPARE(ComboItems(MedicineComboOf(w)), medicines);
+    QCOMPARE(OfferedMedicines(w), medicines);
     QCOMPARE(ComboItems(LocationComboOf(w)), locations);
     QCOMPARE(ListedRows(w).size(), static_cast<std::size_t>(listed));
 
