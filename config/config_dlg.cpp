@@ -318,10 +318,11 @@ void CVQConfigDlg::OnMedicineClear() {
     UpdateData(true);
     medicineName.clear();
     medicineId = -1;
-    // Ready for a new medicine: the kind shown is no longer the selected one's.
-    medicineList->clearSelection();
+    medicineListText.clear();
     medicineAddButton->setText(QStringLiteral("Add"));
     UpdateData(false);
+    // Ready for a new medicine: the kind shown is no longer the selected one's.
+    medicineList->clearSelection();
 }
 
 void CVQConfigDlg::OnLocationClear() {

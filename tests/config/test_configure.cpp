@@ -194,7 +194,7 @@ class ConfigureTests : public QObject {
         QCOMPARE(listed, QStringList({"-Old scar", "-Thigh left", "Abdomen left"}));
         QCOMPARE(ComboItems(LocationComboOf(w)), QStringList({"Abdomen left"}));
         // Entries keep showing their site under its new name.
-        QCOMPARE(Column(JoinedRows(w), 2), QStringList({"-Old scar", "-Thigh left", "Abdomen left"}));
+        QCOMPARE(Column(JoinedRows(w), 3), QStringList({"-Old scar", "-Thigh left", "Abdomen left"}));
     }
 
     void refusedConfigurationLeavesTheMainWindowAsItWas_data() {
