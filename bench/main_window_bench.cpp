@@ -326,7 +326,9 @@ void LoadChoices(benchmark::State& state, int entries) {
         window->LoadChoices();
         return true;
     });
-    state.counters["medicines"] = window->ControlAs<SortedComboBox>(MainIds::kMedicine)->count();
+    // The diary's medicines, not the choice of no injection ahead of them.
+    const auto* medicines = window->ControlAs<SortedComboBox>(MainIds::kMedicine);
+    state.counters["medicines"] = medicines->count() - medicines->LeadingCount();
     state.counters["locations"] = window->ControlAs<SortedComboBox>(MainIds::kLocation)->count();
     state.counters["preselected"] =
         window->ControlAs<SortedComboBox>(MainIds::kMedicine)->currentIndex() >= 0 ? 1 : 0;
