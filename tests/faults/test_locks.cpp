@@ -337,7 +337,7 @@ class LockTests : public QObject {
             QTest::newRow(name) << kind << 0 << "" << ConfigIds::kMedicineName << "Apidra"
                                 << ConfigIds::kMedicineAdd << false
                                 << QStringList{kListNotWritten +
-                                               "INSERT INTO medtype (name) VALUES ('Apidra')"}
+                                               "INSERT INTO medtype (name, kind) VALUES ('Apidra', 'other')"}
                                 << 1 << QStringList{"Done!"} << medicines
                                 << QStringList{"1|Lantus", "2|Humalog", "3|Apidra"};
         });
