@@ -102,25 +102,24 @@ std::optional<std::string> CVQTrackDlg::LookupLocationId(const std::string& name
 }
 
 bool CVQTrackDlg::DoseAccepted() {
-    if (NoInjectionChosen() || doseText.empty()) {
+    // No dose, or one that is none (refused with the entry, as any number that is none): nothing to ask.
+    const std::optional<EntryValue> dose =
+        IsDoseText(doseText) ? EntryValue::FromTyped(doseText) : std::optional<EntryValue>();
+    if (NoInjectionChosen() || !dose) {
         return true;
     }
-    // A dose that is none is no entry, as any other number that is none.
-    const std::optional<EntryValue> dose = EntryValue::FromTyped(doseText);
-    bool accepted = true;
-    if (dose && IsDoseText(doseText) &&
-        (dose->kind() == EntryValue::Kind::kInteger ? dose->Integer() > kDoseToConfirm
-                                                    : dose->Real() > kDoseToConfirm)) {
-        // The number as it would be stored, not as typed: "150", never "0150.0".
-        const std::string shown = dose->kind() == EntryValue::Kind::kInteger ? std::to_string(dose->Integer())
-                                                                             : StoredRealText(dose->Real());
-        accepted = MessageBox(this, QStringLiteral("Store %1 units?").arg(QString::fromLatin1(shown)),
-                              kCaption, QStringLiteral("Yes"), QStringLiteral("No")) == kIdOk;
+    const bool whole = dose->kind() == EntryValue::Kind::kInteger;
+    if (whole ? dose->Integer() <= kDoseToConfirm : dose->Real() <= kDoseToConfirm) {
+        return true;
     }
-    if (!accepted) {
-        doseEdit->setFocus(Qt::OtherFocusReason);
+    // The number as it would be stored, not as typed: "150", never "0150.0".
+    const std::string shown = whole ? std::to_string(dose->Integer()) : StoredRealText(dose->Real());
+    if (MessageBox(this, QStringLiteral("Store %1 units?").arg(QString::fromLatin1(shown)), kCaption,
+                   QStringLiteral("Yes"), QStringLiteral("No")) == kIdOk) {
+        return true;
     }
-    return accepted;
+    doseEdit->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 void CVQTrackDlg::SaveEntry() {
