@@ -12,6 +12,7 @@
 #include "diaries.h"
 
 #include "database_connection.h"
+#include "diary_file.h"
 #include "entry_statements.h"
 #include "entry_store.h"
 #include "name_lists.h"
@@ -242,7 +243,7 @@ bool Updated(Scratch& diary) {
 }
 
 std::string RecallStatement(const Scratch& diary) {
-    return RecallEntryStatement(diary.id);
+    return RecallEntryStatement(diary.id, kDiaryVersion);
 }
 
 void Register(const char* name, Operation operation) {

@@ -13,6 +13,7 @@
 #include "controls.h"
 #include "database_connection.h"
 #include "dialog_template.h"
+#include "diary_file.h"
 #include "entry_statements.h"
 #include "message_box.h"
 #include "name_lists.h"
@@ -168,8 +169,8 @@ const std::vector<RawStatement> kRawSuggestion = {{kSuggestLocationsStatement, -
 // note and time stamp.
 constexpr const char* kSearchSome = "after";
 constexpr const char* kSearchNone = "insulin pump";
-const std::string kSearchSomeStatement = SearchEntriesStatement(kSearchSome);
-const std::string kSearchNoneStatement = SearchEntriesStatement(kSearchNone);
+const std::string kSearchSomeStatement = SearchEntriesStatement(kSearchSome, kDiaryVersion);
+const std::string kSearchNoneStatement = SearchEntriesStatement(kSearchNone, kDiaryVersion);
 const std::vector<RawStatement> kRawSearchSome = {{kSearchSomeStatement.c_str(), -1}};
 const std::vector<RawStatement> kRawSearchNone = {{kSearchNoneStatement.c_str(), -1}};
 
@@ -325,7 +326,9 @@ void LoadChoices(benchmark::State& state, int entries) {
         window->LoadChoices();
         return true;
     });
-    state.counters["medicines"] = window->ControlAs<SortedComboBox>(MainIds::kMedicine)->count();
+    // The diary's medicines, not the choice of no injection ahead of them.
+    const auto* medicines = window->ControlAs<SortedComboBox>(MainIds::kMedicine);
+    state.counters["medicines"] = medicines->count() - medicines->LeadingCount();
     state.counters["locations"] = window->ControlAs<SortedComboBox>(MainIds::kLocation)->count();
     state.counters["preselected"] =
         window->ControlAs<SortedComboBox>(MainIds::kMedicine)->currentIndex() >= 0 ? 1 : 0;

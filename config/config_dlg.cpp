@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "data_exchange.h"
+#include "diary_file.h"
 #include "entry_statements.h"
 #include "file_check.h"
 #include "message_box.h"
@@ -96,6 +97,10 @@ bool CVQConfigDlg::OnInitDialog() {
     // Not activated: that also fires on Enter without a selected name, when Enter is OK's.
     connect(medicineList, &QListWidget::itemDoubleClicked, this, [this] { OnMedicineListDoubleClick(); });
     connect(locationList, &QListWidget::itemDoubleClicked, this, [this] { OnLocationListDoubleClick(); });
+    FillMedicineKinds();
+    connect(medicineList, &QListWidget::itemSelectionChanged, this, [this] { ShowSelectedMedicineKind(); });
+    // Only the user's choice (a click, the arrow keys) stores a kind, not the window showing one.
+    connect(medicineKindCombo, &QComboBox::activated, this, [this] { OnMedicineKindChosen(); });
     medicineList->installEventFilter(new ListKeys(
         medicineList, [this] { OnMedicineListDoubleClick(); },
         [this] {
@@ -113,6 +118,7 @@ bool CVQConfigDlg::OnInitDialog() {
 
 void CVQConfigDlg::OnShowWindow(bool shown) {
     CDialog::OnShowWindow(shown);
+    keepsKinds = OpenDatabase() && DiaryHasInsulinColumns(ReadableDiaryVersion(connection));
     RefreshLists();
     LoadPreferenceSwitches();
 }
@@ -128,6 +134,7 @@ void CVQConfigDlg::DoDataExchange(DataExchange& dx) {
     dx.Control(ConfigIds::kLocationList, locationList);
     dx.Text(ConfigIds::kMedicineList, medicineListText);
     dx.Control(ConfigIds::kMedicineList, medicineList);
+    dx.Control(ConfigIds::kMedicineKind, medicineKindCombo);
     dx.Control(ConfigIds::kMedicineAdd, medicineAddButton);
     dx.Control(ConfigIds::kLocationAdd, locationAddButton);
 }
@@ -165,6 +172,7 @@ void CVQConfigDlg::RefreshLists() {
     locationName.clear();
     medicineName.clear();
     UpdateData(false);
+    ShowSelectedMedicineKind();
 }
 
 bool CVQConfigDlg::FillList(SortedListBox* list, const char* table) {
@@ -269,9 +277,13 @@ bool CVQConfigDlg::NothingChanged() {
     if (ChangedRows(connection, recordSet) != 0) {
         return false;
     }
+    TellNameGone();
+    return true;
+}
+
+void CVQConfigDlg::TellNameGone() {
     RefreshLists();
     MessageBox(this, QStringLiteral("Nothing was changed: the name picked is no longer in the list."));
-    return true;
 }
 
 void CVQConfigDlg::StoreName(const char* table, const std::string& name, int id) {
@@ -279,8 +291,11 @@ void CVQConfigDlg::StoreName(const char* table, const std::string& name, int id)
     if (NameRefused(table, name, id)) {
         return;
     }
-    const std::string statement =
-        id < 0 ? InsertNameStatement(table, name) : RenameStatement(table, id, name);
+    // A new medicine takes the kind shown, where the diary keeps kinds.
+    const bool withKind = keepsKinds && std::string_view(table) == kMedicineTable;
+    const std::string statement = id >= 0    ? RenameStatement(table, id, name)
+                                  : withKind ? InsertMedicineStatement(name, ShownKind())
+                                             : InsertNameStatement(table, name);
     if (RunStatement(statement, true) && (id < 0 || !NothingChanged())) {
         RefreshLists();
         MessageBox(this, QStringLiteral("Done!"));
@@ -303,8 +318,11 @@ void CVQConfigDlg::OnMedicineClear() {
     UpdateData(true);
     medicineName.clear();
     medicineId = -1;
+    medicineListText.clear();
     medicineAddButton->setText(QStringLiteral("Add"));
     UpdateData(false);
+    // Ready for a new medicine: the kind shown is no longer the selected one's.
+    medicineList->clearSelection();
 }
 
 void CVQConfigDlg::OnLocationClear() {

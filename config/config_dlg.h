@@ -9,7 +9,9 @@
 #include <string>
 #include <string_view>
 
+enum class MedicineKind;
 class QPushButton;
+class SortedComboBox;
 class SortedListBox;
 
 // The medicine and location lists and the preference switches. Every change
@@ -40,6 +42,12 @@ class CVQConfigDlg : public CDialog {
     void DeleteMedicineById(int id);
     void DeleteLocationById(int id);
 
+    // The kind drop-down shows the kind of the medicine selected in the list,
+    // or, with none selected, the kind the next medicine added takes.
+    void ShowSelectedMedicineKind();
+    // The user chose a kind: stored at once for the selected medicine.
+    void OnMedicineKindChosen();
+
     void LoadPreferenceSwitches();
     void OnRememberLastMedication();
     void OnSuggestFurthestLocation();
@@ -53,6 +61,9 @@ class CVQConfigDlg : public CDialog {
     int PickedMedicineId() const { return medicineId; }
     int PickedLocationId() const { return locationId; }
     const std::string& PickedLocationName() const { return pickedLocationName; }
+    // The diary keeps medicine kinds (read when the window opens): a diary of
+    // the first kind shows the choice disabled.
+    bool KeepsMedicineKinds() const { return keepsKinds; }
 
   protected:
     bool OnCreate() override;
@@ -82,6 +93,10 @@ class CVQConfigDlg : public CDialog {
     void Pick(SortedListBox* list, const std::string& listText, const char* table, std::string& name, int& id,
               QPushButton* addButton);
     void StoreSwitch(const char* column, const int& member);
+    MedicineKind ShownKind() const;
+    void FillMedicineKinds();
+    // The lists read again and a box saying the name picked is gone.
+    void TellNameGone();
 
     DatabaseConnection connection;
     CSmartDBRecordSet recordSet;
@@ -95,6 +110,8 @@ class CVQConfigDlg : public CDialog {
     SortedListBox* locationList = nullptr;
     std::string medicineListText;
     SortedListBox* medicineList = nullptr;
+    SortedComboBox* medicineKindCombo = nullptr;
+    bool keepsKinds = true;
     int medicineId = 0;
     int locationId = 0;
     QPushButton* medicineAddButton = nullptr;

@@ -16,6 +16,10 @@ inline constexpr int kDiaryVersion = 1;
 // that read the dose or the kind ask it first, since a diary of the first kind
 // that cannot be upgraded (read-only) is still shown.
 std::optional<int> ReadDiaryVersion(DatabaseConnection& connection);
+// Whether a diary of this version has the entry's dose and the medicine's kind.
+constexpr bool DiaryHasInsulinColumns(int version) {
+    return version >= 1;
+}
 
 // The path as the engine is to be given it. The engine takes ":memory:" and the
 // empty name as in-memory databases; a relative path given with "./" always

@@ -209,13 +209,22 @@ bool DeleteEntry(DatabaseConnection& connection, std::int64_t id) {
 
 std::optional<ListedEntry> ReadEntry(DatabaseConnection& connection, std::int64_t id) {
     std::optional<ListedEntry> found;
-    WalkRows(connection, RecallEntryStatement(id), [&](WalkedRow& row) {
+    const std::string statement = RecallEntryStatement(id, ReadableDiaryVersion(connection));
+    WalkRows(connection, statement, [&](WalkedRow& row) {
         // As stored: a real in its shortest exact form, so that saving the
         // form again stores the very same value.
         auto text = [&](int column) { return std::string(row.Stored(column).text); };
-        found = ListedEntry{text(0), text(1), text(2),
-                            text(3), text(4), text(5),
-                            text(6), text(7), ReadInteger(row.EngineText(kListedIdColumn))};
+        found = ListedEntry{text(0),
+                            text(1),
+                            text(2),
+                            text(3),
+                            text(4),
+                            text(5),
+                            text(6),
+                            text(7),
+                            ReadInteger(row.EngineText(kListedIdColumn)),
+                            text(kListedDoseColumn),
+                            row.EngineText(kListedNoMedicineColumn) == "1"};
         return false;
     });
     return found;

@@ -34,8 +34,9 @@ EntryWrite StoreEntry(DatabaseConnection& connection, const Entry& entry);
 EntryWrite UpdateEntry(DatabaseConnection& connection, std::int64_t id, const Entry& entry);
 bool DeleteEntry(DatabaseConnection& connection, std::int64_t id);
 
-// An entry as the form shows it: the names of its medicine and location, its
-// numbers in their shortest exact form ("122.8", "120").
+// An entry as the form shows it: the names of its medicine and location
+// (empty when not known), its numbers and dose in their shortest exact form
+// ("122.8", "120"; the dose empty when not known).
 struct ListedEntry {
     std::string timestamp;
     std::string medicine;
@@ -46,10 +47,14 @@ struct ListedEntry {
     std::string a1c;
     std::string notes;
     std::int64_t id = 0;
+    std::string dose;
+    // Names no medicine at all: a reading without an injection. An entry whose
+    // medicine row is gone names one, only its name is not known.
+    bool withoutMedicine = false;
 };
 
-// The entry of this id (RecallEntryStatement) on an open connection; nothing
-// when none is listed under it or the file cannot be read.
+// The entry of this id (RecallEntryStatement, for the diary's version) on an
+// open connection; nothing when there is none or the file cannot be read.
 std::optional<ListedEntry> ReadEntry(DatabaseConnection& connection, std::int64_t id);
 
 // The insert and the update with every value written out as a literal;

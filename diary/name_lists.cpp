@@ -25,6 +25,20 @@ std::string FindNameStatement(std::string_view table, std::string_view name) {
     return "SELECT * FROM " + std::string(table) + " WHERE name=" + SqlTextLiteral(name) + " LIMIT 1";
 }
 
+std::string InsertMedicineStatement(std::string_view name, MedicineKind kind) {
+    return "INSERT INTO " + std::string(kMedicineTable) + " (name, kind) VALUES (" + SqlTextLiteral(name) +
+           ", " + SqlTextLiteral(MedicineKindText(kind)) + ")";
+}
+
+std::string MedicineKindStatement(int id) {
+    return "SELECT kind FROM " + std::string(kMedicineTable) + " WHERE id=" + std::to_string(id);
+}
+
+std::string SetMedicineKindStatement(int id, MedicineKind kind) {
+    return "UPDATE " + std::string(kMedicineTable) + " SET kind=" + SqlTextLiteral(MedicineKindText(kind)) +
+           " WHERE id=" + std::to_string(id);
+}
+
 std::string DeleteMedicineStatement(int id) {
     return "DELETE FROM medtype where id=" + std::to_string(id);
 }
@@ -92,4 +106,20 @@ std::optional<std::string> LookupNameId(DatabaseConnection& connection, CSmartDB
     }
     records.Close();
     return id;
+}
+
+std::optional<MedicineKind> ReadMedicineKind(DatabaseConnection& connection, CSmartDBRecordSet& records,
+                                             const std::string& path, int id) {
+    if (!connection.Open(path) ||
+        records.Query(connection, MedicineKindStatement(id)) != CSmartDBRecordSet::kQueryOk) {
+        records.Close();
+        return std::nullopt;
+    }
+    MedicineKind kind = MedicineKind::kOther;
+    if (!records.IsEnd()) {
+        kind = MedicineKindOfText(records.GetText(0).value_or(std::string_view()))
+                   .value_or(MedicineKind::kOther);
+    }
+    records.Close();
+    return kind;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "medicine_kind.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -23,10 +25,16 @@ std::string InsertNameStatement(std::string_view table, std::string_view name);
 std::string RenameStatement(std::string_view table, int id, std::string_view name);
 // The first row whose name is exactly name.
 std::string FindNameStatement(std::string_view table, std::string_view name);
+// A new medicine of this kind, in a diary that keeps kinds (DiaryHasInsulinColumns).
+std::string InsertMedicineStatement(std::string_view name, MedicineKind kind);
+// The stored kind of medicine id, and a new kind for it; diaries that keep kinds only.
+std::string MedicineKindStatement(int id);
+std::string SetMedicineKindStatement(int id, MedicineKind kind);
 std::string DeleteMedicineStatement(int id);
 std::string DeleteLocationStatement(int id);
 // How many entries refer to row id of table: entries keep their medicine and
-// site by id, and every view joins on both, so a row in use must not go.
+// site by id, and an entry whose row is gone shows neither name, so a row in
+// use must not go.
 std::string EntriesUsingStatement(std::string_view table, int id);
 // How many rows of table other than row id (-1: any row) are named exactly
 // name. Letter case counts: a name differing only in case is another name.
@@ -51,3 +59,8 @@ std::optional<std::int64_t> ReadCount(DatabaseConnection& connection, CSmartDBRe
 std::optional<std::string> LookupNameId(DatabaseConnection& connection, CSmartDBRecordSet& records,
                                         const std::string& path, std::string_view table,
                                         std::string_view name);
+
+// The kind of medicine id, kOther for a kind not said or not known to this
+// program, or for no such row; nothing when the file cannot be read.
+std::optional<MedicineKind> ReadMedicineKind(DatabaseConnection& connection, CSmartDBRecordSet& records,
+                                             const std::string& path, int id);

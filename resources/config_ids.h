@@ -3,6 +3,8 @@
 // Control ids of the configuration window's template.
 namespace ConfigIds {
 inline constexpr int kMedicineName = 1025;
+// The kind of the medicine selected in the list, or of the next one added.
+inline constexpr int kMedicineKind = 1039;
 inline constexpr int kLocationName = 1026;
 inline constexpr int kLocationList = 1027;
 inline constexpr int kMedicineList = 1028;

@@ -30,12 +30,12 @@ DialogTemplate MainTemplate() {
     main.id = kMainTemplate;
     main.caption = QStringLiteral("Tresvane - Diabetes");
     // The bottom row holds the buttons that open the other windows.
-    main.size = {372, 310};
+    main.size = {418, 310};
     main.style = kMinimizeBox | kCentreOnScreen | kResizable;
     main.controls = {
         // Frames and labels first, so they lie beneath the controls they surround.
-        {kNoId, Frame, QStringLiteral("Quick Entry"), {7, 0, 301, 123}},
-        {kNoId, Frame, QStringLiteral("Notes"), {11, 64, 293, 54}, MainIds::kNotes},
+        {kNoId, Frame, QStringLiteral("Quick Entry"), {7, 0, 347, 123}},
+        {kNoId, Frame, QStringLiteral("Notes"), {11, 64, 339, 54}, MainIds::kNotes},
         {kNoId, Label, QStringLiteral("Date:"), {13, 14, 19, 8}, MainIds::kDate},
         {kNoId, Label, QStringLiteral("Time:"), {96, 14, 18, 8}, MainIds::kTime},
         {kNoId, Label, QStringLiteral("SMBG:"), {34, 33, 22, 8}, MainIds::kSmbg},
@@ -43,24 +43,26 @@ DialogTemplate MainTemplate() {
         {kNoId, Label, QStringLiteral("A1c:"), {40, 53, 16, 8}, MainIds::kA1c},
         {kNoId, Label, QStringLiteral("Carbohydrates:"), {93, 53, 52, 8}, MainIds::kCarbs},
         {kNoId, Label, QStringLiteral("Medicine:"), {178, 11, 31, 8}, MainIds::kMedicine},
+        {kNoId, Label, QStringLiteral("Units:"), {308, 11, 22, 8}, MainIds::kDose},
         {kNoId, Label, QStringLiteral("Location:"), {178, 42, 30, 8}, MainIds::kLocation},
         // The controls in tab order.
         {MainIds::kDate, DatePicker, {}, {33, 10, 55, 15}},
         {MainIds::kTime, TimePicker, {}, {113, 10, 57, 15}, kNoId, kRightAlign},
         {MainIds::kMedicine, DropDownList, {}, {180, 22, 124, 30}, kNoId, kVerticalScroll},
+        {MainIds::kDose, Edit, {}, {308, 22, 42, 14}},
         {MainIds::kSmbg, Edit, {}, {57, 30, 26, 14}},
         {MainIds::kCalories, Edit, {}, {144, 30, 26, 14}},
         {MainIds::kA1c, Edit, {}, {57, 50, 26, 14}},
         {MainIds::kCarbs, Edit, {}, {144, 50, 26, 14}},
         {MainIds::kLocation, DropDownList, {}, {179, 51, 125, 30}, kNoId, kVerticalScroll},
-        {MainIds::kNotes, MultiLineEdit, {}, {15, 73, 285, 42}, kNoId, kVerticalScroll},
-        {MainIds::kSave, DefaultPushButton, QStringLiteral("Add"), {312, 25, 52, 16}},
-        {MainIds::kDelete, PushButton, QStringLiteral("Delete"), {312, 45, 52, 16}},
-        {MainIds::kFind, PushButton, QStringLiteral("Find"), {312, 65, 52, 16}},
-        {MainIds::kEntryList, ReportList, {}, {7, 126, 358, 157}},
-        {MainIds::kNewSuggest, PushButton, QStringLiteral("New/Suggest"), {312, 5, 52, 16}},
-        {MainIds::kAbout, PushButton, QStringLiteral("About"), {312, 105, 52, 16}},
-        {MainIds::kConfigure, PushButton, QStringLiteral("Configure"), {312, 85, 52, 16}},
+        {MainIds::kNotes, MultiLineEdit, {}, {15, 73, 331, 42}, kNoId, kVerticalScroll},
+        {MainIds::kSave, DefaultPushButton, QStringLiteral("Add"), {358, 25, 52, 16}},
+        {MainIds::kDelete, PushButton, QStringLiteral("Delete"), {358, 45, 52, 16}},
+        {MainIds::kFind, PushButton, QStringLiteral("Find"), {358, 65, 52, 16}},
+        {MainIds::kEntryList, ReportList, {}, {7, 126, 404, 157}},
+        {MainIds::kNewSuggest, PushButton, QStringLiteral("New/Suggest"), {358, 5, 52, 16}},
+        {MainIds::kAbout, PushButton, QStringLiteral("About"), {358, 105, 52, 16}},
+        {MainIds::kConfigure, PushButton, QStringLiteral("Configure"), {358, 85, 52, 16}},
         {MainIds::kReports, PushButton, QStringLiteral("Reports..."), {7, 287, 52, 16}},
         {MainIds::kExport, PushButton, QStringLiteral("Export..."), {63, 287, 52, 16}},
         {MainIds::kImport, PushButton, QStringLiteral("Import..."), {119, 287, 52, 16}},
@@ -95,7 +97,7 @@ DialogTemplate ConfigTemplate() {
     DialogTemplate config;
     config.id = kConfigTemplate;
     config.caption = QStringLiteral("Configuration");
-    config.size = {285, 175};
+    config.size = {315, 191};
     config.controls = {
         {ConfigIds::kRememberLastMedication,
          CheckBox,
@@ -105,22 +107,24 @@ DialogTemplate ConfigTemplate() {
          CheckBox,
          QStringLiteral("Suggest furthest location on startup?"),
          {11, 21, 135, 10}},
-        {ConfigIds::kMedicineName, Edit, {}, {11, 49, 124, 14}},
+        {ConfigIds::kMedicineName, Edit, {}, {11, 49, 154, 14}},
         {ConfigIds::kMedicineAdd, PushButton, QStringLiteral("Add"), {22, 65, 34, 11}},
         {ConfigIds::kMedicineClear, PushButton, QStringLiteral("Clear"), {56, 65, 34, 11}},
         {ConfigIds::kMedicineDelete, PushButton, QStringLiteral("Delete"), {90, 65, 34, 11}},
-        {ConfigIds::kMedicineList, ListBox, {}, {11, 78, 124, 82}, kNoId, kVerticalScroll},
-        {ConfigIds::kLocationName, Edit, {}, {148, 49, 124, 14}},
-        {ConfigIds::kLocationAdd, PushButton, QStringLiteral("Add"), {159, 65, 34, 11}},
-        {ConfigIds::kLocationClear, PushButton, QStringLiteral("Clear"), {193, 65, 34, 11}},
-        {ConfigIds::kLocationDelete, PushButton, QStringLiteral("Delete"), {227, 65, 34, 11}},
-        {ConfigIds::kLocationList, ListBox, {}, {149, 78, 123, 82}, kNoId, kVerticalScroll},
-        {kIdOk, DefaultPushButton, QStringLiteral("OK"), {228, 7, 50, 14}},
-        {kIdCancel, PushButton, QStringLiteral("Cancel"), {228, 24, 50, 14}},
+        {ConfigIds::kMedicineList, ListBox, {}, {11, 78, 154, 82}, kNoId, kVerticalScroll},
+        {kNoId, Label, QStringLiteral("Kind:"), {11, 165, 18, 8}, ConfigIds::kMedicineKind},
+        {ConfigIds::kMedicineKind, DropDownList, {}, {30, 163, 135, 60}, kNoId, kUnsorted},
+        {ConfigIds::kLocationName, Edit, {}, {178, 49, 124, 14}},
+        {ConfigIds::kLocationAdd, PushButton, QStringLiteral("Add"), {189, 65, 34, 11}},
+        {ConfigIds::kLocationClear, PushButton, QStringLiteral("Clear"), {223, 65, 34, 11}},
+        {ConfigIds::kLocationDelete, PushButton, QStringLiteral("Delete"), {257, 65, 34, 11}},
+        {ConfigIds::kLocationList, ListBox, {}, {179, 78, 123, 98}, kNoId, kVerticalScroll},
+        {kIdOk, DefaultPushButton, QStringLiteral("OK"), {258, 7, 50, 14}},
+        {kIdCancel, PushButton, QStringLiteral("Cancel"), {258, 24, 50, 14}},
         {kNoId,
          Frame,
          QStringLiteral("Medicines"),
-         {7, 38, 133, 129},
+         {7, 38, 163, 145},
          ConfigIds::kMedicineList,
          kNoStyle,
          0,
@@ -128,7 +132,7 @@ DialogTemplate ConfigTemplate() {
         {kNoId,
          Frame,
          QStringLiteral("Locations"),
-         {145, 38, 133, 129},
+         {175, 38, 133, 145},
          ConfigIds::kLocationList,
          kNoStyle,
          0,
@@ -136,7 +140,7 @@ DialogTemplate ConfigTemplate() {
         {ConfigIds::kIssueWarnings,
          CheckBox,
          QStringLiteral("Issue Warnings?"),
-         {149, 21, 68, 10},
+         {179, 21, 68, 10},
          kNoId,
          kHidden},
     };

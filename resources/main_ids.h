@@ -10,6 +10,8 @@ inline constexpr int kCalories = 1006;
 inline constexpr int kA1c = 1008;
 inline constexpr int kCarbs = 1010;
 inline constexpr int kMedicine = 1012;
+// The insulin units of the injection.
+inline constexpr int kDose = 1040;
 inline constexpr int kLocation = 1013;
 inline constexpr int kNotes = 1014;
 inline constexpr int kEntryList = 1015;

@@ -45,7 +45,15 @@ SortedComboBox::SortedComboBox(QWidget* parent, bool keepSorted) : QComboBox(par
 }
 
 int SortedComboBox::AddString(const QString& text) {
-    const int position = sorted ? SortedInsertPosition(ComboItems(*this), text) : count();
+    return InsertKeepingSelection(
+        sorted ? leading + SortedInsertPosition(ComboItems(*this).mid(leading), text) : count(), text);
+}
+
+int SortedComboBox::AddLeadingString(const QString& text) {
+    return InsertKeepingSelection(leading++, text);
+}
+
+int SortedComboBox::InsertKeepingSelection(int position, const QString& text) {
     const int selected = currentIndex();
     insertItem(position, text);
     // Inserting into an empty combo box would select the new item; a list
@@ -56,6 +64,7 @@ int SortedComboBox::AddString(const QString& text) {
 
 void SortedComboBox::ResetContent() {
     clear();
+    leading = 0;
 }
 
 int SortedComboBox::FindStringExact(const QString& text) const {
@@ -69,6 +78,16 @@ bool SortedComboBox::SelectExact(const QString& text) {
     }
     setCurrentIndex(index);
     return true;
+}
+
+bool SortedComboBox::SelectSortedExact(const QString& text) {
+    for (int index = leading; index < count(); ++index) {
+        if (itemText(index) == text) {
+            setCurrentIndex(index);
+            return true;
+        }
+    }
+    return false;
 }
 
 QString SortedComboBox::SelectedText() const {

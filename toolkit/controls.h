@@ -13,17 +13,28 @@ class SortedComboBox : public QComboBox {
     Q_OBJECT
   public:
     explicit SortedComboBox(QWidget* parent = nullptr, bool keepSorted = true);
-    // Inserts in sorted place (after equal items) and returns the index.
+    // Inserts in sorted place (after equal items, after the leading items) and returns the index.
     int AddString(const QString& text);
+    // Puts an item ahead of the sorted ones, after the leading items added
+    // before (a choice that is none of the list's names), and returns its index.
+    int AddLeadingString(const QString& text);
+    int LeadingCount() const { return leading; }
     void ResetContent();
     // Index of the item whose text equals text exactly, or -1.
     int FindStringExact(const QString& text) const;
     // Selects the item equal to text; leaves the selection alone when none is.
     bool SelectExact(const QString& text);
+    // As SelectExact, among the sorted items only: a name of the list even
+    // where a leading item reads the same.
+    bool SelectSortedExact(const QString& text);
     QString SelectedText() const;
 
   private:
+    // Inserts at position, keeping the selection on the item it was on.
+    int InsertKeepingSelection(int position, const QString& text);
+
     bool sorted;
+    int leading = 0;
 };
 
 // List box with the same ordering as SortedComboBox.

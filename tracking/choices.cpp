@@ -18,6 +18,7 @@ void CVQTrackDlg::LoadChoices() {
     caloriesText.clear();
     a1cText.clear();
     carbsText.clear();
+    doseText.clear();
     notesText.clear();
     medicineCombo->ResetContent();
     locationCombo->ResetContent();
@@ -47,14 +48,19 @@ void CVQTrackDlg::LoadChoices() {
 }
 
 void CVQTrackDlg::RefillChoices() {
+    const bool noInjection = NoInjectionChosen();
     const QString medicine = medicineCombo->SelectedText();
     const QString location = locationCombo->SelectedText();
     medicineCombo->ResetContent();
     locationCombo->ResetContent();
     LoadMedicineChoices();
     LoadLocationChoices();
-    medicineCombo->SelectExact(medicine);
-    locationCombo->SelectExact(location);
+    if (noInjection) {
+        medicineCombo->setCurrentIndex(0);
+    } else {
+        medicineCombo->SelectSortedExact(medicine);
+        locationCombo->SelectExact(location);
+    }
 }
 
 void CVQTrackDlg::ChooseAgain(bool medicineGone, bool locationGone) {
@@ -83,7 +89,25 @@ int CVQTrackDlg::FillChoices(SortedComboBox* combo, const char* table, bool skip
 }
 
 int CVQTrackDlg::LoadMedicineChoices() {
-    return FillChoices(medicineCombo, kMedicineTable, false);
+    const int read = FillChoices(medicineCombo, kMedicineTable, false);
+    // First whatever the medicines sort as: a reading needs no list to be read.
+    medicineCombo->AddLeadingString(QString::fromLatin1(kNoInjectionChoice));
+    return read;
+}
+
+bool CVQTrackDlg::NoInjectionChosen() const {
+    return medicineCombo->LeadingCount() > 0 && medicineCombo->currentIndex() == 0;
+}
+
+void CVQTrackDlg::FollowMedicineChoice() {
+    const bool injection = !NoInjectionChosen();
+    if (!injection) {
+        locationCombo->setCurrentIndex(-1);
+        doseEdit->clear();
+        doseText.clear();
+    }
+    locationCombo->setEnabled(injection);
+    doseEdit->setEnabled(injection);
 }
 
 int CVQTrackDlg::LoadLocationChoices() {
@@ -111,8 +135,8 @@ void CVQTrackDlg::FollowClock() {
 }
 
 QStringList CVQTrackDlg::ShownForm() const {
-    QStringList shown{smbgEdit->text(), caloriesEdit->text(), a1cEdit->text(), carbsEdit->text(),
-                      notesEdit->toPlainText()};
+    QStringList shown{smbgEdit->text(),  caloriesEdit->text(), a1cEdit->text(),
+                      carbsEdit->text(), doseEdit->text(),     notesEdit->toPlainText()};
     for (const SortedComboBox* combo : {medicineCombo, locationCombo}) {
         shown << QString::number(combo->currentIndex()) << combo->currentText();
     }

@@ -8,39 +8,58 @@
 #include "wait_cursor.h"
 
 #include <array>
+#include <functional>
+
+namespace {
+// A column of the entry list statement as the list shows it; a number as the
+// form shows it after a recall: a real in its shortest exact form ("122.8",
+// "120", "0.05").
+struct ShownColumn {
+    int column;
+    bool number;
+};
+// Time stamp, medicine, its dose beside it, location, SMBG, calories, carbohydrates.
+constexpr std::array<ShownColumn, 7> kShownColumns = {{
+    {0, false},
+    {1, false},
+    {kListedDoseColumn, true},
+    {2, false},
+    {3, true},
+    {4, true},
+    {5, true},
+}};
+} // namespace
 
 void CVQTrackDlg::InsertEntryListColumns() {
     entryList->InsertColumn(0, QStringLiteral("Timestamp"), 115, Qt::AlignLeft);
     entryList->InsertColumn(1, QStringLiteral("Medicine"), 140, Qt::AlignLeft);
-    entryList->InsertColumn(2, QStringLiteral("Location"), 100, Qt::AlignLeft);
-    entryList->InsertColumn(3, QStringLiteral("SMBG"), 50, Qt::AlignHCenter);
-    entryList->InsertColumn(4, QStringLiteral("Cal"), 50, Qt::AlignHCenter);
-    entryList->InsertColumn(5, QStringLiteral("Carbs"), 50, Qt::AlignHCenter);
+    entryList->InsertColumn(2, QStringLiteral("Units"), 45, Qt::AlignHCenter);
+    entryList->InsertColumn(3, QStringLiteral("Location"), 100, Qt::AlignLeft);
+    entryList->InsertColumn(4, QStringLiteral("SMBG"), 50, Qt::AlignHCenter);
+    entryList->InsertColumn(5, QStringLiteral("Cal"), 50, Qt::AlignHCenter);
+    entryList->InsertColumn(6, QStringLiteral("Carbs"), 50, Qt::AlignHCenter);
 }
 
 void CVQTrackDlg::LoadEntryList() {
-    FillEntryList(kEntryListStatement);
+    FillEntryList([](int diaryVersion) { return std::string(EntryListStatement(diaryVersion)); });
 }
 
-void CVQTrackDlg::FillEntryList(const std::string& statement) {
+void CVQTrackDlg::FillEntryList(const std::function<std::string(int diaryVersion)>& statementFor) {
     const CWaitCursor wait;
     ReportModel* rows = entryList->Model();
     // The view is told once, after the whole list is in.
     rows->BeginBatch();
     rows->DeleteAllItems();
     if (diary.Open()) {
+        const std::string statement = statementFor(ReadableDiaryVersion(diary.Connection()));
         // Walked straight from the engine, not held in the record set first:
         // the list keeps its own copy of each row's texts, and asks the engine
         // only for the columns it shows, each once.
-        std::array<std::string_view, 6> cells;
+        std::array<std::string_view, kShownColumns.size()> cells;
         WalkRows(diary.Connection(), statement, [&](WalkedRow& row) {
-            for (int column = 0; column < 3; ++column) {
-                cells[static_cast<std::size_t>(column)] = row.EngineText(column);
-            }
-            // Numbers as the form shows them after a recall: a real in its
-            // shortest exact form ("122.8", "120").
-            for (int column = 3; column < 6; ++column) {
-                cells[static_cast<std::size_t>(column)] = row.Stored(column).text;
+            for (std::size_t cell = 0; cell < cells.size(); ++cell) {
+                const ShownColumn shown = kShownColumns[cell];
+                cells[cell] = shown.number ? row.Stored(shown.column).text : row.EngineText(shown.column);
             }
             // Oldest first from the query, each on top: the newest ends up first.
             // The id goes with the row: a recall by its time stamp would find

@@ -6,9 +6,14 @@
 #include <QLineEdit>
 
 // A check only warns: the field keeps its text and the save applies its own rules.
-void CVQTrackDlg::CheckNumberField(std::string& value, const char* message, QWidget* field) {
+void CVQTrackDlg::CheckNumberField(std::string& value, const char* message, QWidget* field,
+                                   bool (*accepts)(std::string_view)) {
+    // A closed field (a reading without an injection) holds nothing to check.
+    if (!field->isEnabled()) {
+        return;
+    }
     UpdateData(true);
-    if (!IsNumberText(value)) {
+    if (!accepts(value)) {
         MessageBox(this, QString::fromUtf8(message));
         field->setFocus(Qt::OtherFocusReason);
     }
@@ -18,7 +23,7 @@ void CVQTrackDlg::CheckNumberField(std::string& value, const char* message, QWid
 // Closing through the close box leaves the drop-downs without a word, and so
 // does leaving one the program emptied before the user came to it.
 void CVQTrackDlg::CheckChoice(std::string& value, const char* message, QWidget* field) {
-    if (emptiedChoices.contains(field)) {
+    if (emptiedChoices.contains(field) || !field->isEnabled()) {
         return;
     }
     UpdateData(true);
@@ -43,6 +48,10 @@ void CVQTrackDlg::CheckA1cField() {
 
 void CVQTrackDlg::CheckCarbsField() {
     CheckNumberField(carbsText, "Relief Time should be whole number.", carbsEdit);
+}
+
+void CVQTrackDlg::CheckDoseField() {
+    CheckNumberField(doseText, kDoseRule, doseEdit, IsDoseText);
 }
 
 void CVQTrackDlg::CheckMedicineChoice() {

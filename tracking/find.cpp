@@ -19,5 +19,5 @@ void CVQTrackDlg::OnFind() {
 
 void CVQTrackDlg::SearchEntries(const std::string& text) {
     // Empties the list before it opens the file, so a failed open leaves it empty.
-    FillEntryList(SearchEntriesStatement(text));
+    FillEntryList([&text](int diaryVersion) { return SearchEntriesStatement(text, diaryVersion); });
 }

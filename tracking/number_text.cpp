@@ -12,3 +12,7 @@ bool IsNumberText(std::string_view text) {
     std::erase(digits, '.');
     return IsDigitsOnly(digits) && std::count(text.begin(), text.end(), '.') <= 1;
 }
+
+bool IsDoseText(std::string_view text) {
+    return IsNumberText(text) && (text.empty() || text.find_first_of("123456789") != std::string_view::npos);
+}

@@ -11,10 +11,11 @@
 
 namespace {
 // Only the stored name itself: a drop-down left on another item would move
-// the entry to that medicine or site on Update. Nothing selected makes the
-// Update ask for a choice instead.
+// the entry to that medicine or site on Update. Nothing selected (a name no
+// longer listed, or not known since its row is gone) makes the Update ask for
+// a choice instead.
 void SelectStoredName(SortedComboBox* combo, const std::string& name) {
-    if (!combo->SelectExact(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())))) {
+    if (!combo->SelectSortedExact(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())))) {
         combo->setCurrentIndex(-1);
     }
 }
@@ -61,9 +62,14 @@ void CVQTrackDlg::RecallEntry(std::int64_t id) {
         caloriesText = entry->calories;
         carbsText = entry->carbs;
         a1cText = entry->a1c;
+        doseText = entry->dose;
         notesText = entry->notes;
         editEntryId = entry->id;
-        SelectStoredName(medicineCombo, entry->medicine);
+        if (entry->withoutMedicine) {
+            medicineCombo->setCurrentIndex(0);
+        } else {
+            SelectStoredName(medicineCombo, entry->medicine);
+        }
         SelectStoredName(locationCombo, entry->location);
         UpdateData(false);
         const std::string& stored = entry->timestamp;

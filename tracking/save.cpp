@@ -8,6 +8,8 @@
 #include "resources/string_table.h"
 #include "wait_cursor.h"
 
+#include <QLineEdit>
+
 #include <algorithm>
 #include <array>
 
@@ -17,14 +19,35 @@ const QString kCaption = QStringLiteral("Tresvane");
 // The form's numbers as typed: smbg, calories, a1c, carbs.
 using TypedNumbers = std::array<const std::string*, 4>;
 
-// The entry the form holds; nothing when a number or an id is none.
-std::optional<Entry> FormEntry(const std::string& timestamp, const std::string& medicineId,
-                               const std::string& locationId, const TypedNumbers& typed,
-                               const std::string& notes) {
+// The injection the form holds: the ids of its medicine and site as looked up,
+// the dose as typed (empty when not known).
+struct TypedInjection {
+    const std::string& medicineId;
+    const std::string& locationId;
+    const std::string& dose;
+};
+
+// The entry the form holds, without a medicine, a site and a dose when there
+// is no injection; nothing when a number or an id is none.
+std::optional<Entry> FormEntry(const std::string& timestamp, const std::optional<TypedInjection>& injection,
+                               const TypedNumbers& typed, const std::string& notes) {
     Entry entry;
     entry.timestamp = timestamp;
-    entry.medicineId = EntryIdOfText(medicineId);
-    entry.locationId = EntryIdOfText(locationId);
+    if (injection) {
+        entry.medicineId = EntryIdOfText(injection->medicineId);
+        entry.locationId = EntryIdOfText(injection->locationId);
+        if (!entry.medicineId || !entry.locationId) {
+            return std::nullopt;
+        }
+        if (!injection->dose.empty()) {
+            const std::optional<EntryValue> dose =
+                IsDoseText(injection->dose) ? EntryValue::FromTyped(injection->dose) : std::nullopt;
+            if (!dose) {
+                return std::nullopt;
+            }
+            entry.dose = *dose;
+        }
+    }
     EntryValue* const numbers[] = {&entry.smbg, &entry.calories, &entry.a1c, &entry.carbs};
     for (std::size_t i = 0; i < typed.size(); ++i) {
         const std::optional<EntryValue> number = EntryValue::FromTyped(*typed[i]);
@@ -32,9 +55,6 @@ std::optional<Entry> FormEntry(const std::string& timestamp, const std::string& 
             return std::nullopt;
         }
         *numbers[i] = *number;
-    }
-    if (!entry.medicineId || !entry.locationId) {
-        return std::nullopt;
     }
     entry.notes = notes;
     return entry;
@@ -81,6 +101,27 @@ std::optional<std::string> CVQTrackDlg::LookupLocationId(const std::string& name
     return LookupId(kLocationTable, name);
 }
 
+bool CVQTrackDlg::DoseAccepted() {
+    // No dose, or one that is none (refused with the entry, as any number that is none): nothing to ask.
+    const std::optional<EntryValue> dose =
+        IsDoseText(doseText) ? EntryValue::FromTyped(doseText) : std::optional<EntryValue>();
+    if (NoInjectionChosen() || !dose) {
+        return true;
+    }
+    const bool whole = dose->kind() == EntryValue::Kind::kInteger;
+    if (whole ? dose->Integer() <= kDoseToConfirm : dose->Real() <= kDoseToConfirm) {
+        return true;
+    }
+    // The number as it would be stored, not as typed: "150", never "0150.0".
+    const std::string shown = whole ? std::to_string(dose->Integer()) : StoredRealText(dose->Real());
+    if (MessageBox(this, QStringLiteral("Store %1 units?").arg(QString::fromLatin1(shown)), kCaption,
+                   QStringLiteral("Yes"), QStringLiteral("No")) == kIdOk) {
+        return true;
+    }
+    doseEdit->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
 void CVQTrackDlg::SaveEntry() {
     const CWaitCursor wait;
     if (!diary.SaveRefusal().empty()) {
@@ -93,20 +134,29 @@ void CVQTrackDlg::SaveEntry() {
     // An entry dated by the clock is stored at the present second.
     FollowClock();
     UpdateData(true);
+    // Before anything is read or written: No keeps the form as it is.
+    if (!DoseAccepted()) {
+        return;
+    }
     const bool inserting = editEntryId < 0;
+    const bool injection = !NoInjectionChosen();
     const std::string timestamp = FormatEntryDate(entryDate) + " " + FormatEntryTime(entryTime);
-    // Nothing selected names no row, not even one whose name is empty.
+    // Nothing selected names no row, not even one whose name is empty; a
+    // reading without an injection names none at all.
     const std::optional<std::string> medicineId =
-        medicineCombo->currentIndex() < 0 ? std::string() : LookupMedicineId(medicineText);
+        !injection || medicineCombo->currentIndex() < 0 ? std::string() : LookupMedicineId(medicineText);
     // After a list that could not be read, the other would only wait as long again.
     std::optional<std::string> locationId;
     if (medicineId) {
-        locationId = locationCombo->currentIndex() < 0 ? std::string() : LookupLocationId(locationText);
+        locationId =
+            !injection || locationCombo->currentIndex() < 0 ? std::string() : LookupLocationId(locationText);
     }
     // A name picked from a drop-down that the file no longer holds: removed or
     // renamed in another window since the list was read.
-    const bool medicineGone = medicineCombo->currentIndex() >= 0 && medicineId && medicineId->empty();
-    const bool locationGone = locationCombo->currentIndex() >= 0 && locationId && locationId->empty();
+    const bool medicineGone =
+        injection && medicineCombo->currentIndex() >= 0 && medicineId && medicineId->empty();
+    const bool locationGone =
+        injection && locationCombo->currentIndex() >= 0 && locationId && locationId->empty();
     if (medicineGone || locationGone) {
         MessageBox(nullptr,
                    NoLongerListedText(medicineGone ? &medicineText : nullptr,
@@ -125,9 +175,14 @@ void CVQTrackDlg::SaveEntry() {
     const bool namesRead = medicineId && locationId;
     std::string notes = notesText;
     std::erase(notes, '"');
+    const std::string medicineIdText = medicineId.value_or(std::string());
+    const std::string locationIdText = locationId.value_or(std::string());
+    std::optional<TypedInjection> typedInjection;
+    if (injection) {
+        typedInjection.emplace(TypedInjection{medicineIdText, locationIdText, doseText});
+    }
     const std::optional<Entry> entry =
-        FormEntry(timestamp, medicineId.value_or(std::string()), locationId.value_or(std::string()),
-                  {&smbgText, &caloriesText, &a1cText, &carbsText}, notes);
+        FormEntry(timestamp, typedInjection, {&smbgText, &caloriesText, &a1cText, &carbsText}, notes);
 
     bool saved = false;
     if (diary.Open()) {

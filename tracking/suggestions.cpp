@@ -35,7 +35,7 @@ void CVQTrackDlg::PreselectLastMedicine() {
     while (!diary.Records().IsEnd()) {
         UpdateData(true);
         // Exactly this name: "Insulin" must not pick "Insulin Glargine".
-        medicineCombo->SelectExact(FromUtf8(diary.Records().GetText(2).value_or(std::string_view())));
+        medicineCombo->SelectSortedExact(FromUtf8(diary.Records().GetText(2).value_or(std::string_view())));
         UpdateData(false);
         diary.Records().MoveNext();
     }

@@ -62,10 +62,13 @@ bool CVQTrackDlg::OnInitDialog() {
     // Often enough that the pickers show each second as it comes.
     clock->start(200);
     connect(entryList, &QAbstractItemView::activated, this, [this] { OnEntryListActivate(); });
+    // Programmatic changes too: a reset, a recall, the last medicine.
+    connect(medicineCombo, &QComboBox::currentIndexChanged, this, [this] { FollowMedicineChoice(); });
     WatchFocusLoss(Control(MainIds::kSmbg), [this] { CheckSmbgField(); });
     WatchFocusLoss(Control(MainIds::kCalories), [this] { CheckCaloriesField(); });
     WatchFocusLoss(Control(MainIds::kA1c), [this] { CheckA1cField(); });
     WatchFocusLoss(Control(MainIds::kCarbs), [this] { CheckCarbsField(); });
+    WatchFocusLoss(Control(MainIds::kDose), [this] { CheckDoseField(); });
     WatchFocusLoss(Control(MainIds::kMedicine), [this] { CheckMedicineChoice(); });
     WatchFocusLoss(Control(MainIds::kLocation), [this] { CheckLocationChoice(); });
     // A drop-down the user comes to is checked again when left.
@@ -95,6 +98,7 @@ void CVQTrackDlg::DoDataExchange(DataExchange& dx) {
     dx.Text(MainIds::kA1c, a1cText);
     dx.Text(MainIds::kCarbs, carbsText);
     dx.Text(MainIds::kMedicine, medicineText);
+    dx.Text(MainIds::kDose, doseText);
     dx.Text(MainIds::kLocation, locationText);
     dx.Text(MainIds::kNotes, notesText);
     dx.Control(MainIds::kEntryList, entryList);
@@ -108,6 +112,7 @@ void CVQTrackDlg::DoDataExchange(DataExchange& dx) {
     dx.Control(MainIds::kCalories, caloriesEdit);
     dx.Control(MainIds::kA1c, a1cEdit);
     dx.Control(MainIds::kCarbs, carbsEdit);
+    dx.Control(MainIds::kDose, doseEdit);
 }
 
 void CVQTrackDlg::OnSysCommand(int command) {

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,14 @@ class ReportList;
 class SortedComboBox;
 
 inline constexpr int kAboutCommand = 16;
+
+// The medicine drop-down's first choice: a reading without an injection.
+inline constexpr const char* kNoInjectionChoice = "No injection";
+// What the Units field takes, told when it holds something else.
+inline constexpr const char* kDoseRule = "Units should be a number above 0, such as 8, 4.5 or 0.05. "
+                                         "Leave Units empty when you do not know the dose.";
+// Above this many units in one entry the save asks first: a slip of the finger is likelier than such a dose.
+inline constexpr int kDoseToConfirm = 100;
 
 // The main window: the entry form above, the entry list below.
 class CVQTrackDlg : public CDialog {
@@ -62,6 +71,7 @@ class CVQTrackDlg : public CDialog {
     void CheckCaloriesField();
     void CheckA1cField();
     void CheckCarbsField();
+    void CheckDoseField();
     void CheckMedicineChoice();
     void CheckLocationChoice();
 
@@ -106,6 +116,15 @@ class CVQTrackDlg : public CDialog {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // "No injection", the medicine drop-down's first choice, is picked: a
+    // reading stored without a medicine, a site and a dose.
+    bool NoInjectionChosen() const;
+    // After the medicine choice changed: the site and the dose are closed for a
+    // reading without an injection, and open again for an injection.
+    void FollowMedicineChoice();
+    // False, with the Units field focused, when the user does not confirm a
+    // dose above kDoseToConfirm units.
+    bool DoseAccepted();
     QStringList ShownForm() const;
     void KeepFormAsLeft();
     // The drop-downs read again, each keeping its name where the list still holds it.
@@ -114,12 +133,14 @@ class CVQTrackDlg : public CDialog {
     // they are now, the focus on the first drop-down to choose again.
     void ChooseAgain(bool medicineGone, bool locationGone);
     std::optional<std::string> LookupId(const char* table, const std::string& name);
-    void CheckNumberField(std::string& value, const char* message, QWidget* field);
+    void CheckNumberField(std::string& value, const char* message, QWidget* field,
+                          bool (*accepts)(std::string_view) = IsNumberText);
     void CheckChoice(std::string& value, const char* message, QWidget* field);
     // The names of table as choices; retired sites left out where asked.
     int FillChoices(SortedComboBox* combo, const char* table, bool skipRetiredNames);
-    // Fills the list from a query of the entry list's columns, oldest first.
-    void FillEntryList(const std::string& statement);
+    // Fills the list from a query of the entry list's columns, oldest first,
+    // made for the diary's version once the file is open.
+    void FillEntryList(const std::function<std::string(int diaryVersion)>& statementFor);
 
     MainDiary& diary;
     QIcon appIcon;
@@ -130,6 +151,7 @@ class CVQTrackDlg : public CDialog {
     std::string a1cText;
     std::string carbsText;
     std::string medicineText;
+    std::string doseText;
     std::string locationText;
     ReportList* entryList = nullptr;
     SortedComboBox* medicineCombo = nullptr;
@@ -142,6 +164,7 @@ class CVQTrackDlg : public CDialog {
     QLineEdit* caloriesEdit = nullptr;
     QLineEdit* a1cEdit = nullptr;
     QLineEdit* carbsEdit = nullptr;
+    QLineEdit* doseEdit = nullptr;
     std::int64_t editEntryId = 0;
     int prefLastMed = 0;
     int prefNextLoc = 0;

@@ -166,7 +166,7 @@ class NameTests : public QObject {
         QCOMPARE(TextsOf(f.db.rows("SELECT medid, locid FROM entry")),
                  QStringList({medicines ? "2|1" : "1|2"}));
         QCOMPARE(ListedRows(w).size(), std::size_t(1));
-        QCOMPARE(ListedRows(w)[0][medicines ? 1 : 2], name);
+        QCOMPARE(ListedRows(w)[0][medicines ? 1 : 3], name);
 
         Activate(w, 0);
         QCOMPARE(SelectedText(combo), name);
@@ -233,7 +233,7 @@ class NameTests : public QObject {
         const QString id = QString::number(chosen);
         QCOMPARE(TextsOf(f.db.rows("SELECT medid, locid FROM entry")), QStringList({id + "|" + id}));
         QCOMPARE(ListedRows(w)[0][1], name);
-        QCOMPARE(ListedRows(w)[0][2], name);
+        QCOMPARE(ListedRows(w)[0][3], name);
 
         // Recalled with the other name selected beforehand.
         Pick(MedicineComboOf(w), chosen == 1 ? second : first);

@@ -31,10 +31,10 @@ struct Field {
     const char* warning;
 };
 const std::map<int, Field> kFields = {
-    {MainIds::kSmbg, {"plvl", 3, "Pain Level should be whole number."}},
-    {MainIds::kCalories, {"plvlprv", 4, "Pain Level Previous should be whole number."}},
+    {MainIds::kSmbg, {"plvl", 4, "Pain Level should be whole number."}},
+    {MainIds::kCalories, {"plvlprv", 5, "Pain Level Previous should be whole number."}},
     {MainIds::kA1c, {"rlvl", -1, "Relief Level should be whole number."}},
-    {MainIds::kCarbs, {"rtime", 5, "Relief Time should be whole number."}},
+    {MainIds::kCarbs, {"rtime", 6, "Relief Time should be whole number."}},
 };
 
 void CheckStored(const TempDatabase& db, const char* column, const QString& expected) {

@@ -4,8 +4,10 @@ std::unique_ptr<QObject> MakeConfigWindowTests();
 std::unique_ptr<QObject> MakeListEditTests();
 std::unique_ptr<QObject> MakePreferenceTests();
 std::unique_ptr<QObject> MakeConfigureTests();
+std::unique_ptr<QObject> MakeMedicineKindTests();
 
 int main(int argc, char** argv) {
-    return RunWindowTests(
-        argc, argv, {MakeConfigWindowTests, MakeListEditTests, MakePreferenceTests, MakeConfigureTests});
+    return RunWindowTests(argc, argv,
+                          {MakeConfigWindowTests, MakeListEditTests, MakePreferenceTests, MakeConfigureTests,
+                           MakeMedicineKindTests});
 }

@@ -8,6 +8,7 @@
 #include "name_lists.h"
 #include "preference_switches.h"
 #include "resources/config_ids.h"
+#include "window_layout.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -42,7 +43,7 @@ class ConfigWindowTests : public QObject {
             << ConfigIds::kSuggestFurthestLocation << QByteArray("QCheckBox")
             << "Suggest furthest location on startup?" << QRect(11, 21, 135, 10) << true;
         QTest::newRow("medicine name")
-            << ConfigIds::kMedicineName << QByteArray("QLineEdit") << "" << QRect(11, 49, 124, 14) << true;
+            << ConfigIds::kMedicineName << QByteArray("QLineEdit") << "" << QRect(11, 49, 154, 14) << true;
         QTest::newRow("medicine add")
             << ConfigIds::kMedicineAdd << QByteArray("QPushButton") << "Add" << QRect(22, 65, 34, 11) << true;
         QTest::newRow("medicine clear") << ConfigIds::kMedicineClear << QByteArray("QPushButton") << "Clear"
@@ -50,22 +51,24 @@ class ConfigWindowTests : public QObject {
         QTest::newRow("medicine delete") << ConfigIds::kMedicineDelete << QByteArray("QPushButton")
                                          << "Delete" << QRect(90, 65, 34, 11) << true;
         QTest::newRow("medicine list") << ConfigIds::kMedicineList << QByteArray("SortedListBox") << ""
-                                       << QRect(11, 78, 124, 82) << true;
+                                       << QRect(11, 78, 154, 82) << true;
         QTest::newRow("location name")
-            << ConfigIds::kLocationName << QByteArray("QLineEdit") << "" << QRect(148, 49, 124, 14) << true;
+            << ConfigIds::kLocationName << QByteArray("QLineEdit") << "" << QRect(178, 49, 124, 14) << true;
         QTest::newRow("location add") << ConfigIds::kLocationAdd << QByteArray("QPushButton") << "Add"
-                                      << QRect(159, 65, 34, 11) << true;
+                                      << QRect(189, 65, 34, 11) << true;
         QTest::newRow("location clear") << ConfigIds::kLocationClear << QByteArray("QPushButton") << "Clear"
-                                        << QRect(193, 65, 34, 11) << true;
+                                        << QRect(223, 65, 34, 11) << true;
         QTest::newRow("location delete") << ConfigIds::kLocationDelete << QByteArray("QPushButton")
-                                         << "Delete" << QRect(227, 65, 34, 11) << true;
+                                         << "Delete" << QRect(257, 65, 34, 11) << true;
         QTest::newRow("location list") << ConfigIds::kLocationList << QByteArray("SortedListBox") << ""
-                                       << QRect(149, 78, 123, 82) << true;
-        QTest::newRow("OK") << 1 << QByteArray("QPushButton") << "OK" << QRect(228, 7, 50, 14) << true;
-        QTest::newRow("Cancel") << 2 << QByteArray("QPushButton") << "Cancel" << QRect(228, 24, 50, 14)
+                                       << QRect(179, 78, 123, 98) << true;
+        QTest::newRow("medicine kind") << ConfigIds::kMedicineKind << QByteArray("SortedComboBox") << ""
+                                       << QRect(30, 163, 135, 0) << true;
+        QTest::newRow("OK") << 1 << QByteArray("QPushButton") << "OK" << QRect(258, 7, 50, 14) << true;
+        QTest::newRow("Cancel") << 2 << QByteArray("QPushButton") << "Cancel" << QRect(258, 24, 50, 14)
                                 << true;
         QTest::newRow("issue warnings, hidden") << ConfigIds::kIssueWarnings << QByteArray("QCheckBox")
-                                                << "Issue Warnings?" << QRect(149, 21, 68, 10) << false;
+                                                << "Issue Warnings?" << QRect(179, 21, 68, 10) << false;
     }
 
     void controlsFollowTheTemplate() {
@@ -80,7 +83,12 @@ class ConfigWindowTests : public QObject {
         QVERIFY(control != nullptr);
         QCOMPARE(control->metaObject()->className(), className);
         QCOMPARE(f.text(id), text);
-        QCOMPARE(control->geometry(), DialogUnitsToPixels(units, f.window->BaseUnits()));
+        const QRect place = DialogUnitsToPixels(units, f.window->BaseUnits());
+        // A drop-down is one line high, whatever the template gives its list.
+        QCOMPARE(control->geometry(),
+                 units.height() > 0
+                     ? place
+                     : QRect(place.topLeft(), QSize(place.width(), control->sizeHint().height())));
         QCOMPARE(control->isVisible(), shown);
         if (auto* box = qobject_cast<QCheckBox*>(control)) {
             QVERIFY(!box->isTristate());
@@ -112,9 +120,14 @@ class ConfigWindowTests : public QObject {
         QCOMPARE(f.open(), 0);
         CVQConfigDlg& w = *f.window;
         QCOMPARE(w.windowTitle(), QStringLiteral("Configuration"));
-        QCOMPARE(w.size(), DialogUnitsToPixels(QSize(285, 175), w.BaseUnits()));
+        QCOMPARE(w.size(), DialogUnitsToPixels(QSize(315, 191), w.BaseUnits()));
         QCOMPARE(w.minimumSize(), w.maximumSize());
         QVERIFY(!(w.windowFlags() & Qt::WindowMinimizeButtonHint));
+        // The kind's label and drop-down lie apart from the others and inside
+        // the window (Add and Clear touch by a pixel as designed).
+        for (const QString& fault : LayoutFaults(w)) {
+            QVERIFY2(!fault.contains("Kind:") && !fault.contains("ComboBox"), qPrintable(fault));
+        }
         QVERIFY(w.ControlAs<QPushButton>(kIdOk)->isDefault());
         QVERIFY(!w.ControlAs<QPushButton>(kIdCancel)->isDefault());
 
@@ -123,8 +136,8 @@ class ConfigWindowTests : public QObject {
             frames.insert(frame->title(), frame->geometry());
         }
         QCOMPARE(frames.size(), 2);
-        QCOMPARE(frames.value("Medicines"), DialogUnitsToPixels(QRect(7, 38, 133, 129), w.BaseUnits()));
-        QCOMPARE(frames.value("Locations"), DialogUnitsToPixels(QRect(145, 38, 133, 129), w.BaseUnits()));
+        QCOMPARE(frames.value("Medicines"), DialogUnitsToPixels(QRect(7, 38, 163, 145), w.BaseUnits()));
+        QCOMPARE(frames.value("Locations"), DialogUnitsToPixels(QRect(175, 38, 133, 145), w.BaseUnits()));
 
         // Tab order is template order; the hidden box and the frames take no part.
         const QList<int> order{ConfigIds::kRememberLastMedication,
@@ -134,6 +147,7 @@ class ConfigWindowTests : public QObject {
                                ConfigIds::kMedicineClear,
                                ConfigIds::kMedicineDelete,
                                ConfigIds::kMedicineList,
+                               ConfigIds::kMedicineKind,
                                ConfigIds::kLocationName,
                                ConfigIds::kLocationAdd,
                                ConfigIds::kLocationClear,
@@ -329,6 +343,13 @@ class ConfigWindowTests : public QObject {
             << QString::fromStdString(InsertNameStatement("medtype", "")) + "|" +
                    QString::fromStdString(InsertNameStatement("medtype", "  a  "))
             << "INSERT INTO medtype (name) VALUES ('')|INSERT INTO medtype (name) VALUES ('  a  ')";
+        QTest::newRow("insert medicine with its kind")
+            << QString::fromStdString(InsertMedicineStatement("Dr's mix", MedicineKind::kMixed))
+            << "INSERT INTO medtype (name, kind) VALUES ('Dr''s mix', 'mixed')";
+        QTest::newRow("kind") << QString::fromStdString(MedicineKindStatement(3))
+                              << "SELECT kind FROM medtype WHERE id=3";
+        QTest::newRow("set kind") << QString::fromStdString(SetMedicineKindStatement(3, MedicineKind::kRapid))
+                                  << "UPDATE medtype SET kind='rapid' WHERE id=3";
         QTest::newRow("rename") << QString::fromStdString(RenameStatement("medlocation", 42, "It's"))
                                 << "UPDATE medlocation SET name='It''s' WHERE id=42";
         QTest::newRow("rename id 0") << QString::fromStdString(RenameStatement("medtype", 0, "a"))

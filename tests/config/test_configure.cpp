@@ -97,7 +97,8 @@ class ConfigureTests : public QObject {
         QCOMPARE(f.boxes.texts(), QStringList({"Done!", "Done!"}));
         QCOMPARE(w.PrefLastMed(), 1);
         QCOMPARE(w.PrefNextLoc(), 1);
-        QCOMPARE(ComboItems(MedicineComboOf(w)), QStringList({"Apidra", "Humalog", "Lantus U300"}));
+        QCOMPARE(ComboItems(MedicineComboOf(w)),
+                 QStringList({"No injection", "Apidra", "Humalog", "Lantus U300"}));
         // The form was reset, and the latest entry's medicine preselected under its new name.
         QVERIFY(SmbgEditOf(w)->text().isEmpty());
         QCOMPARE(SelectedText(MedicineComboOf(w)), QStringLiteral("Lantus U300"));
@@ -129,7 +130,7 @@ class ConfigureTests : public QObject {
                  QStringList({"Lantus", "Humalog", "Apidra"}));
         QCOMPARE(TextsOf(f.db.rows("SELECT lastmed FROM prefs")), QStringList({"1"}));
         QCOMPARE(w.PrefLastMed(), 0);
-        QCOMPARE(ComboItems(MedicineComboOf(w)), QStringList({"Humalog", "Lantus"}));
+        QCOMPARE(ComboItems(MedicineComboOf(w)), QStringList({"No injection", "Humalog", "Lantus"}));
         QCOMPARE(ComboItems(LocationComboOf(w)), QStringList({"Abdomen left", "Thigh left"}));
         QCOMPARE(MedicineComboOf(w)->currentIndex(), 1);
         QCOMPARE(SmbgEditOf(w)->text(), QStringLiteral("7.5"));
@@ -138,7 +139,8 @@ class ConfigureTests : public QObject {
         // The next refill shows them.
         f.boxes.clear();
         ClickThroughWindow(w.Control(MainIds::kNewSuggest));
-        QCOMPARE(ComboItems(MedicineComboOf(w)), QStringList({"Apidra", "Humalog", "Lantus"}));
+        QCOMPARE(ComboItems(MedicineComboOf(w)),
+                 QStringList({"No injection", "Apidra", "Humalog", "Lantus"}));
         QCOMPARE(ComboItems(LocationComboOf(w)), QStringList({"Belly left", "Thigh left"}));
     }
 
@@ -170,7 +172,7 @@ class ConfigureTests : public QObject {
         QCOMPARE(TextsOf(f.db.rows("SELECT count(*) FROM medtype")), QStringList({"2"}));
         QCOMPARE(TextsOf(f.db.rows("SELECT count(*) FROM medlocation")), QStringList({"3"}));
         QCOMPARE(Column(JoinedRows(w), 1), QStringList({"Lantus", "Humalog", "Lantus"}));
-        QCOMPARE(ComboItems(MedicineComboOf(w)), QStringList({"Humalog", "Lantus"}));
+        QCOMPARE(ComboItems(MedicineComboOf(w)), QStringList({"No injection", "Humalog", "Lantus"}));
     }
 
     void retiredLocationsAreListedButNotOffered() {
@@ -192,7 +194,7 @@ class ConfigureTests : public QObject {
         QCOMPARE(listed, QStringList({"-Old scar", "-Thigh left", "Abdomen left"}));
         QCOMPARE(ComboItems(LocationComboOf(w)), QStringList({"Abdomen left"}));
         // Entries keep showing their site under its new name.
-        QCOMPARE(Column(JoinedRows(w), 2), QStringList({"-Old scar", "-Thigh left", "Abdomen left"}));
+        QCOMPARE(Column(JoinedRows(w), 3), QStringList({"-Old scar", "-Thigh left", "Abdomen left"}));
     }
 
     void refusedConfigurationLeavesTheMainWindowAsItWas_data() {
@@ -231,7 +233,7 @@ class ConfigureTests : public QObject {
         QVERIFY(box.owner != &w);
         QVERIFY(w.IsRunning());
         QCOMPARE(w.PrefLastMed(), 0);
-        QCOMPARE(ComboItems(MedicineComboOf(w)), QStringList({"Humalog", "Lantus"}));
+        QCOMPARE(ComboItems(MedicineComboOf(w)), QStringList({"No injection", "Humalog", "Lantus"}));
         QCOMPARE(MedicineComboOf(w)->currentIndex(), 0);
         QCOMPARE(SmbgEditOf(w)->text(), QStringLiteral("7.5"));
     }

@@ -382,8 +382,8 @@ class ListEditTests : public QObject {
         QTest::addColumn<QString>("message");
         QTest::newRow("medicine add")
             << true << "add"
-            << kListLead + "Error while Query Execution...\nINSERT INTO medtype (name) VALUES "
-                           "('It''s new')";
+            << kListLead + "Error while Query Execution...\nINSERT INTO medtype (name, kind) VALUES "
+                           "('It''s new', 'other')";
         QTest::newRow("medicine update")
             << true << "update"
             << kListLead + "Error while Query Execution...\nUPDATE medtype SET name='It''s new' "
@@ -480,9 +480,9 @@ class ListEditTests : public QObject {
     void lookupThatFindsNoRowPicksNothing_data() {
         QTest::addColumn<QString>("behindTheWindow");
         QTest::addColumn<QString>("addMessage");
-        QTest::newRow("table dropped")
-            << "DROP TABLE medtype;"
-            << kListLead + "Error while Query Execution...\nINSERT INTO medtype (name) VALUES ('Lantus')";
+        QTest::newRow("table dropped") << "DROP TABLE medtype;"
+                                       << kListLead + "Error while Query Execution...\nINSERT INTO medtype "
+                                                      "(name, kind) VALUES ('Lantus', 'other')";
         QTest::newRow("row renamed") << "UPDATE medtype SET name='Toujeo' WHERE id=1;"
                                      << "Done!";
     }

@@ -218,12 +218,16 @@ class EntryStoreTests : public QObject {
     void readAndDeleteById() {
         TempDatabase db;
         db.exec(kNames);
-        db.exec("INSERT INTO entry (id, ts, medid, plvl, plvlprv, rtime, rlvl, locid, notes) VALUES (5, "
-                "'2024-01-01 08:00:00', 2, 7, 6.5, 45, 6.4, 1, 'five');"
-                "INSERT INTO entry (id, ts, medid, plvl, plvlprv, rtime, rlvl, locid, notes) VALUES (6, "
-                "'2024-01-02 08:00:00', 1, 8, 0, 0, 0, 2, 'six');"
-                "INSERT INTO entry (id, ts, medid, plvl, plvlprv, rtime, rlvl, locid, notes) VALUES (7, "
-                "'2024-01-03 08:00:00', 9, 8, 0, 0, 0, 2, 'no such medicine');");
+        db.exec(
+            "INSERT INTO entry (id, ts, medid, plvl, plvlprv, rtime, rlvl, locid, notes) VALUES (5, "
+            "'2024-01-01 08:00:00', 2, 7, 6.5, 45, 6.4, 1, 'five');"
+            "INSERT INTO entry (id, ts, medid, plvl, plvlprv, rtime, rlvl, locid, notes) VALUES (6, "
+            "'2024-01-02 08:00:00', 1, 8, 0, 0, 0, 2, 'six');"
+            "INSERT INTO entry (id, ts, medid, plvl, plvlprv, rtime, rlvl, locid, notes) VALUES (7, "
+            "'2024-01-03 08:00:00', 9, 8, 0, 0, 0, 2, 'no such medicine');"
+            "INSERT INTO entry (id, ts, medid, plvl, plvlprv, rtime, rlvl, locid, notes, dose) VALUES (9, "
+            "'2024-01-04 08:00:00', NULL, 5.5, 0, 0, 0, NULL, 'reading', NULL);"
+            "UPDATE entry SET dose = 8.5 WHERE id = 5;");
         DatabaseConnection connection;
         QVERIFY(connection.Open(db.filePath()));
         const std::optional<ListedEntry> five = ReadEntry(connection, 5);
@@ -237,15 +241,29 @@ class EntryStoreTests : public QObject {
         QCOMPARE(five->a1c, std::string("6.4"));
         QCOMPARE(five->notes, std::string("five"));
         QCOMPARE(five->id, std::int64_t(5));
-        // Listed under names only: an entry whose medicine is gone is not found, as in the list.
-        QVERIFY(!ReadEntry(connection, 7));
+        QCOMPARE(five->dose, std::string("8.5"));
+        QVERIFY(!five->withoutMedicine);
+        // An entry whose medicine row is gone is found, its name not known; it still names one.
+        const std::optional<ListedEntry> seven = ReadEntry(connection, 7);
+        QVERIFY(seven);
+        QCOMPARE(seven->medicine, std::string());
+        QCOMPARE(seven->location, std::string("Arm"));
+        QCOMPARE(seven->dose, std::string());
+        QVERIFY(!seven->withoutMedicine);
+        // A reading without an injection names none.
+        const std::optional<ListedEntry> nine = ReadEntry(connection, 9);
+        QVERIFY(nine);
+        QCOMPARE(nine->medicine, std::string());
+        QCOMPARE(nine->location, std::string());
+        QCOMPARE(nine->smbg, std::string("5.5"));
+        QVERIFY(nine->withoutMedicine);
         QVERIFY(!ReadEntry(connection, 8));
 
         QVERIFY(DeleteEntry(connection, 5));
         QVERIFY(!ReadEntry(connection, 5));
         QVERIFY(ReadEntry(connection, 6));
         connection.Close();
-        QCOMPARE(TextsOf(db.rows("SELECT id FROM entry")), QStringList({"6", "7"}));
+        QCOMPARE(TextsOf(db.rows("SELECT id FROM entry ORDER BY id")), QStringList({"6", "7", "9"}));
     }
 
     // Many entries, crossing the literal inserts' batches, store the same either way.

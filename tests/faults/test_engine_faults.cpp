@@ -56,7 +56,7 @@ class EngineFaultTests : public QObject {
                                    " WHERE id = 9")),
                  QStringList{kTypedEntryStored});
         QCOMPARE(ListedRows(w).size(), std::size_t(3));
-        QCOMPARE(ComboItems(MedicineComboOf(w)), QStringList({"Humalog", "Lantus"}));
+        QCOMPARE(ComboItems(MedicineComboOf(w)), QStringList({"No injection", "Humalog", "Lantus"}));
     }
 };
 

@@ -193,7 +193,7 @@ void MainWindowOnFileState() {
     }
     CVQTrackDlg& w = *f.window;
     QVERIFY(w.isVisible());
-    QCOMPARE(ComboItems(MedicineComboOf(w)), medicines);
+    QCOMPARE(OfferedMedicines(w), medicines);
     QCOMPARE(ComboItems(LocationComboOf(w)), locations);
     QCOMPARE(ListedRows(w).size(), static_cast<std::size_t>(listed));
 
@@ -327,7 +327,8 @@ void AddUnwritableConfigurationRows(const char* name) {
         .state = name,
         .medicines = kMedicines,
         .locations = kLocations,
-        .addBoxes = {kNotWritten + "\n" + kFailed + "INSERT INTO medtype (name) VALUES ('Apidra')"},
+        .addBoxes = {kNotWritten + "\n" + kFailed +
+                     "INSERT INTO medtype (name, kind) VALUES ('Apidra', 'other')"},
         .switchBoxes = {kFailed + "UPDATE prefs set lastmed=1"},
         .medtype = {kSameBytes},
     });
@@ -427,7 +428,7 @@ class FileStateTests : public QObject {
         QTest::addColumn<ConfigurationOnState>("expected");
         const QStringList done{"Done!"};
         const QStringList failedAdd{kNotWritten + "\n" + kFailed +
-                                    "INSERT INTO medtype (name) VALUES ('Apidra')"};
+                                    "INSERT INTO medtype (name, kind) VALUES ('Apidra', 'other')"};
         const QStringList failedSwitch{kFailed + "UPDATE prefs set lastmed=1"};
         const QStringList stored{"1|Lantus", "2|Humalog", "3|Apidra"};
         // Empty lists and both switches off, without a message.

@@ -337,7 +337,7 @@ class LockTests : public QObject {
             QTest::newRow(name) << kind << 0 << "" << ConfigIds::kMedicineName << "Apidra"
                                 << ConfigIds::kMedicineAdd << false
                                 << QStringList{kListNotWritten +
-                                               "INSERT INTO medtype (name) VALUES ('Apidra')"}
+                                               "INSERT INTO medtype (name, kind) VALUES ('Apidra', 'other')"}
                                 << 1 << QStringList{"Done!"} << medicines
                                 << QStringList{"1|Lantus", "2|Humalog", "3|Apidra"};
         });
@@ -535,7 +535,7 @@ class LockTests : public QObject {
         QVERIFY(w.isVisible());
         QCOMPARE(f.boxes.texts(), boxes);
         ExpectBoxesFrom(f.boxes, QStringList(boxes.size(), "Tresvane - Suggestion"), nullptr);
-        QCOMPARE(ComboItems(MedicineComboOf(w)), medicines);
+        QCOMPARE(OfferedMedicines(w), medicines);
         QCOMPARE(ComboItems(LocationComboOf(w)).size(), medicines.size());
         QCOMPARE(SelectedText(MedicineComboOf(w)), selected);
         QCOMPARE(ListedRows(w).size(), static_cast<std::size_t>(listed));
@@ -551,13 +551,13 @@ class LockTests : public QObject {
         Click(w, MainIds::kSave);
         QCOMPARE(f.boxes.texts(), QStringList{kNotFilled});
         QCOMPARE(ListedRows(w).size(), std::size_t(2));
-        QCOMPARE(ComboItems(MedicineComboOf(w)), medicines);
+        QCOMPARE(OfferedMedicines(w), medicines);
 
         // The next form reset shows the whole diary again.
         f.boxes.clear();
         ClickThroughWindow(w.Control(MainIds::kNewSuggest));
         QCOMPARE(f.boxes.texts(), QStringList{kSuggestion});
-        QCOMPARE(ComboItems(MedicineComboOf(w)), QStringList({"Humalog", "Lantus"}));
+        QCOMPARE(ComboItems(MedicineComboOf(w)), QStringList({"No injection", "Humalog", "Lantus"}));
         QCOMPARE(ComboItems(LocationComboOf(w)), QStringList({"Abdomen left", "Thigh left"}));
         QCOMPARE(SelectedText(MedicineComboOf(w)), selectedAfter);
         QCOMPARE(ListedRows(w).size(), std::size_t(2));
@@ -604,7 +604,7 @@ class LockTests : public QObject {
         QCOMPARE(locationItems.size(), medicines.size());
         QCOMPARE(rememberShown, remember);
         QCOMPARE(w.PrefLastMed(), remember ? 1 : 0);
-        QCOMPARE(ComboItems(MedicineComboOf(w)), medicines);
+        QCOMPARE(OfferedMedicines(w), medicines);
         QCOMPARE(ListedRows(w).size(), static_cast<std::size_t>(listedAfterOk));
         QVERIFY2(holder->release(), qPrintable(holder->problem()));
         holder.reset();

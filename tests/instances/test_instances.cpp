@@ -591,7 +591,7 @@ class InstanceTests : public QObject {
             Click(w, MainIds::kNewSuggest);
             QCOMPARE(f.boxes.texts(), QStringList{QStringLiteral("Anywhere because no recent injections.")});
             QVERIFY(ListedRows(w).empty());
-            QCOMPARE(ComboItems(MedicineComboOf(w)), QStringList());
+            QCOMPARE(OfferedMedicines(w), QStringList());
             QCOMPARE(ComboItems(LocationComboOf(w)), QStringList());
         }
         QCOMPARE(StoredEntries(f.db).size(), std::size_t(2));
@@ -602,7 +602,7 @@ class InstanceTests : public QObject {
         QVERIFY2(f.boxes.texts().front().startsWith(QStringLiteral("Your furthest/best choices are...")),
                  qPrintable(f.boxes.texts().front()));
         QCOMPARE(ListedRows(w).size(), std::size_t(2));
-        QCOMPARE(ComboItems(MedicineComboOf(w)).size(), 3);
+        QCOMPARE(OfferedMedicines(w).size(), 3);
     }
 };
 

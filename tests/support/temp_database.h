@@ -13,6 +13,17 @@ inline constexpr const char* kTestTimeZone = "CET-1CEST,M3.5.0,M10.5.0/3";
 
 void UseTimeZone(const char* tz);
 
+// Run on a fresh diary, turns it into one of the first kind (user_version 0),
+// as an older Tresvane made it: the entry table without the dose, the
+// medicine list without the kind. Empty tables, so run it first.
+inline constexpr const char* kDiaryOfTheFirstKind =
+    "DROP TABLE entry; DROP TABLE medtype;"
+    "CREATE TABLE entry (id INTEGER PRIMARY KEY, ts TEXT, medid INTEGER, plvl NUMERIC, plvlprv NUMERIC,"
+    " rtime NUMERIC, rlvl NUMERIC, locid INTEGER, notes TEXT);"
+    "CREATE INDEX entry_ts ON entry (ts); CREATE INDEX entry_locid_ts ON entry (locid, ts);"
+    "CREATE TABLE medtype (id INTEGER PRIMARY KEY, name TEXT);"
+    "PRAGMA user_version = 0;";
+
 // A fresh folder as current folder, holding a diary file made from the schema.
 class TempDatabase {
   public:

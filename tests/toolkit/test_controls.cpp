@@ -124,6 +124,35 @@ class ControlTests : public QObject {
         QCOMPARE(combo.SelectedText(), QString());
     }
 
+    // A leading item stays ahead of the sorted ones, whatever they sort as, and
+    // a reset forgets it.
+    void leadingItemsStayFirst() {
+        SortedComboBox combo;
+        combo.AddString(QStringLiteral("Lantus"));
+        QCOMPARE(combo.AddLeadingString(QStringLiteral("No injection")), 0);
+        QCOMPARE(combo.AddLeadingString(QStringLiteral("Zeta first too")), 1);
+        for (const QString& item : {QStringLiteral("Aspart"), QStringLiteral("No injection"),
+                                    QStringLiteral("!bang"), QStringLiteral("zinc")}) {
+            combo.AddString(item);
+        }
+        QCOMPARE(combo.LeadingCount(), 2);
+        QCOMPARE(Items(combo), (QStringList{"No injection", "Zeta first too", "!bang", "Aspart", "Lantus",
+                                            "No injection", "zinc"}));
+        QCOMPARE(combo.currentIndex(), -1);
+        // The list's own name, not the leading item that reads the same.
+        QVERIFY(combo.SelectSortedExact(QStringLiteral("No injection")));
+        QCOMPARE(combo.currentIndex(), 5);
+        QVERIFY(!combo.SelectSortedExact(QStringLiteral("Zeta first too")));
+        QCOMPARE(combo.currentIndex(), 5);
+        QVERIFY(combo.SelectExact(QStringLiteral("No injection")));
+        QCOMPARE(combo.currentIndex(), 0);
+        combo.ResetContent();
+        QCOMPARE(combo.LeadingCount(), 0);
+        combo.AddString(QStringLiteral("b"));
+        combo.AddString(QStringLiteral("a"));
+        QCOMPARE(Items(combo), (QStringList{"a", "b"}));
+    }
+
     void selectExactMatchesWholeTextAndCase_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("index");

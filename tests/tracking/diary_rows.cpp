@@ -23,6 +23,16 @@ std::string EntryWithId(int id, const char* ts, int medid, int locid, const char
            ", 5.5, 300, 45, 7, '" + notes + "');";
 }
 
+std::string Reading(const char* ts, const char* numbers, const char* notes) {
+    return std::string(
+               "INSERT INTO entry (ts, medid, locid, plvl, plvlprv, rtime, rlvl, notes, dose) VALUES ('") +
+           ts + "', NULL, NULL, " + numbers + ", " + notes + ", NULL);";
+}
+
+std::string Dose(const char* ts, const char* dose) {
+    return std::string("UPDATE entry SET dose = ") + dose + " WHERE ts = '" + ts + "';";
+}
+
 std::string Prefs(int lastmed, int nextloc) {
     return "UPDATE prefs SET lastmed = " + std::to_string(lastmed) +
            ", nextloc = " + std::to_string(nextloc) + ";";

@@ -30,6 +30,10 @@ std::string Entry(const char* ts, int medid, int locid, const char* numbers = "0
                   const char* notes = "''");
 // An entry of the given id, with fixed numbers 5.5, 300, 45 and 7.
 std::string EntryWithId(int id, const char* ts, int medid, int locid, const char* notes = "note");
+// A reading without an injection: no medicine, no site, no dose.
+std::string Reading(const char* ts, const char* numbers = "0, 0, 0, 0", const char* notes = "''");
+// Gives the entries of time stamp ts the dose, as SQL ("8", "8.5", "NULL").
+std::string Dose(const char* ts, const char* dose);
 std::string Prefs(int lastmed, int nextloc);
 
 // The suggestion box's text for these sites.

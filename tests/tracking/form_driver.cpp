@@ -53,6 +53,10 @@ QLineEdit* CarbsEditOf(const CVQTrackDlg& w) {
     return w.ControlAs<QLineEdit>(MainIds::kCarbs);
 }
 
+QLineEdit* DoseEditOf(const CVQTrackDlg& w) {
+    return w.ControlAs<QLineEdit>(MainIds::kDose);
+}
+
 DateTimePicker* DatePickerOf(const CVQTrackDlg& w) {
     return w.ControlAs<DateTimePicker>(MainIds::kDate);
 }

@@ -25,6 +25,7 @@ QLineEdit* SmbgEditOf(const CVQTrackDlg& w);
 QLineEdit* CaloriesEditOf(const CVQTrackDlg& w);
 QLineEdit* A1cEditOf(const CVQTrackDlg& w);
 QLineEdit* CarbsEditOf(const CVQTrackDlg& w);
+QLineEdit* DoseEditOf(const CVQTrackDlg& w);
 DateTimePicker* DatePickerOf(const CVQTrackDlg& w);
 DateTimePicker* TimePickerOf(const CVQTrackDlg& w);
 

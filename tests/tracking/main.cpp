@@ -10,10 +10,11 @@ std::unique_ptr<QObject> MakeDeleteTests();
 std::unique_ptr<QObject> MakeFieldCheckTests();
 std::unique_ptr<QObject> MakeFindTests();
 std::unique_ptr<QObject> MakeMainWindowSizeTests();
+std::unique_ptr<QObject> MakeInjectionTests();
 
 int main(int argc, char** argv) {
     return RunWindowTests(argc, argv,
                           {MakeMainWindowTests, MakeChoiceTests, MakeEntryListTests, MakeSuggestionTests,
                            MakeSaveTests, MakeRecallTests, MakeDeleteTests, MakeFieldCheckTests,
-                           MakeFindTests, MakeMainWindowSizeTests});
+                           MakeFindTests, MakeMainWindowSizeTests, MakeInjectionTests});
 }

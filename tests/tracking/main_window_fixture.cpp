@@ -5,6 +5,7 @@
 #include "controls.h"
 #include "program_settings.h"
 #include "report_list.h"
+#include "resources/main_ids.h"
 #include "shell/app.h"
 
 #include <QApplication>
@@ -52,6 +53,14 @@ QStringList ComboItems(const QComboBox* combo) {
         items.append(combo->itemText(i));
     }
     return items;
+}
+
+QStringList OfferedMedicines(const CVQTrackDlg& window) {
+    const QStringList items = ComboItems(window.ControlAs<QComboBox>(MainIds::kMedicine));
+    if (items.value(0) != QStringLiteral("No injection")) {
+        return QStringList{QStringLiteral("(\"No injection\" is not the first choice)")} + items;
+    }
+    return items.mid(1);
 }
 
 QString SelectedText(const QComboBox* combo) {

@@ -66,6 +66,10 @@ int RunWindowTests(int argc, char** argv, std::initializer_list<MakeTests> maker
 
 QStringList ComboItems(const QComboBox* combo);
 QString SelectedText(const QComboBox* combo);
+// The medicines the main window's drop-down offers after its first choice,
+// "No injection"; where that choice is not first, the items with a line
+// saying so in front, so that no list of medicines matches them.
+QStringList OfferedMedicines(const CVQTrackDlg& window);
 // Rows of the entry list as shown, top first.
 std::vector<QStringList> ListedRows(const CVQTrackDlg& window);
 // Row of the entry list that shows the time stamp, or -1.

@@ -28,8 +28,10 @@ class ChoiceTests : public QObject {
             "INSERT INTO medlocation (name) VALUES ('Thigh'), ('-Old scar'), ('arm - left'), "
             "('Abdomen'), ('-'), ('Arm right');");
         QCOMPARE(f.open(), 0);
+        // "No injection" first, before names that sort ahead of it.
         QCOMPARE(ComboItems(MedicineComboOf(*f.window)),
-                 QStringList({"Actrapid", "insulin", "Insulin Glargine", "lantus", "Lantus", "zinc"}));
+                 QStringList({"No injection", "Actrapid", "insulin", "Insulin Glargine", "lantus", "Lantus",
+                              "zinc"}));
         QCOMPARE(ComboItems(LocationComboOf(*f.window)),
                  QStringList({"Abdomen", "arm - left", "Arm right", "Thigh"}));
     }
@@ -61,7 +63,8 @@ class ChoiceTests : public QObject {
         QCOMPARE(SaveButtonOf(w)->text(), QStringLiteral("Add"));
         QCOMPARE(w.RecalledEntryId(), -1);
         QCOMPARE(w.Closing(), false);
-        QCOMPARE(ComboItems(MedicineComboOf(w)), QStringList({"Apidra", "Humalog", "Lantus"}));
+        QCOMPARE(ComboItems(MedicineComboOf(w)),
+                 QStringList({"No injection", "Apidra", "Humalog", "Lantus"}));
     }
 
     // A reset while the window is being closed ends the close: empty choices warn again.
@@ -138,7 +141,8 @@ class ChoiceTests : public QObject {
         f.window->LoadChoices();
         f.window->LoadEntryList();
         f.window->Diary().Connection().libraryLoaded = true;
-        QCOMPARE(MedicineComboOf(*f.window)->count(), 0);
+        // A reading needs no list: "No injection" is there all the same.
+        QCOMPARE(ComboItems(MedicineComboOf(*f.window)), QStringList({"No injection"}));
         QCOMPARE(LocationComboOf(*f.window)->count(), 0);
         QCOMPARE(EntryListOf(*f.window)->Model()->ItemCount(), 0);
         QVERIFY(f.boxes.calls().empty());

@@ -20,41 +20,54 @@ class EntryListTests : public QObject {
                             Entry("2021-03-05 08:00:00", 1, 1, "5.5, 300, 40, 0") +
                             Entry("2021-03-05 18:00:00", 2, 2, "6.25, 0, 20.5, 0") +
                             Entry("2021-03-04 09:00:00", 1, 4, "NULL, NULL, NULL, NULL") +
-                            Entry("2021-03-03 09:00:00", 1, 1, "122.8, 120.0, 2.95, 0"));
+                            Entry("2021-03-03 09:00:00", 1, 1, "122.8, 120.0, 2.95, 0") +
+                            Dose("2021-03-05 12:00:00", "8") + Dose("2021-03-05 08:00:00", "8.50") +
+                            Dose("2021-03-05 18:00:00", "0.05") + Dose("2021-03-03 09:00:00", "24.0") +
+                            Reading("2021-03-05 21:00:00", "9.4, 0, 0, 0"));
         QCOMPARE(f.open(), 0);
-        // Numbers in their shortest form, as typed: never "122.800000", which
-        // the narrow columns cut to "122.80...".
+        // Numbers and doses in their shortest form, as typed: never "122.800000",
+        // which the narrow columns cut to "122.80...". A reading without an
+        // injection shows no medicine, dose or site.
         const std::vector<QStringList> expected{
-            {"2021-03-05 18:00:00", "Humalog", "Abdomen right", "6.25", "0", "20.5"},
-            {"2021-03-05 12:00:00", "Humalog", "Thigh left", "7", "650", "70"},
-            {"2021-03-05 08:00:00", "Lantus", "Abdomen left", "5.5", "300", "40"},
-            {"2021-03-04 09:00:00", "Lantus", "Thigh right", "", "", ""},
-            {"2021-03-03 09:00:00", "Lantus", "Abdomen left", "122.8", "120", "2.95"},
+            {"2021-03-05 21:00:00", "", "", "", "9.4", "0", "0"},
+            {"2021-03-05 18:00:00", "Humalog", "0.05", "Abdomen right", "6.25", "0", "20.5"},
+            {"2021-03-05 12:00:00", "Humalog", "8", "Thigh left", "7", "650", "70"},
+            {"2021-03-05 08:00:00", "Lantus", "8.5", "Abdomen left", "5.5", "300", "40"},
+            {"2021-03-04 09:00:00", "Lantus", "", "Thigh right", "", "", ""},
+            {"2021-03-03 09:00:00", "Lantus", "24", "Abdomen left", "122.8", "120", "2.95"},
         };
         QCOMPARE(ListedRows(*f.window), expected);
 
         const ReportModel* model = EntryListOf(*f.window)->Model();
-        const QStringList headings{"Timestamp", "Medicine", "Location", "SMBG", "Cal", "Carbs"};
+        const QStringList headings{"Timestamp", "Medicine", "Units", "Location", "SMBG", "Cal", "Carbs"};
+        const QList<int> leftAligned{0, 1, 3};
         QCOMPARE(model->columnCount(), int(headings.size()));
         for (int column = 0; column < model->columnCount(); ++column) {
             QCOMPARE(model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(), headings[column]);
             const auto alignment =
                 model->data(model->index(0, column), Qt::TextAlignmentRole).value<Qt::Alignment>();
-            QCOMPARE(alignment & Qt::AlignHorizontal_Mask, column < 3 ? Qt::AlignLeft : Qt::AlignHCenter);
+            QCOMPARE(alignment & Qt::AlignHorizontal_Mask,
+                     leftAligned.contains(column) ? Qt::AlignLeft : Qt::AlignHCenter);
         }
     }
 
-    void listKeepsEqualTimesAndDropsOrphans() {
+    // An entry whose medicine or site row is gone from its list is still listed, the name empty.
+    void listKeepsEqualTimesAndOrphans() {
         MainWindowFixture f(kPlainChoices + Entry("2022-07-01 07:00:00", 1, 1, "1, 0, 0, 0") +
                             Entry("2022-07-01 07:00:00", 2, 2, "2, 0, 0, 0") +
                             Entry("2022-07-02 07:00:00", 1, 99, "3, 0, 0, 0") +
                             Entry("2022-07-03 07:00:00", 99, 1, "4, 0, 0, 0"));
         QCOMPARE(f.open(), 0);
         const std::vector<QStringList> rows = ListedRows(*f.window);
-        QCOMPARE(rows.size(), std::size_t(2));
+        const std::vector<QStringList> orphans{
+            {"2022-07-03 07:00:00", "", "", "Abdomen left", "4", "0", "0"},
+            {"2022-07-02 07:00:00", "Lantus", "", "", "3", "0", "0"},
+        };
+        QCOMPARE(rows.size(), std::size_t(4));
+        QCOMPARE(std::vector<QStringList>(rows.begin(), rows.begin() + 2), orphans);
         // Equal time stamps: the later row of the query stands on top.
-        QCOMPARE(rows[0][3], QStringLiteral("2"));
-        QCOMPARE(rows[1][3], QStringLiteral("1"));
+        QCOMPARE(rows[2][4], QStringLiteral("2"));
+        QCOMPARE(rows[3][4], QStringLiteral("1"));
         QCOMPARE(f.db.rows("SELECT count(*) FROM entry").front().front(), "4");
     }
 
@@ -111,7 +124,7 @@ class EntryListTests : public QObject {
         MainWindowFixture f(kPlainChoices);
         QCOMPARE(f.open(), 0);
         QCOMPARE(EntryListOf(*f.window)->Model()->ItemCount(), 0);
-        QCOMPARE(EntryListOf(*f.window)->Model()->columnCount(), 6);
+        QCOMPARE(EntryListOf(*f.window)->Model()->columnCount(), 7);
     }
 };
 

@@ -37,6 +37,12 @@ class FieldCheckTests : public QObject {
                              << "Relief Level should be whole number.";
         QTest::newRow("carbohydrates") << MainIds::kCarbs << "x"
                                        << "Relief Time should be whole number.";
+        const QString units = QStringLiteral("Units should be a number above 0, such as 8, 4.5 or 0.05. "
+                                             "Leave Units empty when you do not know the dose.");
+        QTest::newRow("units, negative") << MainIds::kDose << "-4" << units;
+        QTest::newRow("units, zero") << MainIds::kDose << "0" << units;
+        QTest::newRow("units, decimal") << MainIds::kDose << "0.05" << QString();
+        QTest::newRow("units, empty") << MainIds::kDose << "" << QString();
     }
 
     void numberFieldWarnings() {

@@ -43,24 +43,35 @@ const std::string kDiary =
     " ('2021-03-07 10:00:00', 1, 4, 120, 0, 0, 6, 'breakfast, site gone'),"
     " ('2021-03-08 13:15:00', 2, 2, 130, 0, 0, 6, 'Übelkeit am Mittag'),"
     " ('2021-03-09 06:00:00', 1, 1, 101, 0, 0, 6, NULL);"
+    // A reading without an injection, and a dose.
+    "INSERT INTO entry (ts, medid, locid, plvl, plvlprv, rtime, rlvl, notes, dose) VALUES"
+    " ('2021-03-10 07:00:00', NULL, NULL, 99, 0, 0, 6, 'fasting, no injection', NULL),"
+    " ('2021-03-10 08:00:00', 2, 1, 99, 0, 0, 6, 'pen', 8.5);"
     // The two entries of 2021-03-07 lose their medicine and their site.
     "DELETE FROM medtype WHERE id = 3; DELETE FROM medlocation WHERE id = 4;";
 
 // Every listed row of kDiary by its time stamp, as the list shows it.
+// A name that is gone or was never given shows empty.
 const std::map<QString, QStringList> kRows = {
-    {"2021-03-04 08:00:00", {"2021-03-04 08:00:00", "Lantus", "Abdomen left", "110", "300", "40"}},
-    {"2021-03-05 12:00:00", {"2021-03-05 12:00:00", "Humalog", "Thigh right", "140", "650", "70"}},
-    {"2021-03-05 18:00:00", {"2021-03-05 18:00:00", "Lantus", "-Old scar", "95", "0", "20"}},
-    {"2021-03-06 07:30:00", {"2021-03-06 07:30:00", "Humalog", "Abdomen left", "82", "0", "0"}},
-    {"2021-03-06 21:00:00", {"2021-03-06 21:00:00", "Lantus", "Thigh right", "160", "100", "15"}},
-    {"2021-03-08 13:15:00", {"2021-03-08 13:15:00", "Humalog", "Thigh right", "130", "0", "0"}},
-    {"2021-03-09 06:00:00", {"2021-03-09 06:00:00", "Lantus", "Abdomen left", "101", "0", "0"}},
+    {"2021-03-04 08:00:00", {"2021-03-04 08:00:00", "Lantus", "", "Abdomen left", "110", "300", "40"}},
+    {"2021-03-05 12:00:00", {"2021-03-05 12:00:00", "Humalog", "", "Thigh right", "140", "650", "70"}},
+    {"2021-03-05 18:00:00", {"2021-03-05 18:00:00", "Lantus", "", "-Old scar", "95", "0", "20"}},
+    {"2021-03-06 07:30:00", {"2021-03-06 07:30:00", "Humalog", "", "Abdomen left", "82", "0", "0"}},
+    {"2021-03-06 21:00:00", {"2021-03-06 21:00:00", "Lantus", "", "Thigh right", "160", "100", "15"}},
+    {"2021-03-07 09:00:00", {"2021-03-07 09:00:00", "", "", "Abdomen left", "120", "0", "0"}},
+    {"2021-03-07 10:00:00", {"2021-03-07 10:00:00", "Lantus", "", "", "120", "0", "0"}},
+    {"2021-03-08 13:15:00", {"2021-03-08 13:15:00", "Humalog", "", "Thigh right", "130", "0", "0"}},
+    {"2021-03-09 06:00:00", {"2021-03-09 06:00:00", "Lantus", "", "Abdomen left", "101", "0", "0"}},
+    {"2021-03-10 07:00:00", {"2021-03-10 07:00:00", "", "", "", "99", "0", "0"}},
+    {"2021-03-10 08:00:00", {"2021-03-10 08:00:00", "Humalog", "8.5", "Abdomen left", "99", "0", "0"}},
 };
 
 // The full list, newest first.
-const QStringList kAll = {"2021-03-09 06:00:00", "2021-03-08 13:15:00", "2021-03-06 21:00:00",
-                          "2021-03-06 07:30:00", "2021-03-05 18:00:00", "2021-03-05 12:00:00",
-                          "2021-03-04 08:00:00"};
+const QStringList kAll = {"2021-03-10 08:00:00", "2021-03-10 07:00:00", "2021-03-09 06:00:00",
+                          "2021-03-08 13:15:00", "2021-03-07 10:00:00", "2021-03-07 09:00:00",
+                          "2021-03-06 21:00:00", "2021-03-06 07:30:00", "2021-03-05 18:00:00",
+                          "2021-03-05 12:00:00", "2021-03-04 08:00:00"};
+const QStringList kNamesGone = {"2021-03-07 10:00:00", "2021-03-07 09:00:00"};
 
 const std::string kStoredEntries = "SELECT * FROM entry ORDER BY id";
 const std::string kStoredTables = "SELECT type, name, sql FROM sqlite_master ORDER BY name";
@@ -174,7 +185,7 @@ class FindTests : public QObject {
         QTest::addColumn<bool>("matchCase");
         QTest::addColumn<QStringList>("found");
         const QStringList none;
-        const QStringList breakfast{"2021-03-04 08:00:00"};
+        const QStringList breakfast{"2021-03-07 10:00:00", "2021-03-07 09:00:00", "2021-03-04 08:00:00"};
         const QStringList pizza{"2021-03-05 12:00:00"};
         QTest::newRow("small letters find capitals") << "breakfast" << false << breakfast;
         QTest::newRow("mixed case") << "bReAkFaSt" << false << breakfast;
@@ -194,8 +205,11 @@ class FindTests : public QObject {
         QTest::newRow("time as stored") << "07:30" << false << QStringList{"2021-03-06 07:30:00"};
         QTest::newRow("notes and time stamp: listed once")
             << "21:00" << false << QStringList{"2021-03-06 21:00:00"};
-        QTest::newRow("medicine or site deleted: never found") << "gone" << false << none;
-        QTest::newRow("their day: nothing") << "2021-03-07" << false << none;
+        QTest::newRow("medicine or site deleted: found") << "gone" << false << kNamesGone;
+        QTest::newRow("their day") << "2021-03-07" << false << kNamesGone;
+        QTest::newRow("reading without an injection")
+            << "no injection" << false << QStringList{"2021-03-10 07:00:00"};
+        QTest::newRow("entry with a dose") << "pen" << false << QStringList{"2021-03-10 08:00:00"};
         QTest::newRow("other letters: exact") << "Übel" << false << QStringList{"2021-03-08 13:15:00"};
         QTest::newRow("other letters: no case folding") << "übel" << false << none;
         QTest::newRow("no match") << "insulin pump" << false << none;
@@ -237,7 +251,8 @@ class FindTests : public QObject {
         QCOMPARE(f.open(), 0);
         CVQTrackDlg& w = *f.window;
         RunFind(w, "breakfast");
-        QCOMPARE(ListedRows(w), RowsOf({"2021-03-04 08:00:00"}));
+        QCOMPARE(ListedRows(w),
+                 RowsOf({"2021-03-07 10:00:00", "2021-03-07 09:00:00", "2021-03-04 08:00:00"}));
 
         RunFind(w, "pizza", static_cast<Ending>(ending));
         if (accepted) {
@@ -245,7 +260,8 @@ class FindTests : public QObject {
             QCOMPARE(w.FindText(), "pizza");
         } else {
             // Cancelled: the last search result and its text stay.
-            QCOMPARE(ListedRows(w), RowsOf({"2021-03-04 08:00:00"}));
+            QCOMPARE(ListedRows(w),
+                     RowsOf({"2021-03-07 10:00:00", "2021-03-07 09:00:00", "2021-03-04 08:00:00"}));
             QCOMPARE(w.FindText(), "breakfast");
         }
         QVERIFY(f.boxes.calls().empty());

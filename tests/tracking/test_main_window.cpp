@@ -62,11 +62,11 @@ class MainWindowTests : public QObject {
 
         // Tab order over the controls, from the date picker on.
         const QList<int> order{
-            MainIds::kDate,      MainIds::kTime,       MainIds::kMedicine, MainIds::kSmbg,
-            MainIds::kCalories,  MainIds::kA1c,        MainIds::kCarbs,    MainIds::kLocation,
-            MainIds::kNotes,     MainIds::kSave,       MainIds::kDelete,   MainIds::kFind,
-            MainIds::kEntryList, MainIds::kNewSuggest, MainIds::kAbout,    MainIds::kConfigure,
-            MainIds::kReports,   MainIds::kExport,     MainIds::kImport};
+            MainIds::kDate,      MainIds::kTime,      MainIds::kMedicine,   MainIds::kDose,
+            MainIds::kSmbg,      MainIds::kCalories,  MainIds::kA1c,        MainIds::kCarbs,
+            MainIds::kLocation,  MainIds::kNotes,     MainIds::kSave,       MainIds::kDelete,
+            MainIds::kFind,      MainIds::kEntryList, MainIds::kNewSuggest, MainIds::kAbout,
+            MainIds::kConfigure, MainIds::kReports,   MainIds::kExport,     MainIds::kImport};
         QWidget* at = w.Control(order.first());
         for (int i = 1; i < order.size(); ++i) {
             QWidget* next = at->nextInFocusChain();
@@ -116,6 +116,7 @@ class MainWindowTests : public QObject {
         QTest::newRow("a1c") << MainIds::kA1c << "A1c:";
         QTest::newRow("carbohydrates") << MainIds::kCarbs << "Carbohydrates:";
         QTest::newRow("medicine") << MainIds::kMedicine << "Medicine:";
+        QTest::newRow("units") << MainIds::kDose << "Units:";
         QTest::newRow("location") << MainIds::kLocation << "Location:";
         QTest::newRow("notes") << MainIds::kNotes << "Notes";
     }

@@ -45,7 +45,7 @@ class MainWindowSizeTests : public QObject {
         const QRect area = f.window->screen()->availableGeometry();
         QCOMPARE(area.size(), QSize(1366, 720));
         QVERIFY(area.contains(f.window->frameGeometry()));
-        QCOMPARE(f.window->size(), DialogUnitsToPixels(QSize(372, 310), f.window->BaseUnits()));
+        QCOMPARE(f.window->size(), DialogUnitsToPixels(QSize(418, 310), f.window->BaseUnits()));
         QCOMPARE(f.window->size(), f.window->DesignedSize());
         // The form keeps its size, so the window is no smaller than designed.
         QCOMPARE(f.window->minimumSize(), f.window->DesignedSize());
@@ -100,7 +100,7 @@ class MainWindowSizeTests : public QObject {
         QCOMPARE(f.open(), 0);
         QCOMPARE(f.window->size(), left);
         QCOMPARE(f.window->Control(MainIds::kEntryList)->size(),
-                 DialogUnitsToPixels(QRect(7, 126, 358, 157), f.window->BaseUnits()).size() +
+                 DialogUnitsToPixels(QRect(7, 126, 404, 157), f.window->BaseUnits()).size() +
                      QSize(200, 100));
         QVERIFY(f.window->screen()->availableGeometry().contains(f.window->frameGeometry()));
     }

@@ -61,7 +61,7 @@ class SaveTests : public QObject {
         const auto listed = ListedRows(w);
         QCOMPARE(listed.size(), std::size_t(1));
         QCOMPARE(listed[0],
-                 (QStringList{"2011-03-05 08:04:09", "Nurse's mix", "O'Brien spot", "1", "2", "4"}));
+                 (QStringList{"2011-03-05 08:04:09", "Nurse's mix", "", "O'Brien spot", "1", "2", "4"}));
     }
 
     // The SMBG field's text, from the table every level shares: stored as
@@ -200,7 +200,7 @@ class SaveTests : public QObject {
         QCOMPARE(box.owner, nullptr);
         QVERIFY(f.db.rows(kStored).empty());
         QCOMPARE(Shown(w), kept);
-        QCOMPARE(ComboItems(MedicineComboOf(w)), medicines);
+        QCOMPARE(OfferedMedicines(w), medicines);
         QCOMPARE(ComboItems(LocationComboOf(w)), locations);
         QCOMPARE(SaveButtonOf(w)->text(), QStringLiteral("Add"));
         // Moved there by the program, the emptied drop-down is left without a warning.
