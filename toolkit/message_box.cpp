@@ -26,7 +26,7 @@ int ShowRealBox(const MessageBoxCall& call) {
     }
     const QAbstractButton* other =
         call.otherText.isEmpty() ? nullptr : box.addButton(call.otherText, QMessageBox::ActionRole);
-    box.setDefaultButton(QMessageBox::Ok);
+    box.setDefaultButton(call.cancelIsDefault ? QMessageBox::Cancel : QMessageBox::Ok);
     box.setEscapeButton(call.buttons == MessageButtons::Ok ? QMessageBox::Ok : QMessageBox::Cancel);
     // Owned: only the owner's window waits. Without owner nothing is blocked,
     // but the caller still waits here until the user answers.
@@ -67,14 +67,15 @@ int MessageBox(QWidget* owner, const QString& text, const QString& caption, Mess
 }
 
 int MessageBox(QWidget* owner, const QString& text, const QString& caption, const QString& okText,
-               const QString& cancelText) {
+               const QString& cancelText, MessageDefault defaultButton) {
     return Answer({text,
                    caption.isEmpty() ? AppName() : caption,
                    MessageButtons::OkCancel,
                    owner,
                    okText,
                    cancelText,
-                   {}});
+                   {},
+                   defaultButton == MessageDefault::kCancel});
 }
 
 int MessageBox(QWidget* owner, const QString& text, const QString& caption, const QString& okText,

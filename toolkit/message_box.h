@@ -24,7 +24,12 @@ struct MessageBoxCall {
     QString cancelText;
     // A third choice between them ("Make a new diary"); empty for none.
     QString otherText;
+    // Enter answers Cancel: for a question whose hasty yes costs more than a no.
+    bool cancelIsDefault = false;
 };
+
+// Which button Enter presses.
+enum class MessageDefault { kOk, kCancel };
 
 // Shows a box and returns kIdOk or kIdCancel. An owned box blocks its owner's
 // window; a box without owner blocks nothing but still waits for the user.
@@ -33,9 +38,9 @@ int MessageBox(QWidget* owner, const QString& text, const QString& caption = {},
                MessageButtons buttons = MessageButtons::Ok);
 
 // An OK/Cancel box whose two buttons read okText and cancelText; kIdOk or
-// kIdCancel as for OK and Cancel, OK the default.
+// kIdCancel as for OK and Cancel, OK the default unless said otherwise.
 int MessageBox(QWidget* owner, const QString& text, const QString& caption, const QString& okText,
-               const QString& cancelText);
+               const QString& cancelText, MessageDefault defaultButton = MessageDefault::kOk);
 
 // The same with a third button between them, reading otherText: kIdOk,
 // kIdOther or kIdCancel.

@@ -114,8 +114,9 @@ bool CVQTrackDlg::DoseAccepted() {
     }
     // The number as it would be stored, not as typed: "150", never "0150.0".
     const std::string shown = whole ? std::to_string(dose->Integer()) : StoredRealText(dose->Real());
+    // No is the default: Enter pressed out of habit must not store a mistyped dose.
     if (MessageBox(this, QStringLiteral("Store %1 units?").arg(QString::fromLatin1(shown)), kCaption,
-                   QStringLiteral("Yes"), QStringLiteral("No")) == kIdOk) {
+                   QStringLiteral("Yes"), QStringLiteral("No"), MessageDefault::kCancel) == kIdOk) {
         return true;
     }
     doseEdit->setFocus(Qt::OtherFocusReason);

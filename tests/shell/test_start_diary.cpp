@@ -273,8 +273,8 @@ class StartDiaryTests : public QObject {
         QFile::setPermissions(kFile, QFile::ReadOwner | QFile::WriteOwner);
 
         QCOMPARE(driver.captions(), QStringList{QStringLiteral("Tresvane - Diabetes")});
-        // Every entry with a medicine and a site the fixture holds.
-        QCOMPARE(listed, 5);
+        // Every entry the fixture holds, those without a medicine or a site too.
+        QCOMPARE(listed, 8);
         QStringList shown;
         for (std::size_t i = 0; i < boxes.calls().size() - static_cast<std::size_t>(saved.size()); ++i) {
             // The fixture's preferences ask for the site suggestion as the window opens.

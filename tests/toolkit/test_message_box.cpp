@@ -128,6 +128,22 @@ class MessageBoxTests : public QObject {
         QCOMPARE(call.caption, AppName());
     }
 
+    // A question whose hasty yes is costly: Enter answers the second choice.
+    void boxWithTheSecondChoiceAsDefault() {
+        WhenBoxOpens([](QMessageBox* box) {
+            QCOMPARE(box->defaultButton(), box->button(QMessageBox::Cancel));
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QCOMPARE(MessageBox(nullptr, QStringLiteral("Store 150 units?"), {}, QStringLiteral("Yes"),
+                            QStringLiteral("No"), MessageDefault::kCancel),
+                 kIdCancel);
+        MessageBoxRecorder boxes;
+        boxes.answerNext(kIdCancel);
+        MessageBox(nullptr, QStringLiteral("Store 150 units?"), {}, QStringLiteral("Yes"),
+                   QStringLiteral("No"), MessageDefault::kCancel);
+        QVERIFY(boxes.calls().at(0).cancelIsDefault);
+    }
+
     // A third choice between the two: its own answer; OK stays the default and
     // Escape the last choice.
     void boxWithThreeNamedButtons_data() {

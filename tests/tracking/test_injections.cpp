@@ -265,7 +265,8 @@ class InjectionTests : public QObject {
                                     << "100.01";
     }
 
-    // Yes stores; No stores nothing and leaves the form as typed, the focus on Units.
+    // Yes stores; No, which Enter presses, stores nothing and leaves the form as
+    // typed, the focus on Units.
     void largeDoseAsksFirst() {
         QFETCH(QString, typed);
         QFETCH(QString, question);
@@ -282,6 +283,7 @@ class InjectionTests : public QObject {
         QCOMPARE(OnlyBox(f.boxes).text, question);
         QCOMPARE(OnlyBox(f.boxes).okText, QStringLiteral("Yes"));
         QCOMPARE(OnlyBox(f.boxes).cancelText, QStringLiteral("No"));
+        QVERIFY(OnlyBox(f.boxes).cancelIsDefault);
         QCOMPARE(OnlyBox(f.boxes).owner, &w);
         QVERIFY(f.db.rows("SELECT * FROM entry").empty());
         QCOMPARE(Shown(w), form);
