@@ -226,7 +226,7 @@ std::optional<PeriodData> ReadPeriod(DatabaseConnection& connection, CSmartDBRec
     std::vector<std::string> unused;
     std::vector<std::string> used;
     const bool read =
-        ReadEntries(connection, period, *version >= 1, data) &&
+        ReadEntries(connection, period, DiaryHasInsulinColumns(*version), data) &&
         ReadPairs(connection, records, kFirstEntryStatement,
                   [&data](std::string_view first, auto) {
                       if (!first.empty()) {

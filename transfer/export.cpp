@@ -66,7 +66,7 @@ ExportOutcome ExportEntries(DatabaseConnection& connection, const std::string& p
     // One read transaction, so that the file is one moment's diary even while the windows save.
     Transaction reading(connection, Transaction::Mode::kDeferred);
     // A diary of the first kind is exported too, without doses and kinds.
-    const bool withDoses = ReadDiaryVersion(connection).value_or(0) >= 1;
+    const bool withDoses = DiaryHasInsulinColumns(ReadDiaryVersion(connection).value_or(0));
     std::string pending;
     const int read = WalkRows(connection, ExportEntriesStatement(options.from, options.to, withDoses),
                               [&](WalkedRow& row) {

@@ -287,7 +287,7 @@ void ImportInTransaction(DatabaseConnection& connection, EntrySource& source, co
         return;
     }
     // Made after the transaction, so its compiled insert is released before the rollback.
-    Import import(connection, options, outcome, version.value_or(0) >= 1);
+    Import import(connection, options, outcome, DiaryHasInsulinColumns(version.value_or(0)));
     bool sound = import.ReadDiary();
     if (!sound) {
         outcome.error = "the diary's entries could not be read (a damaged file, or not a diary)";
