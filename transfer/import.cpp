@@ -133,6 +133,10 @@ class Import {
             outcome.refused.push_back({row.line, row.refusal});
             return true;
         }
+        if (!row.skip.empty()) {
+            outcome.skipped.push_back({row.line, std::move(row.skip)});
+            return true;
+        }
         EntryValue numbers[kCheckedNumbers];
         std::string refusal = CheckEntry(row.entry, numbers);
         if (!refusal.empty()) {
@@ -146,6 +150,10 @@ class Import {
             return true;
         }
         ++outcome.added;
+        outcome.readings += numbers[0].IsNull() ? 0 : 1;
+        outcome.carbs += numbers[3].IsNull() ? 0 : 1;
+        outcome.doses += numbers[4].IsNull() ? 0 : 1;
+        outcome.notes += row.entry.notes && !row.entry.notes->empty() ? 1 : 0;
         std::optional<std::int64_t> medid;
         std::optional<std::int64_t> locid;
         // A medicine takes the kind of the first row naming it.

@@ -41,6 +41,14 @@ struct ImportOutcome {
     std::int64_t added = 0;
     std::int64_t duplicates = 0;
     std::vector<RefusedRow> refused;
+    // Rows with nothing to store, with their lines and what they are.
+    std::vector<RefusedRow> skipped;
+    // What the new entries hold: a reading, a dose, carbohydrates, notes
+    // (one entry may count in several).
+    std::int64_t readings = 0;
+    std::int64_t doses = 0;
+    std::int64_t carbs = 0;
+    std::int64_t notes = 0;
     // Names the import adds (or, when nothing is written, would add).
     std::vector<std::string> medicinesAdded;
     std::vector<std::string> sitesAdded;

@@ -50,6 +50,9 @@ struct SourceRow {
     std::int64_t line = 0;
     TransferEntry entry;
     std::string refusal; // empty when the row is sound
+    // Not empty: the row holds nothing to store (a device event, a row
+    // without any value), and what it is; counted, never stored.
+    std::string skip;
 };
 
 // Every field of a file is held to this size.
