@@ -73,10 +73,12 @@ class ForeignReader {
 struct FileSample {
     // The first lines (at most kSampleLines), line ends removed.
     std::vector<std::string> lines;
-    // The whole sample as text (for JSON, which need not have lines).
+    // The whole sample as text (for JSON, which need not have lines); at
+    // most kSampleBytes, so it may end inside a line or a JSON value.
     std::string text;
 };
 inline constexpr std::size_t kSampleLines = 30;
+inline constexpr std::size_t kSampleBytes = 64 * 1024;
 
 struct ForeignFormat {
     // The name --format takes: "libreview", "libre-desktop", "dexcom", "carelink",
@@ -89,6 +91,11 @@ struct ForeignFormat {
     // A reader over the decoded file (UTF-8, no byte-order mark), from its start.
     std::unique_ptr<ForeignReader> (*open)(std::istream& input);
 };
+
+// A number as another program writes it: optional sign, digits, a decimal
+// point or (decimalComma) comma, surrounding blanks; nothing for an empty
+// field or one that is not such a number.
+std::optional<double> ReadForeignNumber(std::string_view text, bool decimalComma);
 
 // Every format known, in the order recognition tries them.
 const std::vector<ForeignFormat>& ForeignFormats();
