@@ -26,7 +26,7 @@
 #include <tuple>
 
 namespace {
-const QString kUnitKey = QStringLiteral("reports/unit");
+const QString kUnitKey = QString::fromLatin1(kGlucoseUnitSetting);
 // The name printed on the report stays on this computer, never in the diary.
 const QString kNameKey = QStringLiteral("reports/name");
 

@@ -260,6 +260,11 @@ DialogTemplate ImportTemplate() {
     const unsigned copies = kCopiesWhole;
     preview.controls = {
         {kMapping, Frame, QStringLiteral("Columns of this file"), {7, 32, 406, 74}},
+        // In the place of the columns, for a format Tresvane knows.
+        {kForeign, Frame, QStringLiteral("Doses and dates of this file"), {7, 32, 406, 74}},
+        {kNoId, Label, QStringLiteral("Rapid-acting insulin:"), {13, 44, 80, 8}, kRapidMedicine},
+        {kNoId, Label, QStringLiteral("Long-acting insulin:"), {13, 60, 80, 8}, kLongMedicine},
+        {kNoId, Label, QStringLiteral("Dates:"), {235, 44, 30, 8}, kForeignDateOrder},
         {kFileShown, Label, {}, {7, 7, 406, 8}},
         {kCounts, Label, {}, {7, 20, 406, 8}},
         {kNoId, Label, QStringLiteral("Date and time:"), {13, 44, 52, 8}, kDateColumn},
@@ -270,6 +275,7 @@ DialogTemplate ImportTemplate() {
         {kNoId, Label, QStringLiteral("Decimal:"), {313, 60, 36, 8}, kDecimal},
         {kNoId, Label, QStringLiteral("Notes:"), {13, 76, 52, 8}, kNotesColumn},
         {kMappingShown, Label, {}, {13, 92, 394, 8}},
+        {kUnitsShown, Label, {}, {13, 76, 394, 8}},
         {kNoId, Label, QStringLiteral("Refused rows (line and reason):"), {7, 112, 200, 8}, kRefused},
         {kNoId, Label, QStringLiteral("Names to add:"), {7, 216, 200, 8}, kAdded},
         {kNoId, Label, QStringLiteral("Medicine for rows that name none:"), {7, 272, 122, 8}, kMedicine},
@@ -283,6 +289,9 @@ DialogTemplate ImportTemplate() {
         {kCarbsColumn, DropDownList, {}, {217, 58, 90, 80}, kNoId, kUnsorted},
         {kDecimal, DropDownList, {}, {351, 58, 56, 50}, kNoId, kUnsorted},
         {kNotesColumn, DropDownList, {}, {67, 74, 90, 80}, kNoId, kUnsorted},
+        {kRapidMedicine, DropDownList, {}, {95, 42, 130, 80}, kNoId, kVerticalScroll},
+        {kLongMedicine, DropDownList, {}, {95, 58, 130, 80}, kNoId, kVerticalScroll},
+        {kForeignDateOrder, DropDownList, {}, {267, 42, 140, 50}, kNoId, kUnsorted},
         {kRefused, ReportList, {}, {7, 122, 406, 90}, kNoId, copies},
         {kCopyRefused, PushButton, QStringLiteral("Copy"), {373, 109, 40, 11}},
         {kAdded, ReportList, {}, {7, 226, 406, 40}, kNoId, copies},

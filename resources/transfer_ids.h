@@ -26,4 +26,10 @@ inline constexpr int kMedicine = 1315;
 inline constexpr int kSite = 1316;
 inline constexpr int kSkipRefused = 1317;
 inline constexpr int kRefusedNote = 1318;
+// Another program's file of a format known: what its doses and dates become.
+inline constexpr int kForeign = 1319;
+inline constexpr int kRapidMedicine = 1320;
+inline constexpr int kLongMedicine = 1321;
+inline constexpr int kForeignDateOrder = 1322;
+inline constexpr int kUnitsShown = 1323;
 } // namespace ImportIds

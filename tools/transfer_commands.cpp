@@ -7,6 +7,8 @@
 #include "exit_codes.h"
 #include "export.h"
 #include "file_check.h"
+#include "foreign.h"
+#include "foreign_import.h"
 #include "import.h"
 #include "jsonl.h"
 #include "mapping.h"
@@ -24,7 +26,8 @@ namespace {
 constexpr const char* kExportUsage =
     "tresvane-db export FILE [--format csv|jsonl] [--from DATE] [--to DATE] [-o OUT]";
 constexpr const char* kImportUsage =
-    "tresvane-db import FILE IN [--dry-run] [--skip-refused] [--map MAPPING] [--medicine NAME] [--site NAME]";
+    "tresvane-db import FILE IN [--dry-run] [--skip-refused] [--map MAPPING] [--medicine NAME] [--site NAME]\n"
+    "       [--format NAME] [--date-order dmy|mdy] [--units mgdl|mmol] [--rapid NAME] [--long NAME]";
 
 constexpr const char* kExportHelp =
     R"(Writes the entries of the diary FILE, oldest first, as CSV or JSON Lines:
@@ -95,7 +98,11 @@ const std::map<std::string_view, Command>& Commands() {
     static const std::map<std::string_view, Command> commands = {
         {"export", {kExportUsage, kExportHelp, 1, {"--format", "--from", "--to", "-o"}, {}}},
         {"import",
-         {kImportUsage, kImportHelp, 2, {"--map", "--medicine", "--site"}, {"--dry-run", "--skip-refused"}}},
+         {kImportUsage,
+          kImportHelp,
+          2,
+          {"--map", "--medicine", "--site", "--format", "--date-order", "--units", "--rapid", "--long"},
+          {"--dry-run", "--skip-refused"}}},
     };
     return commands;
 }
@@ -250,6 +257,157 @@ void List(const char* what, const std::vector<std::string>& names) {
     }
 }
 
+// Rows of one reason in one line each: a sensor file can skip thousands.
+void ListSkipped(const std::vector<RefusedRow>& skipped) {
+    std::map<std::string, std::pair<std::int64_t, std::int64_t>> reasons; // count, first line
+    for (const RefusedRow& row : skipped) {
+        auto& [count, first] = reasons.try_emplace(row.reason, 0, row.line).first->second;
+        ++count;
+    }
+    for (const auto& [reason, seen] : reasons) {
+        std::cout << "Skipped: " << seen.first << (seen.first == 1 ? " row" : " rows") << " (" << reason
+                  << "), the first on line " << seen.second << '\n';
+    }
+}
+
+// What a foreign file's import needs besides the file: the answers of the
+// options, or of the diary and the file when an option is not given.
+struct ForeignPlan {
+    const ForeignFormat* format = nullptr; // null: another program's CSV through --map
+    std::optional<CsvMapping> mapping;
+    ForeignImportChoices choices;
+    std::string units;
+};
+
+std::unique_ptr<ForeignReader> OpenForeign(std::istream& input, const ForeignPlan& plan) {
+    input.clear();
+    input.seekg(0);
+    return plan.format != nullptr ? plan.format->open(input) : OpenMappedCsv(input, *plan.mapping);
+}
+
+// Reads the file through once and settles the date order, the units and the
+// medicines; nothing, with the exit status set, when it cannot go on.
+std::optional<ForeignPlan> PlanForeign(const Parsed& parsed, DatabaseConnection& connection, std::istream& input,
+                                       ForeignPlan plan, int& exit) {
+    const auto value = [&](const char* name) -> std::optional<std::string> {
+        const auto found = parsed.values.find(name);
+        return found == parsed.values.end() ? std::nullopt : std::optional<std::string>(found->second);
+    };
+    const std::string& path = parsed.files[0];
+    const std::string& in = parsed.files[1];
+    const std::unique_ptr<ForeignReader> scan = OpenForeign(input, plan);
+    const ForeignFileFacts facts = ScanForeignFile(*scan);
+    if (!facts.problem.empty()) {
+        Complain("'" + in + "': " + facts.problem + "; nothing was imported");
+        exit = kExitFailed;
+        return std::nullopt;
+    }
+    if (const auto order = value("--date-order")) {
+        plan.choices.dateOrder = *order == "dmy" ? DateOrder::kDayMonthYear : DateOrder::kMonthDayYear;
+    } else if (plan.choices.dateOrder) {
+        // Given in --map.
+    } else if (DateOrderUndecided(facts.dateOrders)) {
+        exit = UsageError("import", "the dates of '" + in +
+                                        "' read both day first and month first (no day is above 12); "
+                                        "say which with --date-order dmy or --date-order mdy");
+        return std::nullopt;
+    } else {
+        plan.choices.dateOrder = DecidedDateOrder(facts.dateOrders);
+    }
+    std::optional<FileGlucoseUnit> chosen;
+    if (const auto units = value("--units")) {
+        chosen = *units == "mmol" ? FileGlucoseUnit::kMmolPerL : FileGlucoseUnit::kMgPerDl;
+    }
+    plan.choices.diaryUnit = ImportDiaryUnit(chosen, DiaryReadingsUnit(connection, path), facts);
+    plan.units = DescribeUnits(facts, plan.choices.diaryUnit);
+    const std::vector<DiaryMedicine> medicines = ReadDiaryMedicines(connection, path);
+    ChooseMedicines(plan.choices, medicines,
+                    value("--rapid").value_or(DefaultMedicineFor(medicines, MedicineKind::kRapid)),
+                    value("--long").value_or(DefaultMedicineFor(medicines, MedicineKind::kLong)));
+    return plan;
+}
+
+// The reader of IN by its content, or by --format and --map; null, with the
+// exit status set, when there is none.
+std::unique_ptr<EntrySource> SourceOf(const Parsed& parsed, DatabaseConnection& connection, std::istream& input,
+                                      int& exit) {
+    const auto value = [&](const char* name) -> std::optional<std::string> {
+        const auto found = parsed.values.find(name);
+        return found == parsed.values.end() ? std::nullopt : std::optional<std::string>(found->second);
+    };
+    const std::string& in = parsed.files[1];
+    const FileSample sample = ReadSample(input);
+    const ForeignFormat* format = nullptr;
+    const ImportContent content = TellContent(sample, &format);
+    ForeignPlan plan;
+    if (const auto map = value("--map")) {
+        std::string error;
+        const auto request = ParseMappingRequest(*map, error);
+        plan.mapping = ResolveMapping(input, *request, error);
+        plan.choices.dateOrder = request->dates;
+        if (!plan.mapping) {
+            Complain("'" + in + "': " + error);
+            exit = kExitFailed;
+            return nullptr;
+        }
+        std::cout << "Mapping: " << DescribeMapping(*plan.mapping) << '\n';
+    } else if (const auto forced = value("--format")) {
+        plan.format = ForeignFormatById(*forced);
+    } else if (content == ImportContent::kForeign) {
+        plan.format = format;
+    } else if (content == ImportContent::kTresvaneJsonLines) {
+        return std::make_unique<JsonLinesSource>(input);
+    } else if (content == ImportContent::kOtherJson) {
+        Complain("'" + in +
+                 "' is a JSON file, but not one Tresvane reads: it takes its own JSON Lines export and the "
+                 "JSON of Nightscout, xDrip+ and AndroidAPS; nothing was imported");
+        exit = kExitFailed;
+        return nullptr;
+    } else {
+        return std::make_unique<CsvEntrySource>(input);
+    }
+    if (plan.format != nullptr) {
+        std::cout << "Format: " << plan.format->name << '\n';
+    }
+    const auto planned = PlanForeign(parsed, connection, input, std::move(plan), exit);
+    if (!planned) {
+        return nullptr;
+    }
+    std::cout << "Glucose: " << planned->units << '\n';
+    return std::make_unique<ForeignEntrySource>(OpenForeign(input, *planned), planned->choices);
+}
+
+// The options' values must be ones the import knows before anything is read.
+std::string ImportOptionProblem(const Parsed& parsed) {
+    const auto value = [&](const char* name) -> std::optional<std::string> {
+        const auto found = parsed.values.find(name);
+        return found == parsed.values.end() ? std::nullopt : std::optional<std::string>(found->second);
+    };
+    if (const auto map = value("--map")) {
+        std::string error;
+        if (!ParseMappingRequest(*map, error)) {
+            return "--map: " + error;
+        }
+        if (value("--format")) {
+            return "--map and --format name two readers of the file; give one";
+        }
+    }
+    if (const auto format = value("--format"); format && ForeignFormatById(*format) == nullptr) {
+        std::string known;
+        for (const ForeignFormat& each : ForeignFormats()) {
+            known += (known.empty() ? "" : ", ") + std::string(each.id);
+        }
+        return "--format takes one of " + known + ", not '" + *format + "'";
+    }
+    if (const auto order = value("--date-order"); order && *order != "dmy" && *order != "mdy") {
+        return "--date-order takes dmy or mdy, not '" + *order + "'";
+    }
+    if (const auto units = value("--units"); units && *units != "mgdl" && *units != "mmol") {
+        return "--units takes mgdl or mmol, not '" + *units + "'";
+    }
+    return {};
+}
+
 int Import(const Parsed& parsed, DatabaseConnection& connection) {
     const std::string& path = parsed.files[0];
     const std::string& in = parsed.files[1];
@@ -257,41 +415,25 @@ int Import(const Parsed& parsed, DatabaseConnection& connection) {
         const auto found = parsed.values.find(name);
         return found == parsed.values.end() ? std::nullopt : std::optional<std::string>(found->second);
     };
-    std::optional<MappingRequest> request;
-    if (const auto map = value("--map")) {
-        std::string error;
-        request = ParseMappingRequest(*map, error);
-        if (!request) {
-            return UsageError("import", "--map: " + error);
-        }
+    if (const std::string problem = ImportOptionProblem(parsed); !problem.empty()) {
+        return UsageError("import", problem);
     }
     if (!IsRegularFile(in)) {
         return kExitFailed;
     }
-    std::ifstream input(in, std::ios::binary);
+    std::string readError;
+    const std::unique_ptr<std::istream> input = OpenDecoded(in, readError);
     if (!input) {
-        Complain("cannot read '" + in + "'");
+        Complain("'" + in + "': " + readError + "; nothing was imported");
         return kExitFailed;
     }
     if (!IsDiary(connection, path)) {
         return kExitFailed;
     }
-    std::unique_ptr<EntrySource> source;
-    if (request) {
-        std::string error;
-        const auto mapping = ResolveMapping(input, *request, error);
-        if (!mapping) {
-            Complain("'" + in + "': " + error);
-            return kExitFailed;
-        }
-        std::cout << "Mapping: " << DescribeMapping(*mapping) << '\n';
-        input.clear();
-        input.seekg(0);
-        source = std::make_unique<MappedCsvSource>(input, *mapping);
-    } else if (input.peek() == '{') {
-        source = std::make_unique<JsonLinesSource>(input);
-    } else {
-        source = std::make_unique<CsvEntrySource>(input);
+    int exit = kExitOk;
+    const std::unique_ptr<EntrySource> source = SourceOf(parsed, connection, *input, exit);
+    if (!source) {
+        return exit;
     }
     ImportOptions options;
     options.dryRun = value("--dry-run").has_value();
@@ -312,6 +454,11 @@ int Import(const Parsed& parsed, DatabaseConnection& connection) {
     }
     std::cout << outcome.added << " new, " << outcome.duplicates << " duplicate, " << outcome.refused.size()
               << " refused\n";
+    if (outcome.added > 0) {
+        std::cout << "The new entries hold " << outcome.readings << " readings, " << outcome.doses
+                  << " doses, " << outcome.carbs << " carbohydrates and " << outcome.notes << " notes\n";
+    }
+    ListSkipped(outcome.skipped);
     List("New medicines", outcome.medicinesAdded);
     List("New sites", outcome.sitesAdded);
     if (options.dryRun) {

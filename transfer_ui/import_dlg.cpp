@@ -10,6 +10,7 @@
 #include "jsonl.h"
 #include "message_box.h"
 #include "name_lists.h"
+#include "program_settings.h"
 #include "record_set.h"
 #include "report_list.h"
 #include "resources/dialog_templates.h"
@@ -79,6 +80,47 @@ void ShowRows(ReportList* list, const std::vector<std::pair<QString, QString>>& 
 QString Plural(std::int64_t count, const char* one, const char* many) {
     return count == 1 ? QString::fromLatin1(one) : QString::fromLatin1(many).arg(count);
 }
+
+// The medicine picked for a kind of dose is offered first the next time.
+const QString kRapidSetting = QStringLiteral("import/rapidMedicine");
+const QString kLongSetting = QStringLiteral("import/longMedicine");
+
+// The date orders in the order of DateOrder.
+const char* const kDateOrders[] = {"year-month-day", "day/month/year", "month/day/year"};
+
+std::optional<FileGlucoseUnit> UnitChosenForReports() {
+    const QString chosen = ProgramSettings()->value(QString::fromLatin1(kGlucoseUnitSetting)).toString();
+    for (const FileGlucoseUnit unit : {FileGlucoseUnit::kMgPerDl, FileGlucoseUnit::kMmolPerL}) {
+        if (chosen == QString::fromLatin1(FileUnitName(unit))) {
+            return unit;
+        }
+    }
+    return std::nullopt;
+}
+
+// Skipped rows by what they are, one line each with the first row's line:
+// a sensor's file can skip thousands.
+std::vector<std::pair<QString, QString>> SkippedRows(const std::vector<RefusedRow>& skipped) {
+    std::vector<std::pair<QString, QString>> rows;
+    std::vector<std::pair<std::string, std::int64_t>> counts;
+    for (const RefusedRow& row : skipped) {
+        auto found = std::find_if(counts.begin(), counts.end(), [&](const auto& seen) { return seen.first == row.reason; });
+        if (found == counts.end()) {
+            rows.emplace_back(QString::number(row.line), QString());
+            counts.emplace_back(row.reason, 0);
+            found = counts.end() - 1;
+        }
+        ++found->second;
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i].second = counts[i].second == 1
+                             ? QStringLiteral("skipped: %1").arg(FromUtf8(counts[i].first))
+                             : QStringLiteral("skipped: %1 (%2 rows, this the first)")
+                                   .arg(FromUtf8(counts[i].first))
+                                   .arg(counts[i].second);
+    }
+    return rows;
+}
 } // namespace
 
 CVQImportDlg::CVQImportDlg(std::string diaryPath, std::string importPath, QWidget* owner)
@@ -89,20 +131,34 @@ bool CVQImportDlg::OnCreate() {
         MessageBox(this, QStringLiteral("No database name entered..."));
         return false;
     }
-    std::ifstream in(filePath, std::ios::binary);
+    std::string readError;
+    const std::unique_ptr<std::istream> in = OpenDecoded(filePath, readError);
     if (!in) {
-        MessageBox(this, QStringLiteral("Tresvane cannot read %1.").arg(FromUtf8(filePath)));
+        MessageBox(this, QStringLiteral("Tresvane cannot read %1: %2.").arg(FromUtf8(filePath), FromUtf8(readError)));
         return false;
     }
-    kind = GuessImportFileKind(in);
-    if (kind == ImportFileKind::kOtherCsv) {
-        columns = CsvColumnNames(in, GuessCsvDelimiter(in));
+    content = TellContent(ReadSample(*in), &format);
+    if (content == ImportContent::kOtherJson) {
+        MessageBox(this, QStringLiteral("Tresvane cannot read %1: it is a JSON file, but not one Tresvane knows. It "
+                                        "reads its own JSON Lines export and the JSON files of Nightscout, xDrip+ "
+                                        "and AndroidAPS.")
+                             .arg(FromUtf8(filePath)));
+        return false;
+    }
+    if (content == ImportContent::kOtherCsv) {
+        columns = CsvColumnNames(*in, GuessCsvDelimiter(*in));
         Resolve(GuessMappingRequest(columns));
         if (!mapping) {
             MessageBox(this, QStringLiteral("Tresvane cannot read %1: %2.")
                                  .arg(FromUtf8(filePath), FromUtf8(mappingError)));
             return false;
         }
+    }
+    if (Foreign()) {
+        DatabaseConnection connection(kSqliteLibraryName, kActionBusyWaitMs);
+        medicines = ReadDiaryMedicines(connection, databasePath);
+        readingsUnit = DiaryReadingsUnit(connection, databasePath);
+        chosenUnit = UnitChosenForReports();
     }
     plan = RunImport(true, parentWidget());
     if (plan.cancelled) {
@@ -120,10 +176,12 @@ bool CVQImportDlg::OnCreate() {
 bool CVQImportDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     using namespace ImportIds;
-    const char* kinds[] = {"Tresvane's CSV", "JSON Lines", "another program's CSV"};
+    const char* shownKind = content == ImportContent::kTresvaneCsv        ? "Tresvane's CSV"
+                            : content == ImportContent::kTresvaneJsonLines ? "JSON Lines"
+                            : format != nullptr                            ? format->name
+                                                                           : "another program's CSV";
     ControlAs<QLabel>(kFileShown)
-        ->setText(QStringLiteral("%1 (%2)").arg(FromUtf8(filePath),
-                                                QString::fromLatin1(kinds[static_cast<int>(kind)])));
+        ->setText(QStringLiteral("%1 (%2)").arg(FromUtf8(filePath), QString::fromUtf8(shownKind)));
     refusedList->InsertColumn(0, QStringLiteral("Line"), 50, Qt::AlignRight);
     refusedList->InsertColumn(1, QStringLiteral("Reason"), 560, Qt::AlignLeft);
     addedList->InsertColumn(0, QStringLiteral("List"), 80, Qt::AlignLeft);
@@ -136,7 +194,7 @@ bool CVQImportDlg::OnInitDialog() {
         connect(choice, &QComboBox::activated, this, [this] { Replan(); });
     }
 
-    const bool mapped = kind == ImportFileKind::kOtherCsv;
+    const bool mapped = content == ImportContent::kOtherCsv;
     for (const int id :
          {kDateColumn, kDateOrder, kDelimiter, kGlucoseColumn, kCarbsColumn, kDecimal, kNotesColumn}) {
         Control(id)->setVisible(mapped);
@@ -144,8 +202,38 @@ bool CVQImportDlg::OnInitDialog() {
     }
     Control(kMapping)->setVisible(mapped);
     Control(kMappingShown)->setVisible(mapped);
-    for (const char* order : {"year-month-day", "day/month/year", "month/day/year"}) {
+    const bool known = content == ImportContent::kForeign;
+    for (const int id : {kRapidMedicine, kLongMedicine, kForeignDateOrder}) {
+        Control(id)->setVisible(known);
+        LabelOf(id)->setVisible(known);
+    }
+    Control(kForeign)->setVisible(known);
+    Control(kUnitsShown)->setVisible(known);
+    for (const char* order : kDateOrders) {
         dateOrderCombo->AddString(QString::fromLatin1(order));
+        foreignDatesCombo->AddString(QString::fromLatin1(order));
+    }
+    if (known) {
+        const auto settings = ProgramSettings();
+        for (auto [combo, kind, key] : {std::tuple{rapidCombo, MedicineKind::kRapid, kRapidSetting},
+                                        std::tuple{longCombo, MedicineKind::kLong, kLongSetting}}) {
+            for (const DiaryMedicine& medicine : medicines) {
+                combo->AddString(FromUtf8(medicine.name));
+            }
+            const QString chosen = FromUtf8(
+                DefaultMedicineFor(medicines, kind, settings->value(key).toString().toStdString()));
+            if (combo->FindStringExact(chosen) < 0) {
+                combo->AddString(chosen); // a new medicine, named for its kind
+            }
+            combo->SelectExact(chosen);
+            connect(combo, &QComboBox::activated, this, [this] { Replan(); });
+        }
+    }
+    for (SortedComboBox* dates : {dateOrderCombo, foreignDatesCombo}) {
+        connect(dates, &QComboBox::activated, this, [this, dates] {
+            datesPicked = static_cast<DateOrder>(std::max(0, dates->currentIndex()));
+            Replan();
+        });
     }
     for (const char* delimiter : {"comma", "semicolon", "tab"}) {
         delimiterCombo->AddString(QString::fromLatin1(delimiter));
@@ -153,10 +241,14 @@ bool CVQImportDlg::OnInitDialog() {
     for (const char* decimal : {"point", "comma"}) {
         decimalCombo->AddString(QString::fromLatin1(decimal));
     }
-    for (SortedComboBox* choice : {dateColumnCombo, dateOrderCombo, glucoseColumnCombo, carbsColumnCombo,
-                                   decimalCombo, notesColumnCombo}) {
+    for (SortedComboBox* choice : {glucoseColumnCombo, carbsColumnCombo, decimalCombo, notesColumnCombo}) {
         connect(choice, &QComboBox::activated, this, [this] { Replan(); });
     }
+    // Another column's dates may be written in another order: guessed again.
+    connect(dateColumnCombo, &QComboBox::activated, this, [this] {
+        datesPicked.reset();
+        Replan();
+    });
     connect(delimiterCombo, &QComboBox::activated, this, [this] { OnDelimiterChange(); });
     OnClicked(kSkipRefused, [this] {
         UpdateData(true);
@@ -187,13 +279,16 @@ void CVQImportDlg::DoDataExchange(DataExchange& dx) {
     dx.Control(kCarbsColumn, carbsColumnCombo);
     dx.Control(kDecimal, decimalCombo);
     dx.Control(kNotesColumn, notesColumnCombo);
+    dx.Control(kRapidMedicine, rapidCombo);
+    dx.Control(kLongMedicine, longCombo);
+    dx.Control(kForeignDateOrder, foreignDatesCombo);
     dx.Control(kSkipRefused, skipRefusedCheck);
 }
 
 void CVQImportDlg::Resolve(const MappingRequest& request) {
-    std::ifstream in(filePath, std::ios::binary);
     mappingError.clear();
-    mapping = ResolveMapping(in, request, mappingError);
+    const std::unique_ptr<std::istream> in = OpenDecoded(filePath, mappingError);
+    mapping = in ? ResolveMapping(*in, request, mappingError) : std::nullopt;
 }
 
 MappingRequest CVQImportDlg::RequestShown() const {
@@ -205,15 +300,17 @@ MappingRequest CVQImportDlg::RequestShown() const {
     request.notes = ColumnRequest(notesColumnCombo->currentIndex() - kFirstAfterNone);
     request.delimiter = kDelimiters[std::max(0, delimiterCombo->currentIndex())];
     request.decimalComma = decimalCombo->currentIndex() == kDecimalComma;
-    request.dates = static_cast<DateOrder>(std::max(0, dateOrderCombo->currentIndex()));
+    request.dates = datesPicked;
     return request;
 }
 
 void CVQImportDlg::OnDelimiterChange() {
     // Other columns: what they hold is guessed again.
     const char delimiter = kDelimiters[std::max(0, delimiterCombo->currentIndex())];
-    std::ifstream in(filePath, std::ios::binary);
-    columns = CsvColumnNames(in, delimiter);
+    std::string error;
+    const std::unique_ptr<std::istream> in = OpenDecoded(filePath, error);
+    columns = in ? CsvColumnNames(*in, delimiter) : std::vector<std::string>();
+    datesPicked.reset();
     MappingRequest request = GuessMappingRequest(columns);
     request.delimiter = delimiter;
     Resolve(request);
@@ -223,7 +320,7 @@ void CVQImportDlg::OnDelimiterChange() {
 
 void CVQImportDlg::Replan() {
     UpdateData(true);
-    if (kind == ImportFileKind::kOtherCsv) {
+    if (content == ImportContent::kOtherCsv) {
         Resolve(RequestShown());
     }
     plan = RunImport(true, this);
@@ -233,7 +330,8 @@ void CVQImportDlg::Replan() {
 }
 
 void CVQImportDlg::ShowMapping() {
-    if (kind != ImportFileKind::kOtherCsv) {
+    ShowForeign();
+    if (content != ImportContent::kOtherCsv) {
         return;
     }
     QStringList names;
@@ -255,21 +353,65 @@ void CVQImportDlg::ShowMapping() {
     fill(glucoseColumnCombo, true, shown.glucoseColumn);
     fill(carbsColumnCombo, true, shown.carbsColumn);
     fill(notesColumnCombo, true, shown.notesColumn);
-    dateOrderCombo->setCurrentIndex(static_cast<int>(shown.dates));
+    dateOrderCombo->setCurrentIndex(
+        DateOrderNeeded() ? -1 : static_cast<int>(datesPicked.value_or(DecidedDateOrder(facts.dateOrders))));
     delimiterCombo->setCurrentIndex(
         static_cast<int>(std::find(std::begin(kDelimiters), std::end(kDelimiters), shown.delimiter) -
                          std::begin(kDelimiters)));
     decimalCombo->setCurrentIndex(shown.decimalComma ? kDecimalComma : kDecimalPoint);
-    mappingShown->setText(mapping ? QStringLiteral("Read as: %1").arg(FromUtf8(DescribeMapping(*mapping)))
-                                  : FromUtf8(mappingError));
+    mappingShown->setText(
+        mapping ? QStringLiteral("Read as: %1; glucose: %2")
+                      .arg(FromUtf8(DescribeMapping(*mapping)),
+                           FromUtf8(DescribeUnits(facts, ImportDiaryUnit(chosenUnit, readingsUnit, facts))))
+                : FromUtf8(mappingError));
+}
+
+bool CVQImportDlg::DateOrderNeeded() const {
+    return Foreign() && !datesPicked && DateOrderUndecided(facts.dateOrders);
+}
+
+void CVQImportDlg::ShowForeign() {
+    if (content != ImportContent::kForeign) {
+        return;
+    }
+    const DateOrder shown = datesPicked.value_or(DecidedDateOrder(facts.dateOrders));
+    foreignDatesCombo->setCurrentIndex(DateOrderNeeded() ? -1 : static_cast<int>(shown));
+    ControlAs<QLabel>(ImportIds::kUnitsShown)
+        ->setText(QStringLiteral("Glucose: %1.")
+                      .arg(FromUtf8(DescribeUnits(facts, ImportDiaryUnit(chosenUnit, readingsUnit, facts)))));
+}
+
+ForeignImportChoices CVQImportDlg::ChoicesShown() const {
+    ForeignImportChoices choices;
+    if (content == ImportContent::kForeign) {
+        ChooseMedicines(choices, medicines, rapidCombo->SelectedText().toStdString(),
+                        longCombo->SelectedText().toStdString());
+    }
+    choices.dateOrder = datesPicked;
+    return choices;
 }
 
 void CVQImportDlg::ShowPlan() {
     if (!planned) {
         countsLabel->setText(
             QStringLiteral("The check was stopped. Change a choice to check the file again."));
+    } else if (DateOrderNeeded()) {
+        countsLabel->setText(QStringLiteral("No day in this file is above 12, so its dates read both day first "
+                                            "and month first: choose how they are written."));
     } else if (!plan.error.empty()) {
         countsLabel->setText(QStringLiteral("This file cannot be imported: %1.").arg(FromUtf8(plan.error)));
+    } else if (Foreign()) {
+        countsLabel->setText(QStringLiteral("%1 (%2 readings, %3 doses, %4 carbohydrates, %5 notes), %6 already in "
+                                            "the diary (left out), %7 skipped, %8.")
+                                 .arg(Plural(plan.added, "1 new entry", "%1 new entries"))
+                                 .arg(plan.readings)
+                                 .arg(plan.doses)
+                                 .arg(plan.carbs)
+                                 .arg(plan.notes)
+                                 .arg(plan.duplicates)
+                                 .arg(static_cast<std::int64_t>(plan.skipped.size()))
+                                 .arg(Plural(static_cast<std::int64_t>(plan.refused.size()), "1 refused row",
+                                             "%1 refused rows")));
     } else {
         countsLabel->setText(QStringLiteral("%1, %2 already in the diary (left out), %3.")
                                  .arg(Plural(plan.added, "1 new entry", "%1 new entries"))
@@ -280,6 +422,10 @@ void CVQImportDlg::ShowPlan() {
     std::vector<std::pair<QString, QString>> refused;
     for (const RefusedRow& row : planned ? plan.refused : std::vector<RefusedRow>{}) {
         refused.emplace_back(QString::number(row.line), FromUtf8(row.reason));
+    }
+    if (planned) {
+        const auto skipped = SkippedRows(plan.skipped);
+        refused.insert(refused.end(), skipped.begin(), skipped.end());
     }
     ShowRows(refusedList, refused);
     std::vector<std::pair<QString, QString>> added;
@@ -294,8 +440,9 @@ void CVQImportDlg::ShowPlan() {
 }
 
 bool CVQImportDlg::CanImport() const {
-    const bool readable = kind != ImportFileKind::kOtherCsv || mapping.has_value();
-    return planned && readable && plan.error.empty() && (plan.refused.empty() || skipRefused != 0);
+    const bool readable = content != ImportContent::kOtherCsv || mapping.has_value();
+    return planned && readable && !DateOrderNeeded() && plan.error.empty() &&
+           (plan.refused.empty() || skipRefused != 0);
 }
 
 void CVQImportDlg::ShowImportChoice() {
@@ -311,7 +458,7 @@ void CVQImportDlg::ShowImportChoice() {
 
 ImportOutcome CVQImportDlg::RunImport(bool dryRun, QWidget* progressOwner) {
     ImportOutcome outcome;
-    if (kind == ImportFileKind::kOtherCsv && !mapping) {
+    if (content == ImportContent::kOtherCsv && !mapping) {
         outcome.error = mappingError;
         return outcome;
     }
@@ -321,33 +468,59 @@ ImportOutcome CVQImportDlg::RunImport(bool dryRun, QWidget* progressOwner) {
     const auto chosen = [](const std::string& text) { return text == kNone ? std::string() : text; };
     options.medicineForMissing = chosen(medicineText);
     options.siteForMissing = chosen(siteText);
+    const ForeignImportChoices choices = ChoicesShown();
     std::error_code unknown;
     const std::uintmax_t size = std::filesystem::file_size(filePath, unknown);
-    // Made here: loading the engine sets up what every connection shares; the
-    // work only uses it, on a connection the window never touches.
-    DatabaseConnection connection(kSqliteLibraryName, kActionBusyWaitMs);
     RunWithProgress(progressOwner, QStringLiteral("Tresvane - Import"),
                     dryRun ? QStringLiteral("Checking the file...")
                            : QStringLiteral("Importing the entries..."),
                     !unknown && size >= kProgressAtOnceBytes, [&](WorkProgress& progress) {
-                        std::ifstream in(filePath, std::ios::binary);
-                        if (!in) {
-                            outcome.error = "the file cannot be read";
-                            return;
-                        }
-                        std::unique_ptr<EntrySource> source;
-                        if (kind == ImportFileKind::kJsonLines) {
-                            source = std::make_unique<JsonLinesSource>(in);
-                        } else if (kind == ImportFileKind::kOtherCsv) {
-                            source = std::make_unique<MappedCsvSource>(in, *mapping);
-                        } else {
-                            source = std::make_unique<CsvEntrySource>(in);
-                        }
                         options.cancel = &progress.CancelFlag();
                         options.progress = [&](std::uint64_t bytes) { progress.Set(bytes, size); };
-                        outcome = ImportEntries(connection, databasePath, *source, options);
+                        ReadFile(outcome, options, choices);
                     });
     return outcome;
+}
+
+void CVQImportDlg::ReadFile(ImportOutcome& outcome, const ImportOptions& options,
+                            const ForeignImportChoices& choices) {
+    std::string readError;
+    const std::unique_ptr<std::istream> in = OpenDecoded(filePath, readError);
+    if (!in) {
+        outcome.error = readError;
+        return;
+    }
+    // Made here: loading the engine sets up what every connection shares; the
+    // work only uses it, on a connection the window never touches.
+    DatabaseConnection connection(kSqliteLibraryName, kActionBusyWaitMs);
+    if (!Foreign()) {
+        std::unique_ptr<EntrySource> source;
+        if (content == ImportContent::kTresvaneJsonLines) {
+            source = std::make_unique<JsonLinesSource>(*in);
+        } else {
+            source = std::make_unique<CsvEntrySource>(*in);
+        }
+        outcome = ImportEntries(connection, databasePath, *source, options);
+        return;
+    }
+    const auto open = [&] {
+        in->clear();
+        in->seekg(0);
+        return format != nullptr ? format->open(*in) : OpenMappedCsv(*in, *mapping);
+    };
+    facts = ScanForeignFile(*open());
+    if (!facts.problem.empty()) {
+        outcome.error = facts.problem;
+        return;
+    }
+    if (DateOrderNeeded()) {
+        return; // the window asks first
+    }
+    ForeignImportChoices used = choices;
+    used.dateOrder = datesPicked.value_or(DecidedDateOrder(facts.dateOrders));
+    used.diaryUnit = ImportDiaryUnit(chosenUnit, readingsUnit, facts);
+    ForeignEntrySource source(open(), used);
+    outcome = ImportEntries(connection, databasePath, source, options);
 }
 
 void CVQImportDlg::OnOK() {
@@ -356,6 +529,11 @@ void CVQImportDlg::OnOK() {
         return;
     }
     ImportOutcome outcome = RunImport(false, this);
+    if (outcome.written && content == ImportContent::kForeign) {
+        const auto settings = ProgramSettings();
+        settings->setValue(kRapidSetting, rapidCombo->SelectedText());
+        settings->setValue(kLongSetting, longCombo->SelectedText());
+    }
     if (outcome.written) {
         imported = std::move(outcome);
         EndDialog(kIdOk);

@@ -2,6 +2,8 @@
 
 #include "dialog.h"
 #include "file_guess.h"
+#include "foreign.h"
+#include "foreign_import.h"
 #include "import.h"
 #include "mapping.h"
 
@@ -48,10 +50,28 @@ class CVQImportDlg : public CDialog {
     void ShowMapping();
     void ShowPlan();
     void ShowImportChoice();
+    void ShowForeign();
+    // Read through a format's reader or the mapping (foreign files), else through our own.
+    bool Foreign() const { return content == ImportContent::kForeign || content == ImportContent::kOtherCsv; }
+    // The file's dates read both day first and month first, and the user has not said which.
+    bool DateOrderNeeded() const;
+    // Reads the file (through the foreign checks first) on the worker's thread.
+    void ReadFile(ImportOutcome& outcome, const ImportOptions& options, const ForeignImportChoices& choices);
+    ForeignImportChoices ChoicesShown() const;
 
     std::string databasePath;
     std::string filePath;
-    ImportFileKind kind = ImportFileKind::kTresvaneCsv;
+    ImportContent content = ImportContent::kTresvaneCsv;
+    // A format Tresvane knows, or null.
+    const ForeignFormat* format = nullptr;
+    // What a foreign or mapped file holds, from the last check.
+    ForeignFileFacts facts;
+    // The diary's medicines, and the unit its readings are taken to be in.
+    std::vector<DiaryMedicine> medicines;
+    std::optional<FileGlucoseUnit> chosenUnit;
+    std::optional<FileGlucoseUnit> readingsUnit;
+    // The date order the user picked; nothing while the file decides.
+    std::optional<DateOrder> datesPicked;
     // Another program's CSV: its columns and the mapping in use (none when it cannot be read).
     std::vector<std::string> columns;
     std::optional<CsvMapping> mapping;
@@ -79,6 +99,9 @@ class CVQImportDlg : public CDialog {
     SortedComboBox* carbsColumnCombo = nullptr;
     SortedComboBox* decimalCombo = nullptr;
     SortedComboBox* notesColumnCombo = nullptr;
+    SortedComboBox* rapidCombo = nullptr;
+    SortedComboBox* longCombo = nullptr;
+    SortedComboBox* foreignDatesCombo = nullptr;
     QCheckBox* skipRefusedCheck = nullptr;
 };
 

@@ -1,0 +1,188 @@
+#include "foreign_import.h"
+
+#include "database_connection.h"
+#include "diary_file.h"
+#include "file_check.h"
+#include "record_set.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+// Glucose in mmol/L hardly ever passes 35, and mg/dL never comes below it.
+constexpr double kMmolMedianBelow = 35;
+
+bool Has(const std::vector<DateOrder>& orders, DateOrder order) {
+    return std::find(orders.begin(), orders.end(), order) != orders.end();
+}
+
+std::string Lowered(const std::string& text) {
+    std::string lowered = text;
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lowered;
+}
+
+} // namespace
+
+ForeignFileFacts ScanForeignFile(ForeignReader& reader) {
+    ForeignFileFacts facts;
+    facts.dateOrders = {DateOrder::kIso, DateOrder::kDayMonthYear, DateOrder::kMonthDayYear};
+    ForeignRecord record;
+    while (reader.Next(record)) {
+        if (!record.refusal.empty() || !record.skip.empty()) {
+            continue;
+        }
+        if (!record.when.empty()) {
+            const std::vector<DateOrder> possible = PossibleDateOrders(record.when);
+            // A date no order reads is refused on its own; it says nothing of the others.
+            if (!possible.empty()) {
+                std::erase_if(facts.dateOrders, [&](DateOrder order) { return !Has(possible, order); });
+            }
+        }
+        if (record.glucose) {
+            const FileGlucoseUnit unit =
+                record.unit != FileGlucoseUnit::kUnstated ? record.unit : reader.FileUnit();
+            facts.mgPerDl = facts.mgPerDl || unit == FileGlucoseUnit::kMgPerDl;
+            facts.mmolPerL = facts.mmolPerL || unit == FileGlucoseUnit::kMmolPerL;
+            facts.unstated = facts.unstated || unit == FileGlucoseUnit::kUnstated;
+        }
+        facts.rapid = facts.rapid || record.rapidUnits.has_value();
+        facts.longActing = facts.longActing || record.longUnits.has_value();
+        facts.otherInsulin = facts.otherInsulin || record.otherUnits.has_value();
+    }
+    facts.problem = reader.FileProblem();
+    return facts;
+}
+
+bool DateOrderUndecided(const std::vector<DateOrder>& orders) {
+    return !Has(orders, DateOrder::kIso) && Has(orders, DateOrder::kDayMonthYear) &&
+           Has(orders, DateOrder::kMonthDayYear);
+}
+
+DateOrder DecidedDateOrder(const std::vector<DateOrder>& orders) {
+    if (orders.size() == 1 || (Has(orders, DateOrder::kIso) && !orders.empty())) {
+        return Has(orders, DateOrder::kIso) ? DateOrder::kIso : orders.front();
+    }
+    return DateOrder::kDayMonthYear;
+}
+
+std::optional<FileGlucoseUnit> DiaryReadingsUnit(DatabaseConnection& connection, const std::string& path) {
+    if (!OpenExisting(connection, path, true)) {
+        return std::nullopt;
+    }
+    // The middle reading; zero stands for a field left empty, not a reading.
+    const EngineAnswer answer =
+        AskEngine(connection, "SELECT plvl FROM entry WHERE plvl > 0 ORDER BY plvl LIMIT 1 OFFSET "
+                              "(SELECT COUNT(*) FROM entry WHERE plvl > 0) / 2");
+    connection.Close();
+    if (answer.code != ResultValue(SqliteResult::kOk) || answer.rows.empty() || answer.rows[0].empty()) {
+        return std::nullopt;
+    }
+    const auto middle = ReadForeignNumber(answer.rows[0][0], false);
+    if (!middle) {
+        return std::nullopt;
+    }
+    return *middle < kMmolMedianBelow ? FileGlucoseUnit::kMmolPerL : FileGlucoseUnit::kMgPerDl;
+}
+
+std::vector<DiaryMedicine> ReadDiaryMedicines(DatabaseConnection& connection, const std::string& path) {
+    std::vector<DiaryMedicine> medicines;
+    if (!OpenExisting(connection, path, true)) {
+        return medicines;
+    }
+    const bool kinds = DiaryHasInsulinColumns(ReadDiaryVersion(connection).value_or(0));
+    const EngineAnswer answer =
+        AskEngine(connection, kinds ? "SELECT name, kind FROM medtype WHERE name IS NOT NULL"
+                                    : "SELECT name, NULL FROM medtype WHERE name IS NOT NULL");
+    connection.Close();
+    for (const auto& row : answer.rows) {
+        if (row.size() == 2 && !row[0].empty()) {
+            medicines.push_back({row[0], MedicineKindOfText(row[1]).value_or(MedicineKind::kOther)});
+        }
+    }
+    std::stable_sort(medicines.begin(), medicines.end(), [](const DiaryMedicine& a, const DiaryMedicine& b) {
+        return Lowered(a.name) < Lowered(b.name);
+    });
+    return medicines;
+}
+
+std::string DefaultMedicineFor(const std::vector<DiaryMedicine>& medicines, MedicineKind kind,
+                               const std::string& remembered) {
+    const auto named = [&](const std::string& name) {
+        return std::any_of(medicines.begin(), medicines.end(),
+                           [&](const DiaryMedicine& medicine) { return medicine.name == name; });
+    };
+    if (!remembered.empty() && named(remembered)) {
+        return remembered;
+    }
+    for (const DiaryMedicine& medicine : medicines) {
+        if (medicine.kind == kind) {
+            return medicine.name;
+        }
+    }
+    const std::string fresh = kind == MedicineKind::kLong ? kNewLongMedicine : kNewRapidMedicine;
+    return fresh;
+}
+
+void ChooseMedicines(ForeignImportChoices& choices, const std::vector<DiaryMedicine>& medicines,
+                     const std::string& rapid, const std::string& longActing) {
+    const auto isNew = [&](const std::string& name) {
+        return !name.empty() && std::none_of(medicines.begin(), medicines.end(),
+                                              [&](const DiaryMedicine& medicine) { return medicine.name == name; });
+    };
+    choices.rapidMedicine = rapid;
+    choices.longMedicine = longActing;
+    choices.rapidKindIfNew.reset();
+    choices.longKindIfNew.reset();
+    if (isNew(rapid)) {
+        choices.rapidKindIfNew = std::string(MedicineKindText(MedicineKind::kRapid));
+    }
+    if (isNew(longActing)) {
+        choices.longKindIfNew = std::string(MedicineKindText(MedicineKind::kLong));
+    }
+}
+
+const char* FileUnitName(FileGlucoseUnit unit) {
+    switch (unit) {
+    case FileGlucoseUnit::kMgPerDl:
+        return "mg/dL";
+    case FileGlucoseUnit::kMmolPerL:
+        return "mmol/L";
+    case FileGlucoseUnit::kUnstated:
+        break;
+    }
+    return "";
+}
+
+FileGlucoseUnit ImportDiaryUnit(std::optional<FileGlucoseUnit> chosen, std::optional<FileGlucoseUnit> readings,
+                                const ForeignFileFacts& facts) {
+    if (chosen && *chosen != FileGlucoseUnit::kUnstated) {
+        return *chosen;
+    }
+    if (readings) {
+        return *readings;
+    }
+    return facts.mmolPerL && !facts.mgPerDl ? FileGlucoseUnit::kMmolPerL : FileGlucoseUnit::kMgPerDl;
+}
+
+std::string DescribeUnits(const ForeignFileFacts& facts, FileGlucoseUnit diaryUnit) {
+    const std::string diary = FileUnitName(diaryUnit);
+    if (!facts.mgPerDl && !facts.mmolPerL && !facts.unstated) {
+        return "no glucose readings";
+    }
+    std::string text;
+    const auto add = [&](const std::string& part) { text += (text.empty() ? "" : "; ") + part; };
+    for (const FileGlucoseUnit unit : {FileGlucoseUnit::kMgPerDl, FileGlucoseUnit::kMmolPerL}) {
+        if (!(unit == FileGlucoseUnit::kMgPerDl ? facts.mgPerDl : facts.mmolPerL)) {
+            continue;
+        }
+        add(unit == diaryUnit ? "readings in " + diary + ", as the diary"
+                              : "converted from " + std::string(FileUnitName(unit)) + " to " + diary);
+    }
+    if (facts.unstated) {
+        add("the file does not say the unit of its readings; taken as " + diary + ", the diary's unit");
+    }
+    return text;
+}
