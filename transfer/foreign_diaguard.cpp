@@ -61,6 +61,16 @@ void AddListItem(std::string& list, std::string_view item) {
     list += item;
 }
 
+// An entry being gathered, with what its lines added.
+struct Entry {
+    ForeignRecord record;
+    std::optional<double> carbs;
+    std::string tags;
+    std::string foods;
+    std::string otherCategories;
+    bool meal = false;
+};
+
 class DiaguardReader : public ForeignReader {
   public:
     explicit DiaguardReader(std::istream& in) : reader(in, ';') { fileUnit = FileGlucoseUnit::kMgPerDl; }
@@ -80,16 +90,6 @@ class DiaguardReader : public ForeignReader {
     std::uint64_t BytesRead() const override { return reader.BytesRead(); }
 
   private:
-    // The entry being gathered, with what its lines added.
-    struct Entry {
-        ForeignRecord record;
-        std::optional<double> carbs;
-        std::string tags;
-        std::string foods;
-        std::string otherCategories;
-        bool meal = false;
-    };
-
     const std::string& Field(std::size_t index) const {
         static const std::string none;
         return index < line.fields.size() ? line.fields[index].text : none;
