@@ -1,5 +1,8 @@
 #include "foreign.h"
 
+#include "foreign_diaguard.h"
+#include "foreign_nightscout.h"
+
 #include <charconv>
 #include <string>
 
@@ -35,7 +38,10 @@ std::optional<double> ReadForeignNumber(std::string_view text, bool decimalComma
 
 const std::vector<ForeignFormat>& ForeignFormats() {
     // Most particular first: a format whose marks another's file could also show comes after it.
-    static const std::vector<ForeignFormat> formats = {};
+    static const std::vector<ForeignFormat> formats = {
+        {"nightscout", "Nightscout, xDrip+ or AndroidAPS export (JSON)", RecogniseNightscout, OpenNightscout},
+        {"diaguard", "Diaguard backup (CSV)", RecogniseDiaguard, OpenDiaguard},
+    };
     return formats;
 }
 
