@@ -1,5 +1,7 @@
 #include "foreign.h"
 
+#include "foreign_table.h"
+
 #include <charconv>
 #include <string>
 
@@ -35,7 +37,10 @@ std::optional<double> ReadForeignNumber(std::string_view text, bool decimalComma
 
 const std::vector<ForeignFormat>& ForeignFormats() {
     // Most particular first: a format whose marks another's file could also show comes after it.
-    static const std::vector<ForeignFormat> formats = {};
+    static const std::vector<ForeignFormat> formats = {
+        MySugrFormat(),       DexcomFormat(), LibreViewFormat(),
+        LibreDesktopFormat(), IPro2Format(),  CareLinkFormat(),
+    };
     return formats;
 }
 
