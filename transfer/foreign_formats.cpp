@@ -37,10 +37,17 @@ std::optional<double> ReadForeignNumber(std::string_view text, bool decimalComma
 
 const std::vector<ForeignFormat>& ForeignFormats() {
     // Most particular first: a format whose marks another's file could also show comes after it.
+    // One a line, so formats added elsewhere merge without touching the others.
+    // clang-format off
     static const std::vector<ForeignFormat> formats = {
-        MySugrFormat(),       DexcomFormat(), LibreViewFormat(),
-        LibreDesktopFormat(), IPro2Format(),  CareLinkFormat(),
+        MySugrFormat(),
+        DexcomFormat(),
+        LibreViewFormat(),
+        LibreDesktopFormat(),
+        IPro2Format(),
+        CareLinkFormat(),
     };
+    // clang-format on
     return formats;
 }
 
