@@ -182,8 +182,13 @@ bool TableReader::Next(ForeignRecord& record) {
         for (const CsvField& field : row.fields) {
             blank = blank && TrimBlanks(field.text).empty();
         }
+        readingOutsideRange.clear();
         if (blank || !ReadRow(record)) {
             continue;
+        }
+        if (!readingOutsideRange.empty() && record.refusal.empty() && HoldsValue(record)) {
+            AppendNote(record.notes, readingOutsideRange);
+            record.skip.clear();
         }
         if (record.refusal.empty() && record.skip.empty() && TrimBlanks(record.when).empty()) {
             record.refusal = "the row has no date and time";
@@ -232,7 +237,7 @@ std::optional<double> TableReader::Number(std::optional<std::size_t> column, For
     return value;
 }
 
-void TableReader::Glucose(std::optional<std::size_t> column, bool sensor, ForeignRecord& record) const {
+void TableReader::Glucose(std::optional<std::size_t> column, bool sensor, ForeignRecord& record) {
     const std::string_view text = Field(column);
     if (text.empty()) {
         return;
@@ -241,6 +246,8 @@ void TableReader::Glucose(std::optional<std::size_t> column, bool sensor, Foreig
         if (SameTitle(text, outside)) {
             record.skip = std::string(sensor ? "a sensor" : "a meter") + " reading of \"" +
                           std::string(text) + "\", outside the range it measures: no number to store";
+            readingOutsideRange = "glucose \"" + std::string(text) + "\", outside the range the " +
+                                  (sensor ? "sensor" : "meter") + " measures";
             return;
         }
     }

@@ -84,8 +84,9 @@ class TableReader : public ForeignReader {
     std::optional<double> Number(std::optional<std::size_t> column, ForeignRecord& record) const;
     // Reads the glucose of column into record with the unit of its title.
     // "Low" or "High" (and "LO", "HI") skip the record: the device measured
-    // outside its range, and any number put there would mislead.
-    void Glucose(std::optional<std::size_t> column, bool sensor, ForeignRecord& record) const;
+    // outside its range, and any number put there would mislead. A row that
+    // holds more (a dose, carbohydrates) is kept, the reading in its notes.
+    void Glucose(std::optional<std::size_t> column, bool sensor, ForeignRecord& record);
     // FileUnit from the titles of the glucose columns, when they agree.
     void UnitFromColumns(std::initializer_list<std::optional<std::size_t>> glucoseColumns);
 
@@ -99,6 +100,8 @@ class TableReader : public ForeignReader {
     std::vector<std::string> titles;
     bool headerFound = false;
     std::size_t linesBeforeHeader = 0;
+    // The current row's reading outside the device's range, as a note.
+    std::string readingOutsideRange;
 };
 
 // The formats that are tables, each in its file, for ForeignFormats().
