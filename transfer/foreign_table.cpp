@@ -1,7 +1,5 @@
 #include "foreign_table.h"
 
-#include <sstream>
-
 namespace {
 
 char LowerAscii(char c) {
@@ -71,13 +69,27 @@ bool TitleMatches(std::string_view title, std::string_view pattern) {
 }
 
 std::vector<std::string> SplitLine(std::string_view line, char delimiter) {
-    std::istringstream in{std::string(line)};
-    CsvReader reader(in, delimiter);
-    CsvRecord record;
-    std::vector<std::string> fields;
-    if (reader.Next(record)) {
-        for (CsvField& field : record.fields) {
-            fields.push_back(std::move(field.text));
+    // One line of the sample, quotes as CsvReader reads them, without its
+    // buffer: recognition splits every sample line once a format.
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted) {
+            if (c != '"') {
+                fields.back().push_back(c);
+            } else if (i + 1 < line.size() && line[i + 1] == '"') {
+                fields.back().push_back(c);
+                ++i;
+            } else {
+                quoted = false;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == delimiter) {
+            fields.emplace_back();
+        } else {
+            fields.back().push_back(c);
         }
     }
     return fields;

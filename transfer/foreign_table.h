@@ -26,7 +26,8 @@ bool SameTitle(std::string_view a, std::string_view b);
 // Glucose*" for both "Historic Glucose mg/dL" and "Historic Glucose mmol/L").
 bool TitleMatches(std::string_view title, std::string_view pattern);
 
-// One line's fields, split as CsvReader splits a file.
+// One line's fields, split by delimiter outside quotes, a doubled quote inside
+// them standing for one, as CsvReader reads a sound line.
 std::vector<std::string> SplitLine(std::string_view line, char delimiter);
 
 // True when one of the sample's lines, split by delimiter, has a column for

@@ -351,6 +351,31 @@ class ForeignFormatTests : public QObject {
         QVERIFY(!reader->Next(record));
     }
 
+    // Recognition splits the sample's lines itself; they must split as the reader splits the file.
+    void sampleLinesSplitAsTheReaderSplitsThem_data() {
+        QTest::addColumn<std::string>("line");
+        QTest::addColumn<char>("delimiter");
+        QTest::newRow("quoted delimiter and quotes")
+            << std::string("\"Apr 25, 2022\",\"say \"\"hi\"\"\",x") << ',';
+        QTest::newRow("empty fields") << std::string(",,a,") << ',';
+        QTest::newRow("empty quoted") << std::string("\"\";b") << ';';
+        QTest::newRow("tabs, one field") << std::string("Test Patient") << '\t';
+    }
+    void sampleLinesSplitAsTheReaderSplitsThem() {
+        QFETCH(std::string, line);
+        QFETCH(char, delimiter);
+        std::istringstream in(line);
+        CsvReader reader(in, delimiter);
+        CsvRecord record;
+        QVERIFY(reader.Next(record));
+        QVERIFY(record.error.empty());
+        std::vector<std::string> expected;
+        for (const CsvField& field : record.fields) {
+            expected.push_back(field.text);
+        }
+        QCOMPARE(SplitLine(line, delimiter), expected);
+    }
+
     void numbersWithEitherDecimalMark_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<std::optional<double>>("value");
