@@ -2,6 +2,7 @@
 
 #include "foreign_diaguard.h"
 #include "foreign_nightscout.h"
+#include "foreign_table.h"
 
 #include <charconv>
 #include <string>
@@ -38,10 +39,19 @@ std::optional<double> ReadForeignNumber(std::string_view text, bool decimalComma
 
 const std::vector<ForeignFormat>& ForeignFormats() {
     // Most particular first: a format whose marks another's file could also show comes after it.
+    // One a line, so formats added elsewhere merge without touching the others.
+    // clang-format off
     static const std::vector<ForeignFormat> formats = {
+        MySugrFormat(),
+        DexcomFormat(),
+        LibreViewFormat(),
+        LibreDesktopFormat(),
+        IPro2Format(),
+        CareLinkFormat(),
         {"nightscout", "Nightscout, xDrip+ or AndroidAPS export (JSON)", RecogniseNightscout, OpenNightscout},
         {"diaguard", "Diaguard backup (CSV)", RecogniseDiaguard, OpenDiaguard},
     };
+    // clang-format on
     return formats;
 }
 

@@ -13,6 +13,7 @@ std::unique_ptr<QObject> MakeTransferToolTests();
 std::unique_ptr<QObject> MakeFileGuessTests();
 std::unique_ptr<QObject> MakeBufferedInputTests();
 std::unique_ptr<QObject> MakeForeignJsonTests();
+std::unique_ptr<QObject> MakeForeignFormatTests();
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -20,5 +21,5 @@ int main(int argc, char** argv) {
     return RunTestClasses(argc, argv,
                           {MakeFormatTests, MakeRoundTripTests, MakeImportTests, MakeMappingTests,
                            MakeTransferToolTests, MakeFileGuessTests, MakeBufferedInputTests,
-                           MakeForeignJsonTests});
+                           MakeForeignJsonTests, MakeForeignFormatTests});
 }

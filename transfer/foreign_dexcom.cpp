@@ -1,0 +1,94 @@
+// Dexcom Clarity's CSV export: the header, then rows without a time stamp
+// describing the patient (FirstName, LastName, DateOfBirth), the devices and
+// their alert settings, then one event a row: EGV (the sensor's estimated
+// glucose), Calibration (a meter reading typed in), Insulin (Fast-Acting or
+// Long-Acting), Carbs, and Exercise, Health, Alert and Device events.
+//
+// Read: the English titles of the G6 and G7 exports, glucose in mg/dL or
+// mmol/L ("Glucose Value (mg/dL)" or "(mmol/L)"), the time stamp as written
+// ("2022-04-25T08:05:00"). A reading of "Low" or "High" (below 40 or above
+// 400 mg/dL) is skipped with its line: it has no number, and storing the
+// limit instead would tell the diary a value nobody measured.
+
+#include "foreign_table.h"
+
+namespace {
+
+const char* const kDexcomName = "Dexcom Clarity export";
+
+std::vector<std::string> HeaderPatterns() {
+    return {"Index", "Timestamp*", "Event Type", "Event Subtype"};
+}
+
+class DexcomReader final : public TableReader {
+  public:
+    explicit DexcomReader(std::istream& input) : TableReader(input, ',', HeaderPatterns(), kDexcomName) {}
+
+  private:
+    void UseHeader() override {
+        timestamp = Column("Timestamp*");
+        eventType = Column("Event Type");
+        subtype = Column("Event Subtype");
+        glucose = Column("Glucose Value*");
+        insulin = Column("Insulin Value*");
+        carbs = Column("Carb Value*");
+        UnitFromColumns({glucose});
+    }
+
+    bool ReadRow(ForeignRecord& record) override {
+        record.when = std::string(Field(timestamp));
+        const std::string_view type = Field(eventType);
+        const std::string_view kind = Field(subtype);
+        const std::string named = kind.empty() ? "" : " (" + std::string(kind) + ")";
+        if (SameTitle(type, "EGV")) {
+            Glucose(glucose, true, record);
+        } else if (SameTitle(type, "Calibration")) {
+            Glucose(glucose, false, record);
+        } else if (SameTitle(type, "Insulin")) {
+            const std::optional<double> units = Number(insulin, record);
+            if (SameTitle(kind, "Fast-Acting")) {
+                record.rapidUnits = units;
+            } else if (SameTitle(kind, "Long-Acting")) {
+                record.longUnits = units;
+            } else {
+                record.otherUnits = units;
+            }
+        } else if (SameTitle(type, "Carbs")) {
+            record.carbsGrams = Number(carbs, record);
+        } else if (SameTitle(type, "FirstName") || SameTitle(type, "LastName") ||
+                   SameTitle(type, "DateOfBirth")) {
+            record.skip = "the patient's details (" + std::string(type) + ")";
+            return true;
+        } else if (SameTitle(type, "Device")) {
+            record.skip = "the details of a device";
+            return true;
+        } else if (SameTitle(type, "Alert")) {
+            record.skip = "an alert setting" + named;
+            return true;
+        } else {
+            // Exercise, Health and whatever later versions add.
+            record.skip = "an event of type " + std::string(type.empty() ? "(none)" : type) + named;
+            return true;
+        }
+        if (record.refusal.empty() && record.skip.empty() && !HoldsValue(record)) {
+            record.skip = "an event of type " + std::string(type) + " without a value";
+        }
+        return true;
+    }
+
+    std::optional<std::size_t> timestamp, eventType, subtype, glucose, insulin, carbs;
+};
+
+bool RecogniseDexcom(const FileSample& sample) {
+    return SampleHasHeader(sample, ',', HeaderPatterns());
+}
+
+std::unique_ptr<ForeignReader> OpenDexcom(std::istream& input) {
+    return std::make_unique<DexcomReader>(input);
+}
+
+} // namespace
+
+ForeignFormat DexcomFormat() {
+    return {"dexcom", kDexcomName, RecogniseDexcom, OpenDexcom};
+}
