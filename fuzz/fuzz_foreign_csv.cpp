@@ -12,10 +12,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string input(reinterpret_cast<const char*>(data), size);
+    std::istringstream sampled(input);
+    const FileSample sample = ReadSample(sampled);
     for (const ForeignFormat& format : ForeignFormats()) {
-        std::istringstream in(input);
-        const FileSample sample = ReadSample(in);
         static_cast<void>(format.recognise(sample));
+        std::istringstream in(input);
         const std::unique_ptr<ForeignReader> reader = format.open(in);
         FUZZ_REQUIRE(reader != nullptr);
         ForeignRecord record;

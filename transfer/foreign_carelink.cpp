@@ -18,7 +18,9 @@
 // about eleven lines on the patient and the recorder, then the header with
 // Index, Date, Time, Timestamp, Sensor Glucose (mg/dL or mmol/L) and BG
 // Reading, dates day first with two-digit years. Read the same way, the time
-// from Timestamp when the row has one.
+// from Timestamp when the row has one. The lines before the header are only
+// passed over, so their wording, which public descriptions do not agree on,
+// does not matter.
 
 #include "foreign_table.h"
 

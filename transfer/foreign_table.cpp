@@ -96,9 +96,13 @@ std::vector<std::string> SplitLine(std::string_view line, char delimiter) {
 }
 
 bool SampleHasHeader(const FileSample& sample, char delimiter, const std::vector<std::string>& patterns) {
-    for (const std::string& line : sample.lines) {
+    for (std::string_view line : sample.lines) {
+        // A byte-order mark left on the first line would hide its first title.
+        if (line.starts_with("\xef\xbb\xbf")) {
+            line.remove_prefix(3);
+        }
         // Cheap first: a line without the delimiter is a title line.
-        if (line.find(delimiter) == std::string::npos) {
+        if (line.find(delimiter) == std::string_view::npos) {
             continue;
         }
         const std::vector<std::string> fields = SplitLine(line, delimiter);

@@ -283,6 +283,8 @@ class ForeignFormatTests : public QObject {
                  {"mysugr_mmol.csv", "mysugr"}}) {
             QTest::newRow(file) << FixtureText(file) << format;
         }
+        QTest::newRow("mySugr with a byte-order mark")
+            << "\xef\xbb\xbf" + FixtureText("mysugr.csv") << "mysugr";
         QTest::newRow("Tresvane's CSV") << std::string(kCsvHeader) + "\n2022-04-25 08:00:00,,,102,,,,,,\n"
                                         << "";
         QTest::newRow("a plain CSV of readings")
