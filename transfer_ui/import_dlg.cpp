@@ -401,13 +401,13 @@ void CVQImportDlg::ShowPlan() {
     } else if (!plan.error.empty()) {
         countsLabel->setText(QStringLiteral("This file cannot be imported: %1.").arg(FromUtf8(plan.error)));
     } else if (Foreign()) {
-        countsLabel->setText(QStringLiteral("%1 (%2 readings, %3 doses, %4 carbohydrates, %5 notes), %6 already in "
-                                            "the diary (left out), %7 skipped, %8.")
+        countsLabel->setText(QStringLiteral("%1 (%2, %3, %4, %5), %6 already in the diary (left out), %7 "
+                                            "skipped, %8.")
                                  .arg(Plural(plan.added, "1 new entry", "%1 new entries"))
-                                 .arg(plan.readings)
-                                 .arg(plan.doses)
-                                 .arg(plan.carbs)
-                                 .arg(plan.notes)
+                                 .arg(Plural(plan.readings, "1 reading", "%1 readings"))
+                                 .arg(Plural(plan.doses, "1 dose", "%1 doses"))
+                                 .arg(Plural(plan.carbs, "1 with carbohydrates", "%1 with carbohydrates"))
+                                 .arg(Plural(plan.notes, "1 with notes", "%1 with notes"))
                                  .arg(plan.duplicates)
                                  .arg(static_cast<std::int64_t>(plan.skipped.size()))
                                  .arg(Plural(static_cast<std::int64_t>(plan.refused.size()), "1 refused row",

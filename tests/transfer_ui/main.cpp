@@ -3,8 +3,10 @@
 std::unique_ptr<QObject> MakeTransferButtonTests();
 std::unique_ptr<QObject> MakeExportWindowTests();
 std::unique_ptr<QObject> MakeImportWindowTests();
+std::unique_ptr<QObject> MakeImportForeignTests();
 
 int main(int argc, char** argv) {
     return RunWindowTests(argc, argv,
-                          {MakeTransferButtonTests, MakeExportWindowTests, MakeImportWindowTests});
+                          {MakeTransferButtonTests, MakeExportWindowTests, MakeImportWindowTests,
+                           MakeImportForeignTests});
 }
