@@ -12,11 +12,14 @@ std::unique_ptr<QObject> MakeMappingTests();
 std::unique_ptr<QObject> MakeTransferToolTests();
 std::unique_ptr<QObject> MakeFileGuessTests();
 std::unique_ptr<QObject> MakeBufferedInputTests();
+std::unique_ptr<QObject> MakeForeignTimeTests();
+std::unique_ptr<QObject> MakeForeignSourceTests();
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     UseTimeZone(kTestTimeZone);
     return RunTestClasses(argc, argv,
                           {MakeFormatTests, MakeRoundTripTests, MakeImportTests, MakeMappingTests,
-                           MakeTransferToolTests, MakeFileGuessTests, MakeBufferedInputTests});
+                           MakeTransferToolTests, MakeFileGuessTests, MakeBufferedInputTests,
+                           MakeForeignTimeTests, MakeForeignSourceTests});
 }
