@@ -203,7 +203,10 @@ bool ForeignEntrySource::Next(SourceRow& row) {
 
     TransferEntry& entry = row.entry;
     entry.timestamp = *stamp;
-    entry.notes = record.notes;
+    // Empty notes are none, as a mapped file's without a notes column.
+    if (!record.notes.empty()) {
+        entry.notes = record.notes;
+    }
     if (record.glucose) {
         FileGlucoseUnit unit = record.unit;
         for (const FileGlucoseUnit told : {reader->FileUnit(), choices.unstatedUnit, choices.diaryUnit}) {
@@ -235,7 +238,6 @@ bool ForeignEntrySource::Next(SourceRow& row) {
             SourceRow& another = later.emplace_back();
             another.line = row.line;
             another.entry.timestamp = entry.timestamp;
-            another.entry.notes = std::string();
             into = &another.entry;
         }
         doseGiven = true;

@@ -116,7 +116,7 @@ class ForeignSourceTests : public QObject {
         QCOMPARE(rows.size(), 1U);
         QCOMPARE(QString::fromStdString(rows[0].refusal), QString());
         // A reading: no medicine, no dose.
-        QCOMPARE(Shown(rows[0].entry), "2024-03-05 08:00:00|null|null|" + stored + "|null|null|");
+        QCOMPARE(Shown(rows[0].entry), "2024-03-05 08:00:00|null|null|" + stored + "|null|null|null");
     }
 
     void dosesOfTwoOrThreeKinds() {
@@ -139,11 +139,11 @@ class ForeignSourceTests : public QObject {
             shown << QString::number(row.line) + ": " + Shown(row.entry);
         }
         QCOMPARE(shown, (QStringList{"7: 2024-03-05 08:00:00|insulin aspart|rapid|120|45|4.5|breakfast",
-                                     "7: 2024-03-05 08:00:00|insulin glargine|long|null|null|12|",
-                                     "8: 2024-03-05 22:00:00|insulin aspart|rapid|null|null|2|",
-                                     "8: 2024-03-05 22:00:00|insulin glargine|long|null|null|10|",
-                                     "8: 2024-03-05 22:00:00|pump insulin|null|null|null|1|",
-                                     "9: 2024-03-06 22:00:00|insulin glargine|long|null|null|11|"}));
+                                     "7: 2024-03-05 08:00:00|insulin glargine|long|null|null|12|null",
+                                     "8: 2024-03-05 22:00:00|insulin aspart|rapid|null|null|2|null",
+                                     "8: 2024-03-05 22:00:00|insulin glargine|long|null|null|10|null",
+                                     "8: 2024-03-05 22:00:00|pump insulin|null|null|null|1|null",
+                                     "9: 2024-03-06 22:00:00|insulin glargine|long|null|null|11|null"}));
     }
 
     void aKindWithoutAMedicineNamesNone() {
@@ -153,7 +153,7 @@ class ForeignSourceTests : public QObject {
         choices.rapidMedicine.clear();
         const std::vector<SourceRow> rows = RowsOf({record}, choices);
         QCOMPARE(rows.size(), 1U);
-        QCOMPARE(Shown(rows[0].entry), QStringLiteral("2024-03-05 08:00:00|null|null|null|null|3|"));
+        QCOMPARE(Shown(rows[0].entry), QStringLiteral("2024-03-05 08:00:00|null|null|null|null|3|null"));
     }
 
     void refusedAndSkipped_data() {
@@ -276,14 +276,14 @@ class ForeignSourceTests : public QObject {
         // time|medicine|site|glucose|calories|carbs|a1c|notes' type|notes in hex|dose|kind
         QCOMPARE(
             StoredEntries("diary.s3db"),
-            (QStringList{"2024-03-05 08:00:00|<null>|<null>|integer:114|null:NULL|null:NULL|null:NULL|text||"
+            (QStringList{"2024-03-05 08:00:00|<null>|<null>|integer:114|null:NULL|null:NULL|null:NULL|null||"
                          "null:NULL|<null>",
                          "2024-03-05 12:00:00|insulin aspart|<null>|null:NULL|null:NULL|integer:60|null:NULL|"
                          "text|6C756E6368|integer:6|rapid",
                          "2024-03-05 22:00:00|insulin aspart|<null>|null:NULL|null:NULL|null:NULL|null:NULL|"
-                         "text||integer:1|rapid",
+                         "null||integer:1|rapid",
                          "2024-03-05 22:00:00|insulin glargine|<null>|null:NULL|null:NULL|null:NULL|"
-                         "null:NULL|text||integer:14|long"}));
+                         "null:NULL|null||integer:14|long"}));
     }
 
     void aFileProblemStopsTheImport() {

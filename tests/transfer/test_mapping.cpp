@@ -139,7 +139,8 @@ class MappingTests : public QObject {
         QCOMPARE(
             TextsOf(db.rows("SELECT ts, quote(medid), quote(plvl), quote(rtime), quote(notes) FROM entry "
                             "ORDER BY ts")),
-            (QStringList{"2022-04-25 14:03:00|NULL|114|40|'lunch'", "2022-04-26 07:30:00|NULL|104|NULL|''"}));
+            (QStringList{"2022-04-25 14:03:00|NULL|114|40|'lunch'",
+                         "2022-04-26 07:30:00|NULL|104|NULL|NULL"}));
     }
 
     void unitsGivenOrTold_data() {
