@@ -60,20 +60,17 @@ char GuessCsvDelimiter(std::istream& input) {
 }
 
 std::vector<std::string> CsvColumnNames(std::istream& input, char delimiter) {
-    CsvReader reader(input, delimiter);
-    CsvRecord header;
+    const CsvRecord header = FindCsvHeader(input, delimiter);
     std::vector<std::string> names;
-    if (reader.Next(header) && header.error.empty()) {
-        for (const CsvField& field : header.fields) {
-            std::string_view text = field.text;
-            while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())) != 0) {
-                text.remove_prefix(1);
-            }
-            while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())) != 0) {
-                text.remove_suffix(1);
-            }
-            names.emplace_back(text);
+    for (const CsvField& field : header.fields) {
+        std::string_view text = field.text;
+        while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())) != 0) {
+            text.remove_prefix(1);
         }
+        while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())) != 0) {
+            text.remove_suffix(1);
+        }
+        names.emplace_back(text);
     }
     Rewind(input);
     return names;
@@ -87,6 +84,20 @@ MappingRequest GuessMappingRequest(const std::vector<std::string>& columns) {
         request.date = "#1";
     }
     taken.push_back(request.date);
+    // A date column alone ("Date", not "Timestamp") and a time column beside it.
+    const std::string dateTitle =
+        request.date.empty() ? std::string() : Lowered(columns[std::stoul(request.date.substr(1)) - 1]);
+    if (dateTitle.find("time") == std::string::npos && dateTitle.find("stamp") == std::string::npos) {
+        for (std::size_t i = 0; i < columns.size() && request.time.empty(); ++i) {
+            const std::string title = Lowered(columns[i]);
+            const std::string name = "#" + std::to_string(i + 1);
+            if (title.find("time") != std::string::npos && title.find("date") == std::string::npos &&
+                name != request.date) {
+                request.time = name;
+            }
+        }
+        taken.push_back(request.time);
+    }
     request.glucose =
         ColumnHolding(columns, {"glucose", "bg", "smbg", "sugar", "reading", "mg/dl", "mmol"}, taken);
     taken.push_back(request.glucose);

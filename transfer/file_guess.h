@@ -14,8 +14,8 @@ enum class ImportFileKind { kTresvaneCsv, kJsonLines, kOtherCsv };
 // Reads the first line of input and puts the input back at its start.
 ImportFileKind GuessImportFileKind(std::istream& input);
 
-// The header texts of a CSV split by delimiter (trimmed), from the start of
-// input; empty when there is no sound header line. Puts the input back at its start.
+// The header texts of a CSV split by delimiter (trimmed), found among its
+// first lines (FindCsvHeader); empty when there is no sound header line. Puts the input back at its start.
 std::vector<std::string> CsvColumnNames(std::istream& input, char delimiter);
 
 // The delimiter the mapping guesses from the first line; the input goes back to its start.
@@ -23,6 +23,7 @@ char GuessCsvDelimiter(std::istream& input);
 
 // A request naming the columns whose headers say what they hold (in English:
 // "date", "time", "glucose", "BG", "carb", "note", ...), by their "#N" names;
-// the date falls back to the first column. Delimiter, decimal and date order
+// the date falls back to the first column. A column of the time beside one
+// of the date alone ("Date", "Time") is the time. Delimiter, decimal and date order
 // are left to the guess.
 MappingRequest GuessMappingRequest(const std::vector<std::string>& columns);

@@ -18,9 +18,8 @@
 #include <string_view>
 #include <vector>
 
-// A glucose unit as a file states it (by a column's title, a setting row, a
-// field); kUnstated when the file does not say.
-enum class FileGlucoseUnit { kUnstated, kMgPerDl, kMmolPerL };
+// FileGlucoseUnit, a glucose unit as a file states it, is in mapping.h: the
+// mapping of other programs' CSV tells it too.
 
 // 1 mmol/L of glucose in mg/dL, as the diary's statistics use it.
 inline constexpr double kMgPerDlPerMmolL = 18.016;
@@ -140,6 +139,28 @@ ImportContent TellContent(const FileSample& sample, const ForeignFormat** format
 // both day-first and month-first remaining means the file does not tell.
 std::vector<DateOrder> FileDateOrders(ForeignReader& reader);
 
+// How many of a file's dates read in each order: records with a date and a
+// value, neither refused nor skipped (those are all the import would store).
+struct DateOrderTally {
+    std::int64_t dated = 0;
+    // By DateOrder: kIso, kDayMonthYear, kMonthDayYear.
+    std::int64_t reads[3] = {};
+};
+// Reads reader to its end.
+DateOrderTally TallyDateOrders(ForeignReader& reader);
+// The orders that read every dated record (as FileDateOrders).
+std::vector<DateOrder> OrdersReadingAll(const DateOrderTally& tally);
+// The order reading the most dates, for a file no single order reads whole
+// (its other rows are refused then); kIso, then day first, on a tie.
+DateOrder BestDateOrder(const DateOrderTally& tally);
+// The order FileDateOrders' result settles: kIso when every date reads in
+// any order (year first, month names, offsets, epoch numbers), else the one
+// order left; nothing when both day-first and month-first remain, or none.
+std::optional<DateOrder> DecidedDateOrder(const std::vector<DateOrder>& orders);
+// Why orders settle nothing when every date reads both day first and month
+// first (the user must choose); empty otherwise.
+std::string DateOrderProblem(const std::vector<DateOrder>& orders);
+
 // Another program's CSV through the user's mapping, as foreign records.
 std::unique_ptr<ForeignReader> OpenMappedCsv(std::istream& input, const CsvMapping& mapping);
 
@@ -162,9 +183,21 @@ struct ForeignImportChoices {
     std::optional<std::string> longKindIfNew;
 };
 
+// The number text an entry takes for a value read from a file: its shortest
+// form ("6.3", "120").
+std::string ForeignNumberText(double value);
+
+// A glucose value in the unit to; mmol/L to mg/dL is rounded to a whole
+// number, mg/dL to mmol/L to one decimal, as meters show them; the same
+// unit (or either unit unstated) keeps the value.
+double ConvertGlucose(double value, FileGlucoseUnit from, FileGlucoseUnit to);
+
 // A foreign file's rows as entries, for ImportEntries. A record with a
 // glucose, a dose, carbohydrates or notes becomes one entry (two when it
-// holds doses of two kinds); a reading is one without an injection.
+// holds doses of two kinds); a reading is one without an injection. The
+// date order should be settled before (TallyDateOrders on a first reader of
+// the file): without one only dates that read in any order are read, and
+// the others refused.
 class ForeignEntrySource : public EntrySource {
   public:
     ForeignEntrySource(std::unique_ptr<ForeignReader> reader, const ForeignImportChoices& choices);
@@ -175,6 +208,7 @@ class ForeignEntrySource : public EntrySource {
     std::unique_ptr<ForeignReader> reader;
     ForeignImportChoices choices;
     ForeignRecord record;
-    // A second entry of the same record, still to hand over.
-    std::optional<SourceRow> pending;
+    // Further entries of the same record (a dose of another kind each), still
+    // to hand over, the last first.
+    std::vector<SourceRow> pending;
 };

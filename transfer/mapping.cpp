@@ -1,11 +1,10 @@
 #include "mapping.h"
 
-#include "entry_check.h"
+#include "foreign.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -22,84 +21,24 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-// Up to three numbers split by separators from seps; false unless text is exactly that.
-bool ReadGroups(std::string_view text, std::string_view seps, int (&values)[3], std::size_t (&widths)[3],
-                int groups) {
-    std::size_t at = 0;
-    for (int i = 0; i < groups; ++i) {
-        if (i > 0) {
-            if (at >= text.size() || seps.find(text[at]) == std::string_view::npos) {
-                return false;
-            }
-            ++at;
-        }
-        const std::size_t start = at;
-        while (at < text.size() && at - start < 5 && text[at] >= '0' && text[at] <= '9') {
-            ++at;
-        }
-        widths[i] = at - start;
-        if (widths[i] == 0 || widths[i] > 4) {
-            return false;
-        }
-        std::from_chars(text.data() + start, text.data() + at, values[i]);
-    }
-    return at == text.size();
+std::string Lowered(std::string_view text) {
+    std::string lowered(text);
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lowered;
 }
 
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
+bool EndsWithNoCase(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && Lowered(text.substr(text.size() - end.size())) == end;
 }
 
-std::optional<std::string> TimeOfDay(std::string_view text) {
-    text = Trimmed(text);
-    if (text.empty()) {
-        return "00:00:00";
-    }
-    int half = 0; // 1 AM, 2 PM
-    if (text.size() > 2 && (EqualsNoCase(text.substr(text.size() - 2), "am") ||
-                            EqualsNoCase(text.substr(text.size() - 2), "pm"))) {
-        half = EqualsNoCase(text.substr(text.size() - 2), "am") ? 1 : 2;
-        text = Trimmed(text.substr(0, text.size() - 2));
-    }
-    int values[3] = {};
-    std::size_t widths[3] = {};
-    const bool withSeconds = ReadGroups(text, ":", values, widths, 3);
-    if (!withSeconds && !ReadGroups(text, ":", values, widths, 2)) {
-        return std::nullopt;
-    }
-    if (widths[0] > 2 || widths[1] != 2 || (withSeconds && widths[2] != 2)) {
-        return std::nullopt;
-    }
-    int hour = values[0];
-    if (half != 0) {
-        if (hour < 1 || hour > 12) {
-            return std::nullopt;
-        }
-        hour = hour % 12 + (half == 2 ? 12 : 0);
-    }
-    char formatted[48];
-    std::snprintf(formatted, sizeof formatted, "%02d:%02d:%02d", hour, values[1],
-                  withSeconds ? values[2] : 0);
-    return std::string(formatted);
-}
-
-const char* OrderName(DateOrder order) {
-    switch (order) {
-    case DateOrder::kIso:
-        return "year-month-day";
-    case DateOrder::kDayMonthYear:
-        return "day/month/year";
-    default:
-        return "month/day/year";
-    }
+bool IsColumnNumber(std::string_view name) {
+    return name.size() > 1 && name[0] == '#';
 }
 
 // The column a request names, by header text or "#N"; -1 when it names none.
 int FindColumn(const std::string& name, const CsvRecord& header) {
-    if (name.size() > 1 && name[0] == '#') {
+    if (IsColumnNumber(name)) {
         int number = 0;
         const auto read = std::from_chars(name.data() + 1, name.data() + name.size(), number);
         if (read.ec == std::errc() && read.ptr == name.data() + name.size() && number >= 1 &&
@@ -116,42 +55,185 @@ int FindColumn(const std::string& name, const CsvRecord& header) {
     return -1;
 }
 
-char GuessDelimiter(std::string_view firstLine) {
+// Whether text holds a word that names a date or a time: "Date", "Time",
+// "Timestamp", "DateTime", "Datum", "Zeit", "Uhrzeit", "When"; not "bedtime".
+bool NamesDateOrTime(std::string_view text) {
+    const std::string lowered = Lowered(text);
+    std::size_t at = 0;
+    while (at < lowered.size()) {
+        const std::size_t start = lowered.find_first_of("abcdefghijklmnopqrstuvwxyz", at);
+        if (start == std::string::npos) {
+            break;
+        }
+        std::size_t end = lowered.find_first_not_of("abcdefghijklmnopqrstuvwxyz", start);
+        end = end == std::string::npos ? lowered.size() : end;
+        const std::string_view word = std::string_view(lowered).substr(start, end - start);
+        for (std::string_view stem : {"date", "time", "datum", "zeit"}) {
+            if (word.substr(0, stem.size()) == stem) {
+                return true;
+            }
+        }
+        if (word == "when" || word == "uhrzeit") {
+            return true;
+        }
+        at = end;
+    }
+    return false;
+}
+
+bool NamesDateLikeColumn(const CsvRecord& record) {
+    return std::any_of(record.fields.begin(), record.fields.end(), [](const CsvField& field) {
+        return NamesDateOrTime(field.text) && PossibleDateOrders(field.text).empty();
+    });
+}
+
+// The fields of one line split by delimiter, quotes respected within the line.
+std::size_t FieldCount(std::string_view line, char delimiter) {
+    std::size_t count = 1;
+    bool quoted = false;
+    for (const char c : line) {
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (c == delimiter && !quoted) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+// The delimiter splitting the header into the most fields. The header is
+// told by its words (title lines before it, and data rows after it with
+// decimal commas, must not decide); without such a line, the first line.
+char GuessDelimiter(std::istream& input, const MappingRequest& request) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::int64_t i = 0; i < kHeaderSearchLines && std::getline(input, line); ++i) {
+        lines.push_back(line);
+    }
+    input.clear();
+    input.seekg(0);
+    std::vector<std::string_view> headers;
+    for (const std::string& candidate : lines) {
+        const bool named = !request.date.empty() && !IsColumnNumber(request.date) &&
+                           candidate.find(request.date) != std::string::npos;
+        if (named || NamesDateOrTime(candidate)) {
+            headers.push_back(candidate);
+        }
+    }
+    if (headers.empty() && !lines.empty()) {
+        headers.push_back(lines.front());
+    }
     char best = ',';
-    std::ptrdiff_t most = 0;
-    for (char candidate : {',', ';', '\t'}) {
-        const std::ptrdiff_t count = std::count(firstLine.begin(), firstLine.end(), candidate);
-        if (count > most) {
-            best = candidate;
-            most = count;
+    std::size_t most = 1;
+    for (const char candidate : {',', ';', '\t'}) {
+        for (const std::string_view header : headers) {
+            const std::size_t count = FieldCount(header, candidate);
+            if (count > most) {
+                best = candidate;
+                most = count;
+            }
         }
     }
     return best;
 }
 
+std::vector<std::string_view> NamedColumns(const MappingRequest& request) {
+    std::vector<std::string_view> names;
+    for (const std::string* name :
+         {&request.date, &request.time, &request.glucose, &request.carbs, &request.notes}) {
+        if (!name->empty() && !IsColumnNumber(*name)) {
+            names.emplace_back(*name);
+        }
+    }
+    return names;
+}
+
+FileGlucoseUnit UnitOfTitle(std::string_view title) {
+    const std::string lowered = Lowered(title);
+    if (lowered.find("mg/dl") != std::string::npos) {
+        return FileGlucoseUnit::kMgPerDl;
+    }
+    if (lowered.find("mmol") != std::string::npos) {
+        return FileGlucoseUnit::kMmolPerL;
+    }
+    return FileGlucoseUnit::kUnstated;
+}
+
+const char* KeysHelp() {
+    return "(keys: date, time, glucose, carbs, notes, units=mgdl|mmol, delimiter=comma|semicolon|tab, "
+           "decimal=point|comma, dates=iso|dmy|mdy)";
+}
+
 } // namespace
+
+const char* DateOrderName(DateOrder order) {
+    switch (order) {
+    case DateOrder::kIso:
+        return "year-month-day";
+    case DateOrder::kDayMonthYear:
+        return "day/month/year";
+    default:
+        return "month/day/year";
+    }
+}
 
 std::optional<MappingRequest> ParseMappingRequest(std::string_view text, std::string& error) {
     MappingRequest request;
     while (!text.empty()) {
+        // KEY=VALUE up to the next comma, or KEY="VALUE" with "" for a quote.
+        const std::size_t equals = text.find('=');
         const std::size_t comma = text.find(',');
-        const std::string_view item = text.substr(0, comma);
-        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
-        const std::size_t equals = item.find('=');
-        if (equals == std::string_view::npos || equals == 0 || equals + 1 == item.size()) {
+        if (equals == std::string_view::npos || equals == 0 || equals > comma) {
+            error.assign("'").append(text.substr(0, comma)).append("' is not KEY=VALUE");
+            return std::nullopt;
+        }
+        const std::string_view key = text.substr(0, equals);
+        std::string value;
+        std::string_view item;
+        if (equals + 1 < text.size() && text[equals + 1] == '"') {
+            std::size_t at = equals + 2;
+            bool closed = false;
+            while (at < text.size()) {
+                if (text[at] == '"') {
+                    if (at + 1 < text.size() && text[at + 1] == '"') {
+                        value += '"';
+                        at += 2;
+                        continue;
+                    }
+                    closed = true;
+                    ++at;
+                    break;
+                }
+                value += text[at++];
+            }
+            item = text.substr(0, closed ? text.find(',', at) : at);
+            if (!closed || (at < text.size() && text[at] != ',')) {
+                error.assign("'").append(item).append(closed ? "' has more after its closing quote"
+                                                             : "' has no closing quote");
+                return std::nullopt;
+            }
+            text = at < text.size() ? text.substr(at + 1) : std::string_view();
+        } else {
+            item = text.substr(0, comma);
+            value = std::string(item.substr(equals + 1));
+            text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+        }
+        if (value.empty()) {
             error.assign("'").append(item).append("' is not KEY=VALUE");
             return std::nullopt;
         }
-        const std::string_view key = item.substr(0, equals);
-        const std::string value(item.substr(equals + 1));
         if (key == "date") {
             request.date = value;
+        } else if (key == "time") {
+            request.time = value;
         } else if (key == "glucose") {
             request.glucose = value;
         } else if (key == "carbs") {
             request.carbs = value;
         } else if (key == "notes") {
             request.notes = value;
+        } else if (key == "units" && (value == "mgdl" || value == "mmol")) {
+            request.units = value == "mgdl" ? FileGlucoseUnit::kMgPerDl : FileGlucoseUnit::kMmolPerL;
         } else if (key == "delimiter" && (value == "comma" || value == "semicolon" || value == "tab")) {
             request.delimiter = value == "comma" ? ',' : value == "semicolon" ? ';' : '\t';
         } else if (key == "decimal" && (value == "point" || value == "comma")) {
@@ -161,10 +243,7 @@ std::optional<MappingRequest> ParseMappingRequest(std::string_view text, std::st
                             : value == "dmy" ? DateOrder::kDayMonthYear
                                              : DateOrder::kMonthDayYear;
         } else {
-            error.assign("unknown mapping '")
-                .append(item)
-                .append("' (keys: date, glucose, carbs, notes, delimiter=comma|semicolon|tab, "
-                        "decimal=point|comma, dates=iso|dmy|mdy)");
+            error.assign("unknown mapping '").append(item).append("' ").append(KeysHelp());
             return std::nullopt;
         }
     }
@@ -175,52 +254,57 @@ std::optional<MappingRequest> ParseMappingRequest(std::string_view text, std::st
     return request;
 }
 
-std::optional<std::string> MappedTimestamp(std::string_view text, DateOrder order) {
-    text = Trimmed(text);
-    std::size_t split = text.find_first_of(" T");
-    const std::string_view datePart = text.substr(0, split);
-    const std::string_view timePart = split == std::string_view::npos ? "" : text.substr(split + 1);
-    int values[3] = {};
-    std::size_t widths[3] = {};
-    if (!ReadGroups(datePart, order == DateOrder::kIso ? "-/." : "/.-", values, widths, 3)) {
-        return std::nullopt;
+CsvRecord FindCsvHeader(std::istream& input, char delimiter, const MappingRequest* request) {
+    CsvReader reader(input, delimiter);
+    std::vector<CsvRecord> records;
+    CsvRecord record;
+    while (reader.Next(record) && record.line <= kHeaderSearchLines) {
+        if (record.error.empty()) {
+            records.push_back(record);
+        }
     }
-    const std::size_t yearAt = order == DateOrder::kIso ? 0 : 2;
-    if (widths[yearAt] != 4) {
-        return std::nullopt;
+    const std::vector<std::string_view> named =
+        request ? NamedColumns(*request) : std::vector<std::string_view>();
+    if (!named.empty()) {
+        for (const CsvRecord& candidate : records) {
+            if (std::all_of(named.begin(), named.end(), [&](std::string_view name) {
+                    return FindColumn(std::string(name), candidate) >= 0;
+                })) {
+                return candidate;
+            }
+        }
     }
-    const int year = values[yearAt];
-    const int month = order == DateOrder::kIso            ? values[1]
-                      : order == DateOrder::kDayMonthYear ? values[1]
-                                                          : values[0];
-    const int day = order == DateOrder::kIso            ? values[2]
-                    : order == DateOrder::kDayMonthYear ? values[0]
-                                                        : values[1];
-    const auto time = TimeOfDay(timePart);
-    if (!time || month > 12 || day > 31) {
-        return std::nullopt;
+    const CsvRecord* widestNaming = nullptr;
+    const CsvRecord* widest = nullptr;
+    for (const CsvRecord& candidate : records) {
+        if (widest == nullptr || candidate.fields.size() > widest->fields.size()) {
+            widest = &candidate;
+        }
+        if (NamesDateLikeColumn(candidate) &&
+            (widestNaming == nullptr || candidate.fields.size() > widestNaming->fields.size())) {
+            widestNaming = &candidate;
+        }
     }
-    char date[48];
-    std::snprintf(date, sizeof date, "%04d-%02d-%02d ", year, month, day);
-    std::string stamp = date + *time;
-    return IsStoredTimestamp(stamp) ? std::optional<std::string>(stamp) : std::nullopt;
+    if (widestNaming != nullptr) {
+        return *widestNaming;
+    }
+    return widest != nullptr ? *widest : CsvRecord{};
 }
 
 std::optional<CsvMapping> ResolveMapping(std::istream& sample, const MappingRequest& request,
                                          std::string& error) {
     CsvMapping mapping;
-    std::string firstLine;
-    std::getline(sample, firstLine);
-    mapping.delimiter = request.delimiter.value_or(GuessDelimiter(firstLine));
+    mapping.delimiter = request.delimiter.value_or(GuessDelimiter(sample, request));
+    const CsvRecord header = FindCsvHeader(sample, mapping.delimiter, &request);
     sample.clear();
     sample.seekg(0);
-    CsvReader reader(sample, mapping.delimiter);
-    CsvRecord header;
-    if (!reader.Next(header) || !header.error.empty()) {
+    if (header.line == 0) {
         error = "the file has no header line naming its columns";
         return std::nullopt;
     }
+    mapping.headerLine = header.line;
     const std::pair<const std::string*, int*> columns[] = {{&request.date, &mapping.dateColumn},
+                                                           {&request.time, &mapping.timeColumn},
                                                            {&request.glucose, &mapping.glucoseColumn},
                                                            {&request.carbs, &mapping.carbsColumn},
                                                            {&request.notes, &mapping.notesColumn}};
@@ -230,40 +314,60 @@ std::optional<CsvMapping> ResolveMapping(std::istream& sample, const MappingRequ
             return std::nullopt;
         }
     }
+    mapping.glucoseUnit = request.units.value_or(
+        mapping.glucoseColumn < 0
+            ? FileGlucoseUnit::kUnstated
+            : UnitOfTitle(header.fields[static_cast<std::size_t>(mapping.glucoseColumn)].text));
 
     std::vector<std::string> dates;
-    bool commaInNumbers = false;
+    std::vector<std::string> numbersWithComma;
+    CsvReader reader(sample, mapping.delimiter);
     CsvRecord record;
-    for (int i = 0; i < kSampleRows && reader.Next(record); ++i) {
+    for (int rows = 0; rows < kSampleRows && reader.Next(record);) {
+        if (record.line <= mapping.headerLine) {
+            continue;
+        }
+        ++rows;
         const auto field = [&](int column) -> std::string_view {
             return column >= 0 && static_cast<std::size_t>(column) < record.fields.size()
-                       ? std::string_view(record.fields[static_cast<std::size_t>(column)].text)
+                       ? Trimmed(record.fields[static_cast<std::size_t>(column)].text)
                        : std::string_view();
         };
-        if (!Trimmed(field(mapping.dateColumn)).empty()) {
-            dates.emplace_back(field(mapping.dateColumn));
+        if (!field(mapping.dateColumn).empty()) {
+            std::string when(field(mapping.dateColumn));
+            if (!field(mapping.timeColumn).empty()) {
+                when.append(" ").append(field(mapping.timeColumn));
+            }
+            dates.push_back(std::move(when));
         }
-        for (int column : {mapping.glucoseColumn, mapping.carbsColumn}) {
-            commaInNumbers = commaInNumbers || field(column).find(',') != std::string_view::npos;
+        for (const int column : {mapping.glucoseColumn, mapping.carbsColumn}) {
+            if (field(column).find(',') != std::string_view::npos) {
+                numbersWithComma.emplace_back(field(column));
+            }
         }
     }
-    mapping.decimalComma = request.decimalComma.value_or(commaInNumbers && mapping.delimiter != ',');
+    sample.clear();
+    sample.seekg(0);
+    // A comma in the numbers is a decimal comma when every such number reads
+    // with it: "6,3" in quotes in a comma-separated file too.
+    mapping.decimalComma = request.decimalComma.value_or(
+        !numbersWithComma.empty() &&
+        std::all_of(numbersWithComma.begin(), numbersWithComma.end(),
+                    [](const std::string& number) { return ReadForeignNumber(number, true).has_value(); }));
     for (const std::string& date : dates) {
-        const std::string_view tail = Trimmed(date);
-        mapping.twelveHour =
-            mapping.twelveHour || (tail.size() > 2 && (EqualsNoCase(tail.substr(tail.size() - 2), "am") ||
-                                                       EqualsNoCase(tail.substr(tail.size() - 2), "pm")));
+        mapping.twelveHour = mapping.twelveHour || EndsWithNoCase(date, "am") || EndsWithNoCase(date, "pm") ||
+                             EndsWithNoCase(date, "a.m.") || EndsWithNoCase(date, "p.m.");
     }
     if (request.dates) {
         mapping.dates = *request.dates;
         return mapping;
     }
-    // The order every sampled date reads in; the day first when both do.
+    // The order reading the most sampled dates; the day first when both read them all.
     int best = -1;
     for (DateOrder order : {DateOrder::kIso, DateOrder::kDayMonthYear, DateOrder::kMonthDayYear}) {
         const int read =
             static_cast<int>(std::count_if(dates.begin(), dates.end(), [&](const std::string& d) {
-                return MappedTimestamp(d, order).has_value();
+                return ReadForeignTime(d, order).has_value();
             }));
         if (read > best) {
             best = read;
@@ -277,60 +381,16 @@ std::string DescribeMapping(const CsvMapping& mapping) {
     const char* delimiter = mapping.delimiter == ','   ? "comma"
                             : mapping.delimiter == ';' ? "semicolon"
                                                        : "tab";
-    return std::string("delimiter: ") + delimiter + "; decimal " +
-           (mapping.decimalComma ? "comma" : "point") + "; dates " + OrderName(mapping.dates) + ", " +
-           (mapping.twelveHour ? "AM/PM" : "24-hour") + " times";
-}
-
-MappedCsvSource::MappedCsvSource(std::istream& input, const CsvMapping& chosen)
-    : mapping(chosen), reader(input, chosen.delimiter) {}
-
-bool MappedCsvSource::Next(SourceRow& row) {
-    if (!headerRead) {
-        headerRead = true;
-        if (!reader.Next(record)) {
-            return false;
-        }
+    std::string described = std::string("delimiter: ") + delimiter + "; decimal " +
+                            (mapping.decimalComma ? "comma" : "point") + "; dates " +
+                            DateOrderName(mapping.dates) + ", " + (mapping.twelveHour ? "AM/PM" : "24-hour") +
+                            " times";
+    if (mapping.headerLine > 1) {
+        described += "; header on line " + std::to_string(mapping.headerLine);
     }
-    if (!reader.Next(record)) {
-        return false;
+    if (mapping.glucoseUnit != FileGlucoseUnit::kUnstated) {
+        described +=
+            mapping.glucoseUnit == FileGlucoseUnit::kMgPerDl ? "; glucose in mg/dL" : "; glucose in mmol/L";
     }
-    row.line = record.line;
-    row.refusal = record.error;
-    row.entry = TransferEntry{};
-    const int needed =
-        std::max({mapping.dateColumn, mapping.glucoseColumn, mapping.carbsColumn, mapping.notesColumn}) + 1;
-    if (row.refusal.empty() && record.fields.size() < static_cast<std::size_t>(needed)) {
-        row.refusal = "wrong column count: " + std::to_string(record.fields.size()) + " fields, at least " +
-                      std::to_string(needed) + " expected";
-    }
-    if (!row.refusal.empty()) {
-        return true;
-    }
-    const auto field = [&](int column) -> const std::string* {
-        return column < 0 ? nullptr : &record.fields[static_cast<std::size_t>(column)].text;
-    };
-    const std::string& date = *field(mapping.dateColumn);
-    row.entry.timestamp = MappedTimestamp(date, mapping.dates);
-    if (!row.entry.timestamp) {
-        row.refusal = std::string("not a date and time (") + OrderName(mapping.dates) + "): " + Shown(date);
-        return true;
-    }
-    const auto number = [&](int column) {
-        const std::string* text = field(column);
-        if (text == nullptr || Trimmed(*text).empty()) {
-            return EntryNumber{};
-        }
-        std::string value(Trimmed(*text));
-        if (mapping.decimalComma) {
-            std::replace(value.begin(), value.end(), ',', '.');
-        }
-        return EntryNumber{EntryNumber::kText, value};
-    };
-    row.entry.smbg = number(mapping.glucoseColumn);
-    row.entry.carbs = number(mapping.carbsColumn);
-    if (const std::string* notes = field(mapping.notesColumn)) {
-        row.entry.notes = *notes;
-    }
-    return true;
+    return described;
 }

@@ -14,6 +14,8 @@ std::unique_ptr<QObject> MakeFileGuessTests();
 std::unique_ptr<QObject> MakeBufferedInputTests();
 std::unique_ptr<QObject> MakeForeignJsonTests();
 std::unique_ptr<QObject> MakeForeignFormatTests();
+std::unique_ptr<QObject> MakeForeignTimeTests();
+std::unique_ptr<QObject> MakeForeignSourceTests();
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -21,5 +23,6 @@ int main(int argc, char** argv) {
     return RunTestClasses(argc, argv,
                           {MakeFormatTests, MakeRoundTripTests, MakeImportTests, MakeMappingTests,
                            MakeTransferToolTests, MakeFileGuessTests, MakeBufferedInputTests,
-                           MakeForeignJsonTests, MakeForeignFormatTests});
+                           MakeForeignJsonTests, MakeForeignFormatTests, MakeForeignTimeTests,
+                           MakeForeignSourceTests});
 }

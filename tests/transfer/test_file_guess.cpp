@@ -45,16 +45,22 @@ class FileGuessTests : public QObject {
         QTest::addColumn<std::string>("text");
         QTest::addColumn<char>("delimiter");
         QTest::addColumn<QStringList>("columns");
-        QTest::addColumn<QStringList>("request"); // date, glucose, carbs, notes
+        QTest::addColumn<QStringList>("request"); // date, time, glucose, carbs, notes
         QTest::newRow("semicolons")
             << std::string("Time stamp;Glucose (mmol/L);Carbs (g);Note\n05/03/2024 07:30;5,5;40;x\n") << ';'
             << QStringList{"Time stamp", "Glucose (mmol/L)", "Carbs (g)", "Note"}
-            << QStringList{"#1", "#2", "#3", "#4"};
+            << QStringList{"#1", "", "#2", "#3", "#4"};
         QTest::newRow("tabs, other order, quoted header")
             << std::string("\"Comment\"\tBG\tDate\n") << '\t' << QStringList{"Comment", "BG", "Date"}
-            << QStringList{"#3", "#2", "", "#1"};
+            << QStringList{"#3", "", "#2", "", "#1"};
         QTest::newRow("nothing says a date: the first column")
-            << std::string(" a , b \n1,2\n") << ',' << QStringList{"a", "b"} << QStringList{"#1", "", "", ""};
+            << std::string(" a , b \n1,2\n") << ',' << QStringList{"a", "b"}
+            << QStringList{"#1", "", "", "", ""};
+        QTest::newRow("title lines, then the date and the time apart")
+            << std::string("Meter export, version 2\r\nSerial;12345\r\nDate;Time;BG (mg/dL);Note\r\n"
+                           "05/03/2024;07:30;120;x\r\n")
+            << ';' << QStringList{"Date", "Time", "BG (mg/dL)", "Note"}
+            << QStringList{"#1", "#2", "#3", "", "#4"};
     }
     void columnsAndTheirFirstGuess() {
         QFETCH(std::string, text);
@@ -70,8 +76,9 @@ class FileGuessTests : public QObject {
         }
         QCOMPARE(shown, columns);
         const MappingRequest guess = GuessMappingRequest(names);
-        QCOMPARE((QStringList{QString::fromStdString(guess.date), QString::fromStdString(guess.glucose),
-                              QString::fromStdString(guess.carbs), QString::fromStdString(guess.notes)}),
+        QCOMPARE((QStringList{QString::fromStdString(guess.date), QString::fromStdString(guess.time),
+                              QString::fromStdString(guess.glucose), QString::fromStdString(guess.carbs),
+                              QString::fromStdString(guess.notes)}),
                  request);
         // The guess is a request the mapping takes as it is.
         std::string error;

@@ -1,6 +1,7 @@
 // Other programs' CSV: the --map form, the dates it reads, what it guesses
 // from the first rows, and the rows it brings in.
 #include "database_connection.h"
+#include "foreign.h"
 #include "mapping.h"
 #include "transfer_fixture.h"
 
@@ -10,6 +11,7 @@
 #include <sstream>
 
 Q_DECLARE_METATYPE(DateOrder)
+Q_DECLARE_METATYPE(FileGlucoseUnit)
 
 namespace {
 
@@ -28,39 +30,6 @@ class MappingTests : public QObject {
     Q_OBJECT
 
   private slots:
-    void datesAndTimes_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<DateOrder>("order");
-        QTest::addColumn<QString>("stamp");
-        QTest::newRow("ISO with seconds")
-            << "2024-03-05 07:08:09" << DateOrder::kIso << "2024-03-05 07:08:09";
-        QTest::newRow("ISO with T, no seconds")
-            << "2024-03-05T07:08" << DateOrder::kIso << "2024-03-05 07:08:00";
-        QTest::newRow("ISO date alone: midnight") << "2024-03-05" << DateOrder::kIso << "2024-03-05 00:00:00";
-        QTest::newRow("day/month/year")
-            << "05/03/2024 17:30" << DateOrder::kDayMonthYear << "2024-03-05 17:30:00";
-        QTest::newRow("day.month.year, one digit")
-            << "5.3.2024 7:30" << DateOrder::kDayMonthYear << "2024-03-05 07:30:00";
-        QTest::newRow("month/day/year")
-            << "03/05/2024 5:30 PM" << DateOrder::kMonthDayYear << "2024-03-05 17:30:00";
-        QTest::newRow("12 AM is midnight")
-            << "3/5/2024 12:15 am" << DateOrder::kMonthDayYear << "2024-03-05 00:15:00";
-        QTest::newRow("12 PM is noon")
-            << "3/5/2024 12:15:01PM" << DateOrder::kMonthDayYear << "2024-03-05 12:15:01";
-        QTest::newRow("13 PM is none") << "3/5/2024 13:15 PM" << DateOrder::kMonthDayYear << "";
-        QTest::newRow("month 13") << "05/13/2024" << DateOrder::kDayMonthYear << "";
-        QTest::newRow("31 April") << "31/04/2024" << DateOrder::kDayMonthYear << "";
-        QTest::newRow("two-digit year") << "05/03/24" << DateOrder::kDayMonthYear << "";
-        QTest::newRow("minute 60") << "2024-03-05 07:60" << DateOrder::kIso << "";
-        QTest::newRow("words") << "yesterday" << DateOrder::kIso << "";
-    }
-    void datesAndTimes() {
-        QFETCH(QString, text);
-        QFETCH(DateOrder, order);
-        QFETCH(QString, stamp);
-        QCOMPARE(QString::fromStdString(MappedTimestamp(text.toStdString(), order).value_or("")), stamp);
-    }
-
     void guessesFromTheFirstRows_data() {
         QTest::addColumn<std::string>("file");
         QTest::addColumn<QString>("described");
@@ -102,9 +71,21 @@ class MappingTests : public QObject {
         QTest::newRow("not KEY=VALUE") << std::string("date") << std::string("'date' is not KEY=VALUE");
         QTest::newRow("unknown key") << std::string("date=Time,insulin=X")
                                      << std::string(
-                                            "unknown mapping 'insulin=X' (keys: date, glucose, carbs, notes, "
-                                            "delimiter=comma|semicolon|tab, decimal=point|comma, "
-                                            "dates=iso|dmy|mdy)");
+                                            "unknown mapping 'insulin=X' (keys: date, time, glucose, carbs, "
+                                            "notes, units=mgdl|mmol, delimiter=comma|semicolon|tab, "
+                                            "decimal=point|comma, dates=iso|dmy|mdy)");
+        QTest::newRow("unknown unit")
+            << std::string("date=Time,units=mg")
+            << std::string("unknown mapping 'units=mg' (keys: date, time, glucose, carbs, "
+                           "notes, units=mgdl|mmol, delimiter=comma|semicolon|tab, "
+                           "decimal=point|comma, dates=iso|dmy|mdy)");
+        QTest::newRow("empty value") << std::string("date=Time,glucose=")
+                                     << std::string("'glucose=' is not KEY=VALUE");
+        QTest::newRow("a quote left open") << std::string("date=Time,glucose=\"BG, mg")
+                                           << std::string("'glucose=\"BG, mg' has no closing quote");
+        QTest::newRow("more after the quote")
+            << std::string("date=Time,glucose=\"BG\"x,notes=#2")
+            << std::string("'glucose=\"BG\"x' has more after its closing quote");
         QTest::newRow("no such column")
             << std::string("date=Date") << std::string("the file has no column 'Date'");
         QTest::newRow("column number past the last")
@@ -116,6 +97,104 @@ class MappingTests : public QObject {
         std::string told;
         QVERIFY(!Resolve("Time,BG\n2024-01-01,5\n", map, told));
         QCOMPARE(told, error);
+    }
+
+    void titleLinesTimeColumnQuotedDecimalCommas_data() {
+        QTest::addColumn<std::string>("map");
+        QTest::newRow("columns by name, one quoted")
+            << std::string("date=Date,time=Time,glucose=\"Glucose, mmol/L\",carbs=Carbs,notes=Note");
+        QTest::newRow("columns by number") << std::string("date=#1,time=#2,glucose=#3,carbs=#4,notes=#5");
+    }
+    void titleLinesTimeColumnQuotedDecimalCommas() {
+        QFETCH(std::string, map);
+        TempDatabase db;
+        const std::string file = "Blood glucose export,Meter XY\r\n"
+                                 "Name,Jane Doe,Exported,26/04/22\r\n"
+                                 "Date,Time,\"Glucose, mmol/L\",Carbs,Note\r\n"
+                                 "25/04/22,14:03,\"6,3\",40,lunch\r\n"
+                                 "26/04/22,07:30,\"5,8\",,\r\n"
+                                 "26/04/22,22:10,,,\r\n"
+                                 "13/05/22,25:00,\"7,1\",,\r\n";
+        std::string error;
+        const auto mapping = Resolve(file, map, error);
+        QVERIFY2(mapping, error.c_str());
+        QCOMPARE(mapping->headerLine, 3);
+        QCOMPARE(mapping->timeColumn, 1);
+        QCOMPARE(mapping->glucoseColumn, 2);
+        QCOMPARE(
+            QString::fromStdString(DescribeMapping(*mapping)),
+            QStringLiteral("delimiter: comma; decimal comma; dates day/month/year, 24-hour times; header on "
+                           "line 3; glucose in mmol/L"));
+        // Into a diary kept in mg/dL: the readings converted.
+        std::istringstream in(file);
+        MappedCsvSource source(in, *mapping, FileGlucoseUnit::kMgPerDl);
+        ImportOptions options;
+        options.skipRefused = true;
+        DatabaseConnection connection;
+        const ImportOutcome outcome = ImportEntries(connection, db.filePath(), source, options);
+        QVERIFY2(outcome.written, outcome.error.c_str());
+        QCOMPARE(outcome.refused,
+                 (std::vector<RefusedRow>{{7, "not a date and time (day/month/year): '13/05/22 25:00'"}}));
+        QCOMPARE(outcome.skipped, (std::vector<RefusedRow>{{6, "no value"}}));
+        QCOMPARE(
+            TextsOf(db.rows("SELECT ts, quote(medid), quote(plvl), quote(rtime), quote(notes) FROM entry "
+                            "ORDER BY ts")),
+            (QStringList{"2022-04-25 14:03:00|NULL|114|40|'lunch'",
+                         "2022-04-26 07:30:00|NULL|104|NULL|NULL"}));
+    }
+
+    void unitsGivenOrTold_data() {
+        QTest::addColumn<std::string>("header");
+        QTest::addColumn<std::string>("map");
+        QTest::addColumn<FileGlucoseUnit>("unit");
+        QTest::newRow("mg/dL in the title") << std::string("Date;BG (mg/dL)")
+                                            << std::string("date=#1,glucose=#2") << FileGlucoseUnit::kMgPerDl;
+        QTest::newRow("mmol in the title") << std::string("Date;Glukose mmol/l")
+                                           << std::string("date=#1,glucose=#2") << FileGlucoseUnit::kMmolPerL;
+        QTest::newRow("given over the title")
+            << std::string("Date;Glukose mmol/l") << std::string("date=#1,glucose=#2,units=mgdl")
+            << FileGlucoseUnit::kMgPerDl;
+        QTest::newRow("not told") << std::string("Date;BG") << std::string("date=#1,glucose=#2")
+                                  << FileGlucoseUnit::kUnstated;
+        QTest::newRow("no glucose column")
+            << std::string("Date;BG (mg/dL)") << std::string("date=#1") << FileGlucoseUnit::kUnstated;
+    }
+    void unitsGivenOrTold() {
+        QFETCH(std::string, header);
+        QFETCH(std::string, map);
+        QFETCH(FileGlucoseUnit, unit);
+        std::string error;
+        const auto mapping = Resolve(header + "\n2024-01-01;100\n", map, error);
+        QVERIFY2(mapping, error.c_str());
+        QCOMPARE(mapping->glucoseUnit, unit);
+    }
+
+    void aCommaIsDecimalWhenEveryNumberReadsWithIt_data() {
+        QTest::addColumn<std::string>("file");
+        QTest::addColumn<bool>("decimalComma");
+        QTest::newRow("quoted decimal commas")
+            << std::string("Date,BG\n2024-01-01,\"6,3\"\n2024-01-02,7\n") << true;
+        QTest::newRow("a thousands comma")
+            << std::string("Date,BG\n2024-01-01,\"1,234.5\"\n2024-01-02,\"6,3\"\n") << false;
+        QTest::newRow("no commas") << std::string("Date,BG\n2024-01-01,6.3\n") << false;
+    }
+    void aCommaIsDecimalWhenEveryNumberReadsWithIt() {
+        QFETCH(std::string, file);
+        QFETCH(bool, decimalComma);
+        std::string error;
+        const auto mapping = Resolve(file, "date=Date,glucose=BG", error);
+        QVERIFY2(mapping, error.c_str());
+        QCOMPARE(mapping->decimalComma, decimalComma);
+    }
+
+    void quotedNamesInTheMap() {
+        std::string error;
+        const auto request =
+            ParseMappingRequest("notes=\"Say \"\"hi\"\", then\",date=#1,glucose=\"BG\"", error);
+        QVERIFY2(request, error.c_str());
+        QCOMPARE(request->notes, "Say \"hi\", then");
+        QCOMPARE(request->date, "#1");
+        QCOMPARE(request->glucose, "BG");
     }
 
     void mappedRowsComeInWithTheChosenMedicine() {
@@ -139,13 +218,14 @@ class MappingTests : public QObject {
         QVERIFY2(outcome.written, outcome.error.c_str());
         QCOMPARE(outcome.refused,
                  (std::vector<RefusedRow>{{4, "not a date and time (day/month/year): '14/01/2024 25:00'"},
-                                          {5, "smbg is not a number: 'abc'"},
+                                          {5, "glucose is not a number: 'abc'"},
                                           {6, "wrong column count: 1 fields, at least 4 expected"}}));
+        // A row holding nothing is skipped, not stored empty.
+        QCOMPARE(outcome.skipped, (std::vector<RefusedRow>{{3, "no value"}}));
         QCOMPARE(TextsOf(db.rows(
                      "SELECT ts, medtype.name, quote(locid), quote(plvl), quote(plvlprv), quote(rtime), "
                      "quote(rlvl), quote(notes) FROM entry, medtype WHERE medid=medtype.id ORDER BY ts")),
-                 (QStringList{"2024-01-13 08:00:00|insulin aspart|NULL|5.5|NULL|40|NULL|'breakfast'",
-                              "2024-01-14 20:15:00|insulin aspart|NULL|NULL|NULL|NULL|NULL|''"}));
+                 (QStringList{"2024-01-13 08:00:00|insulin aspart|NULL|5.5|NULL|40|NULL|'breakfast'"}));
     }
 };
 

@@ -1,0 +1,106 @@
+// Another program's CSV through the user's mapping, read like any foreign
+// format: its dates, units and rows without values are handled the same way.
+
+#include "foreign.h"
+
+#include "entry_check.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+    const std::size_t start = text.find_first_not_of(" \t\r\n");
+    if (start == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(start, text.find_last_not_of(" \t\r\n") - start + 1);
+}
+
+class MappedCsvReader : public ForeignReader {
+  public:
+    MappedCsvReader(std::istream& input, const CsvMapping& chosen)
+        : mapping(chosen), reader(input, chosen.delimiter) {
+        fileUnit = mapping.glucoseUnit;
+    }
+
+    bool Next(ForeignRecord& record) override {
+        do {
+            if (!reader.Next(row)) {
+                return false;
+            }
+        } while (row.line <= mapping.headerLine); // the header and the titles above it
+        record = ForeignRecord{};
+        record.line = row.line;
+        record.refusal = row.error;
+        const int needed = std::max({mapping.dateColumn, mapping.timeColumn, mapping.glucoseColumn,
+                                     mapping.carbsColumn, mapping.notesColumn}) +
+                           1;
+        if (record.refusal.empty() && row.fields.size() < static_cast<std::size_t>(needed)) {
+            record.refusal = "wrong column count: " + std::to_string(row.fields.size()) +
+                             " fields, at least " + std::to_string(needed) + " expected";
+        }
+        if (!record.refusal.empty()) {
+            return true;
+        }
+        record.when = Trimmed(Field(mapping.dateColumn));
+        if (const std::string_view time = Trimmed(Field(mapping.timeColumn)); !time.empty()) {
+            record.when.append(" ").append(time);
+        }
+        for (const auto& [column, value, what] : {std::tuple<int, std::optional<double>*, const char*>{
+                                                      mapping.glucoseColumn, &record.glucose, "glucose"},
+                                                  {mapping.carbsColumn, &record.carbsGrams, "carbs"}}) {
+            const std::string_view text = Trimmed(Field(column));
+            if (text.empty()) {
+                continue;
+            }
+            *value = ReadForeignNumber(text, mapping.decimalComma);
+            if (!*value) {
+                record.refusal = std::string(what) + " is not a number: " + Shown(text);
+                return true;
+            }
+        }
+        record.notes = Field(mapping.notesColumn);
+        return true;
+    }
+
+    std::uint64_t BytesRead() const override { return reader.BytesRead(); }
+
+  private:
+    std::string_view Field(int column) const {
+        return column < 0 ? std::string_view()
+                          : std::string_view(row.fields[static_cast<std::size_t>(column)].text);
+    }
+
+    CsvMapping mapping;
+    CsvReader reader;
+    CsvRecord row;
+};
+
+} // namespace
+
+std::unique_ptr<ForeignReader> OpenMappedCsv(std::istream& input, const CsvMapping& mapping) {
+    return std::make_unique<MappedCsvReader>(input, mapping);
+}
+
+MappedCsvSource::MappedCsvSource(std::istream& input, const CsvMapping& mapping, FileGlucoseUnit diaryUnit) {
+    ForeignImportChoices choices;
+    choices.diaryUnit = diaryUnit;
+    choices.dateOrder = mapping.dates;
+    source = std::make_unique<ForeignEntrySource>(OpenMappedCsv(input, mapping), choices);
+}
+
+MappedCsvSource::~MappedCsvSource() = default;
+
+bool MappedCsvSource::Next(SourceRow& row) {
+    if (!source->Next(row)) {
+        fileProblem = source->FileProblem();
+        return false;
+    }
+    return true;
+}
+
+std::uint64_t MappedCsvSource::BytesRead() const {
+    return source->BytesRead();
+}
