@@ -7,12 +7,14 @@
 #include "exit_codes.h"
 #include "export.h"
 #include "file_check.h"
+#include "file_guess.h"
 #include "foreign.h"
 #include "foreign_import.h"
 #include "import.h"
 #include "jsonl.h"
 #include "mapping.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -257,16 +259,26 @@ void List(const char* what, const std::vector<std::string>& names) {
     }
 }
 
-// Rows of one reason in one line each: a sensor file can skip thousands.
+std::string Counted(std::int64_t count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+// Rows of one reason in one line each, in the order of their first rows: a
+// sensor file can skip thousands.
 void ListSkipped(const std::vector<RefusedRow>& skipped) {
-    std::map<std::string, std::pair<std::int64_t, std::int64_t>> reasons; // count, first line
+    std::vector<std::pair<const RefusedRow*, std::int64_t>> reasons; // first row, count
     for (const RefusedRow& row : skipped) {
-        auto& [count, first] = reasons.try_emplace(row.reason, 0, row.line).first->second;
-        ++count;
+        auto seen = std::find_if(reasons.begin(), reasons.end(),
+                                 [&](const auto& reason) { return reason.first->reason == row.reason; });
+        if (seen == reasons.end()) {
+            reasons.emplace_back(&row, 1);
+        } else {
+            ++seen->second;
+        }
     }
-    for (const auto& [reason, seen] : reasons) {
-        std::cout << "Skipped: " << seen.first << (seen.first == 1 ? " row" : " rows") << " (" << reason
-                  << "), the first on line " << seen.second << '\n';
+    for (const auto& [first, count] : reasons) {
+        std::cout << "Skipped: " << Counted(count, "row", "rows") << " (" << first->reason << "), the first on line "
+                  << first->line << '\n';
     }
 }
 
@@ -306,13 +318,13 @@ std::optional<ForeignPlan> PlanForeign(const Parsed& parsed, DatabaseConnection&
         plan.choices.dateOrder = *order == "dmy" ? DateOrder::kDayMonthYear : DateOrder::kMonthDayYear;
     } else if (plan.choices.dateOrder) {
         // Given in --map.
-    } else if (DateOrderUndecided(facts.dateOrders)) {
+    } else if (DateOrderUndecided(facts)) {
         exit = UsageError("import", "the dates of '" + in +
                                         "' read both day first and month first (no day is above 12); "
                                         "say which with --date-order dmy or --date-order mdy");
         return std::nullopt;
     } else {
-        plan.choices.dateOrder = DecidedDateOrder(facts.dateOrders);
+        plan.choices.dateOrder = FileDateOrder(facts);
     }
     std::optional<FileGlucoseUnit> chosen;
     if (const auto units = value("--units")) {
@@ -325,6 +337,30 @@ std::optional<ForeignPlan> PlanForeign(const Parsed& parsed, DatabaseConnection&
                     value("--rapid").value_or(DefaultMedicineFor(medicines, MedicineKind::kRapid)),
                     value("--long").value_or(DefaultMedicineFor(medicines, MedicineKind::kLong)));
     return plan;
+}
+
+// A --map naming the columns the guess finds, by their titles, as the user would type it.
+std::string SuggestedMap(const std::vector<std::string>& columns) {
+    const MappingRequest guess = GuessMappingRequest(columns);
+    std::string map;
+    for (const auto& [key, column] : {std::pair{"date", &guess.date}, std::pair{"time", &guess.time},
+                                      std::pair{"glucose", &guess.glucose}, std::pair{"carbs", &guess.carbs},
+                                      std::pair{"notes", &guess.notes}}) {
+        const std::size_t index = column->size() > 1 ? std::stoul(column->substr(1)) : 0;
+        if (index == 0 || index > columns.size() || columns[index - 1].empty()) {
+            continue;
+        }
+        std::string name = columns[index - 1];
+        if (name.find_first_of(",=\"") != std::string::npos) {
+            std::string quoted = "\"";
+            for (const char c : name) {
+                quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+            }
+            name = quoted + "\"";
+        }
+        map += (map.empty() ? "" : ",") + std::string(key) + "=" + name;
+    }
+    return map;
 }
 
 // The reader of IN by its content, or by --format and --map; null, with the
@@ -361,6 +397,22 @@ std::unique_ptr<EntrySource> SourceOf(const Parsed& parsed, DatabaseConnection& 
         Complain("'" + in +
                  "' is a JSON file, but not one Tresvane reads: it takes its own JSON Lines export and the "
                  "JSON of Nightscout, xDrip+ and AndroidAPS; nothing was imported");
+        exit = kExitFailed;
+        return nullptr;
+    } else if (content == ImportContent::kOtherCsv) {
+        const std::vector<std::string> columns = CsvColumnNames(input, GuessCsvDelimiter(input));
+        if (columns.empty()) {
+            Complain("'" + in + "' is empty or has no line naming its columns; nothing was imported");
+            exit = kExitFailed;
+            return nullptr;
+        }
+        std::string named;
+        for (const std::string& column : columns) {
+            named += (named.empty() ? "" : ", ") + column;
+        }
+        Complain("'" + in + "' is neither Tresvane's own CSV nor a file of a program Tresvane knows; say which of "
+                 "its columns (" + named + ") hold what with --map, for example --map '" + SuggestedMap(columns) +
+                 "'; nothing was imported");
         exit = kExitFailed;
         return nullptr;
     } else {
@@ -455,8 +507,10 @@ int Import(const Parsed& parsed, DatabaseConnection& connection) {
     std::cout << outcome.added << " new, " << outcome.duplicates << " duplicate, " << outcome.refused.size()
               << " refused\n";
     if (outcome.added > 0) {
-        std::cout << "The new entries hold " << outcome.readings << " readings, " << outcome.doses
-                  << " doses, " << outcome.carbs << " carbohydrates and " << outcome.notes << " notes\n";
+        std::cout << "New entries: " << Counted(outcome.readings, "reading", "readings") << ", "
+                  << Counted(outcome.doses, "dose", "doses") << ", "
+                  << Counted(outcome.carbs, "with carbohydrates", "with carbohydrates") << ", "
+                  << Counted(outcome.notes, "with notes", "with notes") << '\n';
     }
     ListSkipped(outcome.skipped);
     List("New medicines", outcome.medicinesAdded);

@@ -148,6 +148,8 @@ struct DateOrderTally {
 };
 // Reads reader to its end.
 DateOrderTally TallyDateOrders(ForeignReader& reader);
+// Counts one record in the tally, when it is one the import would store.
+void TallyDateOrder(DateOrderTally& tally, const ForeignRecord& record);
 // The orders that read every dated record (as FileDateOrders).
 std::vector<DateOrder> OrdersReadingAll(const DateOrderTally& tally);
 // The order reading the most dates, for a file no single order reads whole

@@ -13,10 +13,6 @@ namespace {
 // Glucose in mmol/L hardly ever passes 35, and mg/dL never comes below it.
 constexpr double kMmolMedianBelow = 35;
 
-bool Has(const std::vector<DateOrder>& orders, DateOrder order) {
-    return std::find(orders.begin(), orders.end(), order) != orders.end();
-}
-
 std::string Lowered(const std::string& text) {
     std::string lowered = text;
     std::transform(lowered.begin(), lowered.end(), lowered.begin(),
@@ -28,18 +24,15 @@ std::string Lowered(const std::string& text) {
 
 ForeignFileFacts ScanForeignFile(ForeignReader& reader) {
     ForeignFileFacts facts;
-    facts.dateOrders = {DateOrder::kIso, DateOrder::kDayMonthYear, DateOrder::kMonthDayYear};
     ForeignRecord record;
-    while (reader.Next(record)) {
+    for (;;) {
+        record = ForeignRecord{};
+        if (!reader.Next(record)) {
+            break;
+        }
+        TallyDateOrder(facts.dates, record);
         if (!record.refusal.empty() || !record.skip.empty()) {
             continue;
-        }
-        if (!record.when.empty()) {
-            const std::vector<DateOrder> possible = PossibleDateOrders(record.when);
-            // A date no order reads is refused on its own; it says nothing of the others.
-            if (!possible.empty()) {
-                std::erase_if(facts.dateOrders, [&](DateOrder order) { return !Has(possible, order); });
-            }
         }
         if (record.glucose) {
             const FileGlucoseUnit unit =
@@ -52,20 +45,17 @@ ForeignFileFacts ScanForeignFile(ForeignReader& reader) {
         facts.longActing = facts.longActing || record.longUnits.has_value();
         facts.otherInsulin = facts.otherInsulin || record.otherUnits.has_value();
     }
+    facts.dateOrders = OrdersReadingAll(facts.dates);
     facts.problem = reader.FileProblem();
     return facts;
 }
 
-bool DateOrderUndecided(const std::vector<DateOrder>& orders) {
-    return !Has(orders, DateOrder::kIso) && Has(orders, DateOrder::kDayMonthYear) &&
-           Has(orders, DateOrder::kMonthDayYear);
+bool DateOrderUndecided(const ForeignFileFacts& facts) {
+    return !DateOrderProblem(facts.dateOrders).empty();
 }
 
-DateOrder DecidedDateOrder(const std::vector<DateOrder>& orders) {
-    if (orders.size() == 1 || (Has(orders, DateOrder::kIso) && !orders.empty())) {
-        return Has(orders, DateOrder::kIso) ? DateOrder::kIso : orders.front();
-    }
-    return DateOrder::kDayMonthYear;
+DateOrder FileDateOrder(const ForeignFileFacts& facts) {
+    return DecidedDateOrder(facts.dateOrders).value_or(BestDateOrder(facts.dates));
 }
 
 std::optional<FileGlucoseUnit> DiaryReadingsUnit(DatabaseConnection& connection, const std::string& path) {
@@ -182,7 +172,7 @@ std::string DescribeUnits(const ForeignFileFacts& facts, FileGlucoseUnit diaryUn
                               : "converted from " + std::string(FileUnitName(unit)) + " to " + diary);
     }
     if (facts.unstated) {
-        add("the file does not say the unit of its readings; taken as " + diary + ", the diary's unit");
+        add("the file does not say the unit of its readings; they are taken as " + diary);
     }
     return text;
 }

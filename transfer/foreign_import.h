@@ -15,7 +15,8 @@ class DatabaseConnection;
 
 // What a whole foreign file holds, read once before the preview.
 struct ForeignFileFacts {
-    // The orders every record's date reads in (FileDateOrders).
+    // How the records' dates read, and the orders that read them all.
+    DateOrderTally dates;
     std::vector<DateOrder> dateOrders;
     // The units the file's readings state (kUnstated among them when some state none).
     bool mgPerDl = false;
@@ -31,10 +32,10 @@ struct ForeignFileFacts {
 ForeignFileFacts ScanForeignFile(ForeignReader& reader);
 
 // Both day-first and month-first read every date: the user must say which.
-bool DateOrderUndecided(const std::vector<DateOrder>& orders);
-// The order to read with when the user has not said: the only one left,
-// year-first when it reads every date, day-first when the file does not tell.
-DateOrder DecidedDateOrder(const std::vector<DateOrder>& orders);
+bool DateOrderUndecided(const ForeignFileFacts& facts);
+// The order to read with when the user has not said: the one the file
+// settles, else (no order reads every date) the one reading the most.
+DateOrder FileDateOrder(const ForeignFileFacts& facts);
 
 // The unit the diary's readings are in, by their middle value (below 35 is
 // mmol/L, as the Reports window tells it); nothing without readings or when

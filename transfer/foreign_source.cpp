@@ -72,16 +72,19 @@ DateOrderTally TallyDateOrders(ForeignReader& reader) {
         if (!reader.Next(record)) {
             break;
         }
-        if (!record.refusal.empty() || !record.skip.empty() || !HasValue(record) ||
-            Trimmed(record.when).empty()) {
-            continue;
-        }
-        ++tally.dated;
-        for (const DateOrder order : PossibleDateOrders(record.when)) {
-            ++tally.reads[static_cast<int>(order)];
-        }
+        TallyDateOrder(tally, record);
     }
     return tally;
+}
+
+void TallyDateOrder(DateOrderTally& tally, const ForeignRecord& record) {
+    if (!record.refusal.empty() || !record.skip.empty() || !HasValue(record) || Trimmed(record.when).empty()) {
+        return;
+    }
+    ++tally.dated;
+    for (const DateOrder order : PossibleDateOrders(record.when)) {
+        ++tally.reads[static_cast<int>(order)];
+    }
 }
 
 std::vector<DateOrder> OrdersReadingAll(const DateOrderTally& tally) {

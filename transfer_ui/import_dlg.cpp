@@ -354,7 +354,7 @@ void CVQImportDlg::ShowMapping() {
     fill(carbsColumnCombo, true, shown.carbsColumn);
     fill(notesColumnCombo, true, shown.notesColumn);
     dateOrderCombo->setCurrentIndex(
-        DateOrderNeeded() ? -1 : static_cast<int>(datesPicked.value_or(DecidedDateOrder(facts.dateOrders))));
+        DateOrderNeeded() ? -1 : static_cast<int>(datesPicked.value_or(FileDateOrder(facts))));
     delimiterCombo->setCurrentIndex(
         static_cast<int>(std::find(std::begin(kDelimiters), std::end(kDelimiters), shown.delimiter) -
                          std::begin(kDelimiters)));
@@ -367,14 +367,14 @@ void CVQImportDlg::ShowMapping() {
 }
 
 bool CVQImportDlg::DateOrderNeeded() const {
-    return Foreign() && !datesPicked && DateOrderUndecided(facts.dateOrders);
+    return Foreign() && !datesPicked && DateOrderUndecided(facts);
 }
 
 void CVQImportDlg::ShowForeign() {
     if (content != ImportContent::kForeign) {
         return;
     }
-    const DateOrder shown = datesPicked.value_or(DecidedDateOrder(facts.dateOrders));
+    const DateOrder shown = datesPicked.value_or(FileDateOrder(facts));
     foreignDatesCombo->setCurrentIndex(DateOrderNeeded() ? -1 : static_cast<int>(shown));
     ControlAs<QLabel>(ImportIds::kUnitsShown)
         ->setText(QStringLiteral("Glucose: %1.")
@@ -517,7 +517,7 @@ void CVQImportDlg::ReadFile(ImportOutcome& outcome, const ImportOptions& options
         return; // the window asks first
     }
     ForeignImportChoices used = choices;
-    used.dateOrder = datesPicked.value_or(DecidedDateOrder(facts.dateOrders));
+    used.dateOrder = datesPicked.value_or(FileDateOrder(facts));
     used.diaryUnit = ImportDiaryUnit(chosenUnit, readingsUnit, facts);
     ForeignEntrySource source(open(), used);
     outcome = ImportEntries(connection, databasePath, source, options);

@@ -16,6 +16,7 @@ std::unique_ptr<QObject> MakeForeignJsonTests();
 std::unique_ptr<QObject> MakeForeignFormatTests();
 std::unique_ptr<QObject> MakeForeignTimeTests();
 std::unique_ptr<QObject> MakeForeignSourceTests();
+std::unique_ptr<QObject> MakeForeignImportTests();
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -24,5 +25,5 @@ int main(int argc, char** argv) {
                           {MakeFormatTests, MakeRoundTripTests, MakeImportTests, MakeMappingTests,
                            MakeTransferToolTests, MakeFileGuessTests, MakeBufferedInputTests,
                            MakeForeignJsonTests, MakeForeignFormatTests, MakeForeignTimeTests,
-                           MakeForeignSourceTests});
+                           MakeForeignSourceTests, MakeForeignImportTests});
 }

@@ -13,10 +13,15 @@
 
 namespace {
 
+// As the import reads it: decoded (the iPro2 file is UTF-16, as the real ones are).
 std::string FixtureText(const std::string& name) {
-    std::ifstream in(std::string(TRESVANE_FOREIGN_FIXTURES) + "/" + name, std::ios::binary);
+    std::string error;
+    const std::unique_ptr<std::istream> in = OpenDecoded(std::string(TRESVANE_FOREIGN_FIXTURES) + "/" + name, error);
+    if (!in) {
+        return {};
+    }
     std::ostringstream text;
-    text << in.rdbuf();
+    text << in->rdbuf();
     return text.str();
 }
 

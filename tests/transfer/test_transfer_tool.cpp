@@ -168,7 +168,8 @@ class TransferToolTests : public QObject {
                           "--medicine", "insulin aspart", "--site", "Arm"});
         QCOMPARE(result.exitCode, 0);
         QVERIFY2(result.out.startsWith("Mapping: delimiter: semicolon; decimal comma; dates day/month/year, "
-                                       "24-hour times\n1 new, 0 duplicate, 0 refused\n"),
+                                       "24-hour times\nGlucose: the file does not say the unit of its readings; "
+                                       "they are taken as mg/dL\n1 new, 0 duplicate, 0 refused\n"),
                  result.out.constData());
         QCOMPARE(TextsOf(db.rows("SELECT ts, plvl, notes FROM entry")),
                  QStringList{"2024-01-13 07:45:00|5.4|vor dem Frühstück"});
@@ -180,8 +181,10 @@ class TransferToolTests : public QObject {
         QTest::addColumn<QString>("usage");
         const QString exportUsage =
             "Usage: tresvane-db export FILE [--format csv|jsonl] [--from DATE] [--to DATE] [-o OUT]\n";
-        const QString importUsage = "Usage: tresvane-db import FILE IN [--dry-run] [--skip-refused] "
-                                    "[--map MAPPING] [--medicine NAME] [--site NAME]\n";
+        const QString importUsage =
+            "Usage: tresvane-db import FILE IN [--dry-run] [--skip-refused] [--map MAPPING] [--medicine NAME] "
+            "[--site NAME]\n       [--format NAME] [--date-order dmy|mdy] [--units mgdl|mmol] [--rapid NAME] "
+            "[--long NAME]\n";
         QTest::newRow("export without FILE") << QStringList{"export"} << "export needs a FILE" << exportUsage;
         QTest::newRow("export with two files")
             << QStringList{"export", kDiary, "x"} << "unexpected argument 'x'" << exportUsage;
@@ -197,6 +200,18 @@ class TransferToolTests : public QObject {
             << QStringList{"import", kDiary} << "import needs a FILE and an IN" << importUsage;
         QTest::newRow("bad map") << QStringList{"import", kDiary, "in.csv", "--map", "glucose=BG"}
                                  << "--map: the mapping needs date=COLUMN" << importUsage;
+        QTest::newRow("unknown format")
+            << QStringList{"import", kDiary, "in.csv", "--format", "excel"}
+            << "--format takes one of mysugr, dexcom, libreview, libre-desktop, ipro2, carelink, nightscout, "
+               "diaguard, not 'excel'"
+            << importUsage;
+        QTest::newRow("map and format") << QStringList{"import", kDiary, "in.csv", "--map", "date=Date", "--format",
+                                                       "dexcom"}
+                                        << "--map and --format name two readers of the file; give one" << importUsage;
+        QTest::newRow("date order") << QStringList{"import", kDiary, "in.csv", "--date-order", "ymd"}
+                                    << "--date-order takes dmy or mdy, not 'ymd'" << importUsage;
+        QTest::newRow("units") << QStringList{"import", kDiary, "in.csv", "--units", "mg/dL"}
+                               << "--units takes mgdl or mmol, not 'mg/dL'" << importUsage;
     }
     void usageErrors() {
         QFETCH(QStringList, arguments);
@@ -226,11 +241,16 @@ class TransferToolTests : public QObject {
             << QStringList{"import", kDiary, "."} << "tresvane-db: '.' is not a regular file\n";
         QTest::newRow("import of another program's CSV without a map")
             << QStringList{"import", kDiary, "in.csv"}
-            << "tresvane-db: 'in.csv': the first line is not the header "
-               "timestamp,medicine,site,smbg,calories,a1c,"
-               "carbs,notes,dose,medicine_kind of a Tresvane CSV file; another program's CSV needs --map; "
-               "nothing was "
-               "imported\n";
+            << "tresvane-db: 'in.csv' is neither Tresvane's own CSV nor a file of a program Tresvane knows; say "
+               "which of its columns (Date, BG) hold what with --map, for example --map 'date=Date,glucose=BG'; "
+               "nothing was imported\n";
+        QTest::newRow("import of a JSON file of no known program")
+            << QStringList{"import", kDiary, "other.json"}
+            << "tresvane-db: 'other.json' is a JSON file, but not one Tresvane reads: it takes its own JSON Lines "
+               "export and the JSON of Nightscout, xDrip+ and AndroidAPS; nothing was imported\n";
+        QTest::newRow("import of a file that is not text")
+            << QStringList{"import", kDiary, "binary.csv"}
+            << "tresvane-db: 'binary.csv': the file is not text (not UTF-8 or UTF-16); nothing was imported\n";
         QTest::newRow("export into a missing folder") << QStringList{"export", kDiary, "-o", "no/such.csv"}
                                                       << "tresvane-db: cannot write 'no/such.csv'\n";
     }
@@ -239,6 +259,8 @@ class TransferToolTests : public QObject {
         QFETCH(QString, message);
         TempDatabase db;
         WriteFile("in.csv", "Date,BG\n2024-01-01,5\n");
+        WriteFile("other.json", "[{\"when\": \"2024-01-01\", \"value\": 5}]\n");
+        WriteFile("binary.csv", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 24));
         const QByteArray before = FileBytes(kDiary);
         RUN_TOOL(result, arguments);
         QCOMPARE(result.exitCode, 1);
