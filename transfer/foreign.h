@@ -168,7 +168,8 @@ std::unique_ptr<ForeignReader> OpenMappedCsv(std::istream& input, const CsvMappi
 
 // What the user (or the command line) decided for a foreign file.
 struct ForeignImportChoices {
-    // The diary's glucose unit; readings in the other unit are converted.
+    // The diary's glucose unit; readings in the other unit are converted
+    // (kUnstated: none are, as for a mapped CSV whose diary's unit is not known).
     FileGlucoseUnit diaryUnit = FileGlucoseUnit::kMgPerDl;
     // The unit taken for readings whose unit the file does not state
     // (kUnstated: the diary's).
@@ -196,7 +197,8 @@ double ConvertGlucose(double value, FileGlucoseUnit from, FileGlucoseUnit to);
 
 // A foreign file's rows as entries, for ImportEntries. A record with a
 // glucose, a dose, carbohydrates or notes becomes one entry (two when it
-// holds doses of two kinds); a reading is one without an injection. The
+// holds doses of two kinds; a dose of 0 units is none); a reading is one
+// without an injection. A record holding nothing is skipped as "no value". The
 // date order should be settled before (TallyDateOrders on a first reader of
 // the file): without one only dates that read in any order are read, and
 // the others refused.
