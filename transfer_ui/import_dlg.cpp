@@ -208,6 +208,11 @@ bool CVQImportDlg::OnInitDialog() {
         LabelOf(id)->setVisible(known);
     }
     Control(kForeign)->setVisible(known);
+    // A known format's readings are readings without an injection, and its doses name their kind.
+    for (const int id : {kMedicine, kSite}) {
+        Control(id)->setVisible(!known);
+        LabelOf(id)->setVisible(!known);
+    }
     Control(kUnitsShown)->setVisible(known);
     for (const char* order : kDateOrders) {
         dateOrderCombo->AddString(QString::fromLatin1(order));
