@@ -94,6 +94,18 @@ StoredView WalkedRow::Stored(int column) {
         text = StoredRealText(sqliteApi.column_double(statement, column));
         return {StorageClass::kFloat, text};
     }
+    case StorageClass::kInteger:
+        // The engine's own text would be written with its printf into memory
+        // it allocates, for every value of a long read; the digits are the same.
+        if (sqliteApi.column_int64 != nullptr) {
+            std::string& text = scratch[static_cast<std::size_t>(column)];
+            text.resize(20); // "-9223372036854775808"
+            const auto written = std::to_chars(text.data(), text.data() + text.size(),
+                                               sqliteApi.column_int64(statement, column));
+            return {storageClass,
+                    std::string_view(text.data(), static_cast<std::size_t>(written.ptr - text.data()))};
+        }
+        return {storageClass, Cstr(sqliteApi.column_text(statement, column))};
     default:
         return {storageClass, Cstr(sqliteApi.column_text(statement, column))};
     }
@@ -102,6 +114,14 @@ StoredView WalkedRow::Stored(int column) {
 std::string_view WalkedRow::EngineText(int column) const {
     return column < 0 || column >= columnCount ? std::string_view()
                                                : Cstr(sqliteApi.column_text(statement, column));
+}
+
+std::int64_t WalkedRow::Integer(int column) const {
+    if (column < 0 || column >= columnCount) {
+        return 0;
+    }
+    return sqliteApi.column_int64 != nullptr ? sqliteApi.column_int64(statement, column)
+                                             : ReadInteger(EngineText(column));
 }
 
 int WalkRows(DatabaseConnection& connection, std::string_view statement, RowVisitor onRow, void* context) {

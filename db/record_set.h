@@ -109,6 +109,9 @@ class WalkedRow {
     // writes them (at most 15 significant digits, "120.0"); empty for NULL and
     // for a column that does not exist. Views as for Text.
     std::string_view EngineText(int column) const;
+    // An integer as the engine reads it (an integer id, say), without a text
+    // written and read back: 0 for NULL and for a column that does not exist.
+    std::int64_t Integer(int column) const;
 
     int columnCount = 0;
 

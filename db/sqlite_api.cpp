@@ -70,6 +70,7 @@ bool LoadSqlite(DatabaseConnection& connection, const char* libraryName) {
     Resolve(library, "sqlite3_bind_null", api.bind_null);
     Resolve(library, "sqlite3_reset", api.reset);
     Resolve(library, "sqlite3_clear_bindings", api.clear_bindings);
+    Resolve(library, "sqlite3_column_int64", api.column_int64);
     Resolve(library, "sqlite3_backup_init", api.backup_init);
     Resolve(library, "sqlite3_backup_step", api.backup_step);
     Resolve(library, "sqlite3_backup_finish", api.backup_finish);

@@ -42,6 +42,9 @@ struct SqliteApi {
     int (*reset)(sqlite3_stmt* stmt) = nullptr;
     int (*clear_bindings)(sqlite3_stmt* stmt) = nullptr;
 
+    // Optional: an integer read whole, without the engine writing it out as text.
+    long long (*column_int64)(sqlite3_stmt* stmt, int column) = nullptr;
+
     // Optional: the engine's copy of a whole database page by page.
     sqlite3_backup* (*backup_init)(sqlite3* destination, const char* destinationName, sqlite3* source,
                                    const char* sourceName) = nullptr;

@@ -136,6 +136,13 @@ TableCheck MissingTables(DatabaseConnection& connection) {
 }
 
 DiaryFileCheck CheckDiaryFile(DatabaseConnection& connection, const std::string& path) {
+    DiaryFileCheck check = OpenCheckedDiaryFile(connection, path);
+    connection.Close();
+    return check;
+}
+
+DiaryFileCheck OpenCheckedDiaryFile(DatabaseConnection& connection, const std::string& path) {
+    connection.Close();
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     switch (status.type()) {
@@ -158,14 +165,16 @@ DiaryFileCheck CheckDiaryFile(DatabaseConnection& connection, const std::string&
         return Found(DiaryFileKind::kUnreadable, "the SQLite engine cannot open it");
     }
     TableCheck tables = MissingTables(connection);
-    connection.Close();
     if (IsResult(tables.code, SqliteResult::kBusy) || IsResult(tables.code, SqliteResult::kLocked)) {
+        connection.Close();
         return Found(DiaryFileKind::kBusy);
     }
     if (!IsResult(tables.code, SqliteResult::kOk)) {
+        connection.Close();
         return Found(DiaryFileKind::kDamaged);
     }
     if (!tables.missing.empty()) {
+        connection.Close();
         check.kind = DiaryFileKind::kLacksTables;
         check.missingTables = std::move(tables.missing);
     }

@@ -43,6 +43,10 @@ const std::vector<std::string>& DiaryTables();
 // Looks at the file at path; the connection is left closed. A missing path is
 // never created.
 DiaryFileCheck CheckDiaryFile(DatabaseConnection& connection, const std::string& path);
+// The same, but a file found kOk is left open on the connection, read-only and
+// with the busy wait, for a further look at it without opening it again and
+// reading its table list a second time; any other kind leaves it closed.
+DiaryFileCheck OpenCheckedDiaryFile(DatabaseConnection& connection, const std::string& path);
 
 // One sentence for the user, naming the file as given, e.g.
 // "tresvn_diab.s3db is not a Tresvane diary: it lacks the tables medtype, prefs".

@@ -4,7 +4,6 @@
 #include "main_database.h"
 #include "record_set.h"
 #include "report_list.h"
-#include "stored_values.h"
 #include "wait_cursor.h"
 
 #include <array>
@@ -64,7 +63,7 @@ void CVQTrackDlg::FillEntryList(const std::function<std::string(int diaryVersion
             // Oldest first from the query, each on top: the newest ends up first.
             // The id goes with the row: a recall by its time stamp would find
             // whichever entry shares it first.
-            rows->InsertItemAtTop(cells, ReadInteger(row.EngineText(kListedIdColumn)));
+            rows->InsertItemAtTop(cells, row.Integer(kListedIdColumn));
         });
     }
     rows->EndBatch();

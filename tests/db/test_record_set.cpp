@@ -6,7 +6,9 @@
 
 #include <QTest>
 
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -382,6 +384,28 @@ class RecordSetTests : public QObject {
         QCOMPARE(read, (std::vector<double>{number, 7.0, 0.0, 0.0}));
     }
 
+    // Integers whole, as the engine reads them (an entry's id).
+    void walkedIntegers_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<qint64>("integer");
+        QTest::newRow("integer") << "120" << qint64(120);
+        QTest::newRow("largest integer") << "9223372036854775807" << qint64(9223372036854775807);
+        QTest::newRow("smallest integer") << "-9223372036854775807 - 1" << std::numeric_limits<qint64>::min();
+        QTest::newRow("null") << "NULL" << qint64(0);
+    }
+    void walkedIntegers() {
+        QFETCH(QString, value);
+        QFETCH(qint64, integer);
+        QVERIFY(connection->Open(db->filePath()));
+        std::vector<std::int64_t> read;
+        QCOMPARE(WalkRows(*connection, "SELECT " + value.toStdString() + ", -7",
+                          [&read](WalkedRow& row) {
+                              read = {row.Integer(0), row.Integer(1), row.Integer(2), row.Integer(-1)};
+                          }),
+                 int(CSmartDBRecordSet::kQueryOk));
+        QCOMPARE(read, (std::vector<std::int64_t>{integer, -7, 0, 0}));
+    }
+
     // Values as stored, for files that must name exactly what the diary holds.
     void walkedStoredValues_data() {
         QTest::addColumn<QString>("value");
@@ -391,6 +415,8 @@ class RecordSetTests : public QObject {
             << "9223372036854775807" << int(StorageClass::kInteger) << "9223372036854775807";
         QTest::newRow("smallest integer")
             << "-9223372036854775807 - 1" << int(StorageClass::kInteger) << "-9223372036854775808";
+        QTest::newRow("zero") << "0" << int(StorageClass::kInteger) << "0";
+        QTest::newRow("negative integer") << "-42" << int(StorageClass::kInteger) << "-42";
         QTest::newRow("real, shortest") << "6.5" << int(StorageClass::kFloat) << "6.5";
         QTest::newRow("real beyond six decimals")
             << "0.1234567891" << int(StorageClass::kFloat) << "0.1234567891";

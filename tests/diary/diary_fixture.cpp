@@ -123,9 +123,12 @@ void MakeFileState(const std::string& path, const QString& state) {
         return WriteBytes(path, {});
     }
     ExecOn(path, ReadFile(TRESVANE_SCHEMA_FILE) + kEntries);
-    if (state == "good") {
-        return;
+    if (state != "good") {
+        Damage(path, state);
     }
+}
+
+void Damage(const std::string& path, const QString& state) {
     const qint64 size = static_cast<qint64>(fs::file_size(path));
     const qint64 page = std::stoll(RowsOf(path, "PRAGMA page_size").at(0).at(0));
     if (state == "header only") {
@@ -149,7 +152,7 @@ void MakeFileState(const std::string& path, const QString& state) {
         ExecOn(path, "DROP TABLE entry; DROP TABLE medtype; DROP TABLE medlocation; DROP TABLE prefs;"
                      "CREATE TABLE contacts (name TEXT, phone TEXT);");
     } else {
-        throw std::runtime_error("no such file state: " + state.toStdString());
+        throw std::runtime_error("no such damage: " + state.toStdString());
     }
 }
 

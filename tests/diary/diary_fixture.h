@@ -39,6 +39,8 @@ std::vector<TempDatabase::Row> RowsOf(const std::string& path, const std::string
 // not pass), "no prefs", "no medtype and prefs", "entry is a view", "tables in
 // capitals", "another program's database".
 void MakeFileState(const std::string& path, const QString& state);
+// Gives the good diary at path one of the states after "good" above, in place.
+void Damage(const std::string& path, const QString& state);
 
 // False when this process may write whatever the file modes say (root with
 // CAP_DAC_OVERRIDE).

@@ -142,6 +142,43 @@ class BackupTests : public QObject {
         QVERIFY(Snapshot(db.folder().toStdString()) == before);
     }
 
+    // The check reads the copy as it lies in the file, not as the copying
+    // connection wrote it: a backup damaged after it was made is refused, on
+    // one opening that is closed again, and the file is only read.
+    void checkReadsTheFileAsItLies_data() {
+        QTest::addColumn<QString>("damage");  // empty: none
+        QTest::addColumn<QString>("problem"); // the beginning of it; empty: none
+        QTest::newRow("as made") << ""
+                                 << "";
+        QTest::newRow("damaged page") << "damaged page"
+                                      << "it is damaged: PRAGMA quick_check reports \"*** in database main";
+        QTest::newRow("cut in half") << "cut in half"
+                                     << "it is damaged: the SQLite engine cannot read it";
+        QTest::newRow("no prefs") << "no prefs"
+                                  << "it lacks the table prefs";
+    }
+    void checkReadsTheFileAsItLies() {
+        QFETCH(QString, damage);
+        QFETCH(QString, problem);
+        TempDatabase db(TempDatabase::kNoFile);
+        MakeFileState(kDiary, "good");
+        DatabaseConnection connection;
+        const FileOutcome made = MakeBackup(connection, kDiary, kFolder, JuneFirst());
+        QVERIFY2(made.ok, made.error.c_str());
+        if (!damage.isEmpty()) {
+            Damage(made.path, damage);
+        }
+        const auto before = Snapshot(db.folder().toStdString());
+
+        const std::optional<std::string> found = BackupProblem(connection, made.path);
+        QCOMPARE(found.has_value(), !problem.isEmpty());
+        if (found) {
+            QVERIFY2(QString::fromStdString(*found).startsWith(problem), found->c_str());
+        }
+        QVERIFY(!connection.isOpen);
+        QVERIFY(Snapshot(db.folder().toStdString()) == before);
+    }
+
     void backupFolderIsAFile() {
         TempDatabase db;
         WriteBytes(kFolder, "not a folder");

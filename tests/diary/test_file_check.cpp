@@ -29,6 +29,16 @@ void ExpectCheck(DiaryFileKind kind, const QStringList& missing, const QString& 
     QCOMPARE(ToStringList(check.missingTables), missing);
     QCOMPARE(QString::fromStdString(DiaryFileMessage(kDiary, check)), message);
     QVERIFY(!connection.isOpen);
+
+    // The same verdict; the file stays open only when it is a diary, and only for reading.
+    const DiaryFileCheck opened = OpenCheckedDiaryFile(connection, kDiary);
+    QCOMPARE(static_cast<int>(opened.kind), static_cast<int>(kind));
+    QCOMPARE(ToStringList(opened.missingTables), missing);
+    QCOMPARE(connection.isOpen, kind == DiaryFileKind::kOk);
+    if (connection.isOpen) {
+        QVERIFY(!connection.Execute("UPDATE prefs SET lastmed = 1"));
+        connection.Close();
+    }
 }
 
 } // namespace
