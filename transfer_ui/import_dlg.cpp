@@ -159,6 +159,11 @@ bool CVQImportDlg::OnCreate() {
         medicines = ReadDiaryMedicines(connection, databasePath);
         readingsUnit = DiaryReadingsUnit(connection, databasePath);
         chosenUnit = UnitChosenForReports();
+        const auto settings = ProgramSettings();
+        rapidMedicine = DefaultMedicineFor(medicines, MedicineKind::kRapid,
+                                           settings->value(kRapidSetting).toString().toStdString());
+        longMedicine = DefaultMedicineFor(medicines, MedicineKind::kLong,
+                                          settings->value(kLongSetting).toString().toStdString());
     }
     plan = RunImport(true, parentWidget());
     if (plan.cancelled) {
@@ -219,19 +224,18 @@ bool CVQImportDlg::OnInitDialog() {
         foreignDatesCombo->AddString(QString::fromLatin1(order));
     }
     if (known) {
-        const auto settings = ProgramSettings();
-        for (auto [combo, kind, key] : {std::tuple{rapidCombo, MedicineKind::kRapid, kRapidSetting},
-                                        std::tuple{longCombo, MedicineKind::kLong, kLongSetting}}) {
+        for (auto [combo, chosen] : {std::pair{rapidCombo, &rapidMedicine}, std::pair{longCombo, &longMedicine}}) {
             for (const DiaryMedicine& medicine : medicines) {
                 combo->AddString(FromUtf8(medicine.name));
             }
-            const QString chosen = FromUtf8(
-                DefaultMedicineFor(medicines, kind, settings->value(key).toString().toStdString()));
-            if (combo->FindStringExact(chosen) < 0) {
-                combo->AddString(chosen); // a new medicine, named for its kind
+            if (combo->FindStringExact(FromUtf8(*chosen)) < 0) {
+                combo->AddString(FromUtf8(*chosen)); // a new medicine, named for its kind
             }
-            combo->SelectExact(chosen);
-            connect(combo, &QComboBox::activated, this, [this] { Replan(); });
+            combo->SelectExact(FromUtf8(*chosen));
+            connect(combo, &QComboBox::activated, this, [this, combo, chosen] {
+                *chosen = combo->SelectedText().toStdString();
+                Replan();
+            });
         }
     }
     for (SortedComboBox* dates : {dateOrderCombo, foreignDatesCombo}) {
@@ -389,8 +393,7 @@ void CVQImportDlg::ShowForeign() {
 ForeignImportChoices CVQImportDlg::ChoicesShown() const {
     ForeignImportChoices choices;
     if (content == ImportContent::kForeign) {
-        ChooseMedicines(choices, medicines, rapidCombo->SelectedText().toStdString(),
-                        longCombo->SelectedText().toStdString());
+        ChooseMedicines(choices, medicines, rapidMedicine, longMedicine);
     }
     choices.dateOrder = datesPicked;
     return choices;
@@ -536,8 +539,8 @@ void CVQImportDlg::OnOK() {
     ImportOutcome outcome = RunImport(false, this);
     if (outcome.written && content == ImportContent::kForeign) {
         const auto settings = ProgramSettings();
-        settings->setValue(kRapidSetting, rapidCombo->SelectedText());
-        settings->setValue(kLongSetting, longCombo->SelectedText());
+        settings->setValue(kRapidSetting, FromUtf8(rapidMedicine));
+        settings->setValue(kLongSetting, FromUtf8(longMedicine));
     }
     if (outcome.written) {
         imported = std::move(outcome);

@@ -70,6 +70,9 @@ class CVQImportDlg : public CDialog {
     std::vector<DiaryMedicine> medicines;
     std::optional<FileGlucoseUnit> chosenUnit;
     std::optional<FileGlucoseUnit> readingsUnit;
+    // The medicines the doses of each kind take.
+    std::string rapidMedicine;
+    std::string longMedicine;
     // The date order the user picked; nothing while the file decides.
     std::optional<DateOrder> datesPicked;
     // Another program's CSV: its columns and the mapping in use (none when it cannot be read).

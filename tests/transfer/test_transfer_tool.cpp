@@ -260,7 +260,7 @@ class TransferToolTests : public QObject {
         TempDatabase db;
         WriteFile("in.csv", "Date,BG\n2024-01-01,5\n");
         WriteFile("other.json", "[{\"when\": \"2024-01-01\", \"value\": 5}]\n");
-        WriteFile("binary.csv", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 24));
+        WriteFile("binary.csv", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20));
         const QByteArray before = FileBytes(kDiary);
         RUN_TOOL(result, arguments);
         QCOMPARE(result.exitCode, 1);

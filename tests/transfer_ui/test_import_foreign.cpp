@@ -25,7 +25,8 @@ const std::string kDevice = "FreeStyle LibreLink,00000000-1111-2222-3333-4444444
 // A LibreView export in mg/dL, written month first.
 std::string LibreFile(const std::string& firstDay, const std::string& secondDay) {
     return kLibreTitle + kLibreHeader + kDevice + firstDay + " 07:58 AM,0,108,,,,,,,,,,,,,,\r\n" + kDevice +
-           firstDay + " 08:05 AM,4,,,,4,,45,,,,,,,,,\r\n" + kDevice + secondDay +
+           firstDay + " 08:05 AM,4,,,,4,,,,,,,,,,,\r\n" + kDevice + firstDay + " 08:05 AM,5,,,,,,45,,,,,,,,,\r\n" +
+           kDevice + secondDay +
            " 09:00 PM,4,,,,,,,,,20,,,,,,\r\n" + kDevice + secondDay + " 09:10 PM,6,,,,,,,,,,,,,,,\r\n";
 }
 
@@ -75,12 +76,12 @@ class ImportForeignTests : public QObject {
             QCOMPARE(ComboOf(preview, ImportIds::kLongMedicine)->currentText(),
                      QStringLiteral("long-acting insulin"));
             QCOMPARE(LabelText(preview, ImportIds::kCounts),
-                     QStringLiteral("3 new entries (1 reading, 2 doses, 1 with carbohydrates, 0 with notes), 0 "
+                     QStringLiteral("4 new entries (1 reading, 2 doses, 1 with carbohydrates, 0 with notes), 0 "
                                     "already in the diary (left out), 1 skipped, 0 refused rows."));
             QCOMPARE(ShownRows(ListOf(preview, ImportIds::kAdded)),
                      QStringList({"Medicine|rapid-acting insulin", "Medicine|long-acting insulin"}));
             QCOMPARE(ShownRows(ListOf(preview, ImportIds::kRefused)).size(), 1);
-            QVERIFY(ShownRows(ListOf(preview, ImportIds::kRefused)).front().startsWith("6|skipped: "));
+            QVERIFY(ShownRows(ListOf(preview, ImportIds::kRefused)).front().startsWith("7|skipped: "));
             for (const auto& [id, name] : {std::pair{ImportIds::kRapidMedicine, "Rapid-acting insulin:"},
                                            std::pair{ImportIds::kLongMedicine, "Long-acting insulin:"},
                                            std::pair{ImportIds::kForeignDateOrder, "Dates:"}}) {
@@ -91,10 +92,11 @@ class ImportForeignTests : public QObject {
             QCOMPARE(ShownRows(ListOf(preview, ImportIds::kAdded)), QStringList({"Medicine|rapid-acting insulin"}));
             ClickControl(preview, kIdOk);
         });
-        // 108 mg/dL is 5.99 mmol/L, shown as a meter set to mmol/L shows it.
+        // 108 mg/dL is 5.99 mmol/L, rounded to one decimal as a meter set to mmol/L shows it: 6.0, stored as 6.
         QCOMPARE(StoredRows(f.main.db), QStringList({"2022-04-13 21:00:00|Lantus|<null>|<null>|20",
-                                                     "2022-04-25 07:58:00|<null>|6.0|<null>|<null>",
-                                                     "2022-04-25 08:05:00|rapid-acting insulin|<null>|45|4",
+                                                     "2022-04-25 07:58:00|<null>|6|<null>|<null>",
+                                                     "2022-04-25 08:05:00|rapid-acting insulin|<null>|<null>|4",
+                                                     "2022-04-25 08:05:00|<null>|<null>|45|<null>",
                                                      "2024-01-01 08:00:00|Lantus|6.5|45|<null>"}));
         QCOMPARE(TextsOf(f.main.db.rows("SELECT kind FROM medtype WHERE name = 'rapid-acting insulin'")),
                  QStringList({"rapid"}));
@@ -125,13 +127,13 @@ class ImportForeignTests : public QObject {
                                     "month first: choose how they are written."));
             QVERIFY(!preview.Control(kIdOk)->isEnabled());
             ChooseItem(ComboOf(preview, ImportIds::kForeignDateOrder), "day/month/year");
-            QVERIFY(LabelText(preview, ImportIds::kCounts).startsWith("3 new entries"));
+            QVERIFY(LabelText(preview, ImportIds::kCounts).startsWith("4 new entries"));
             QVERIFY(preview.Control(kIdOk)->isEnabled());
             ClickControl(preview, kIdOk);
         });
         QCOMPARE(TextsOf(f.main.db.rows("SELECT ts FROM entry ORDER BY ts")),
-                 QStringList({"2022-05-04 07:58:00", "2022-05-04 08:05:00", "2022-06-04 21:00:00",
-                              "2024-01-01 08:00:00"}));
+                 QStringList({"2022-05-04 07:58:00", "2022-05-04 08:05:00", "2022-05-04 08:05:00",
+                              "2022-06-04 21:00:00", "2024-01-01 08:00:00"}));
     }
 
     void aJsonFileOfNoKnownFormatIsSaidToBeOne() {
