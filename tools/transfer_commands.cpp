@@ -386,7 +386,6 @@ std::unique_ptr<EntrySource> SourceOf(const Parsed& parsed, DatabaseConnection& 
             exit = kExitFailed;
             return nullptr;
         }
-        std::cout << "Mapping: " << DescribeMapping(*plan.mapping) << '\n';
     } else if (const auto forced = value("--format")) {
         plan.format = ForeignFormatById(*forced);
     } else if (content == ImportContent::kForeign) {
@@ -424,6 +423,12 @@ std::unique_ptr<EntrySource> SourceOf(const Parsed& parsed, DatabaseConnection& 
     const auto planned = PlanForeign(parsed, connection, input, std::move(plan), exit);
     if (!planned) {
         return nullptr;
+    }
+    if (planned->mapping) {
+        // The order the whole file settled, not the first rows' guess.
+        CsvMapping shown = *planned->mapping;
+        shown.dates = planned->choices.dateOrder.value_or(shown.dates);
+        std::cout << "Mapping: " << DescribeMapping(shown) << '\n';
     }
     std::cout << "Glucose: " << planned->units << '\n';
     return std::make_unique<ForeignEntrySource>(OpenForeign(input, *planned), planned->choices);

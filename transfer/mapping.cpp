@@ -112,25 +112,35 @@ char GuessDelimiter(std::istream& input, const MappingRequest& request) {
     }
     input.clear();
     input.seekg(0);
-    std::vector<std::string_view> headers;
-    for (const std::string& candidate : lines) {
+    std::vector<std::size_t> headers;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
         const bool named = !request.date.empty() && !IsColumnNumber(request.date) &&
-                           candidate.find(request.date) != std::string::npos;
-        if (named || NamesDateOrTime(candidate)) {
-            headers.push_back(candidate);
+                           lines[i].find(request.date) != std::string::npos;
+        if (named || NamesDateOrTime(lines[i])) {
+            headers.push_back(i);
         }
     }
     if (headers.empty() && !lines.empty()) {
-        headers.push_back(lines.front());
+        headers.push_back(0);
     }
+    // The most fields wins; on a tie ("Date;Glucose, mg/dL" splits in two
+    // either way), the delimiter that splits the rows after the header alike.
+    const auto rowsAlike = [&](std::size_t header, char delimiter, std::size_t count) {
+        std::size_t alike = 0;
+        for (std::size_t i = header + 1; i < lines.size() && i <= header + 5; ++i) {
+            alike += FieldCount(lines[i], delimiter) == count ? 1U : 0U;
+        }
+        return alike;
+    };
     char best = ',';
-    std::size_t most = 1;
+    std::pair<std::size_t, std::size_t> most{1, 0};
     for (const char candidate : {',', ';', '\t'}) {
-        for (const std::string_view header : headers) {
-            const std::size_t count = FieldCount(header, candidate);
-            if (count > most) {
+        for (const std::size_t header : headers) {
+            const std::size_t count = FieldCount(lines[header], candidate);
+            const std::pair<std::size_t, std::size_t> score{count, rowsAlike(header, candidate, count)};
+            if (count > 1 && score > most) {
                 best = candidate;
-                most = count;
+                most = score;
             }
         }
     }

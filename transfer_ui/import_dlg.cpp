@@ -368,9 +368,11 @@ void CVQImportDlg::ShowMapping() {
         static_cast<int>(std::find(std::begin(kDelimiters), std::end(kDelimiters), shown.delimiter) -
                          std::begin(kDelimiters)));
     decimalCombo->setCurrentIndex(shown.decimalComma ? kDecimalComma : kDecimalPoint);
+    CsvMapping described = shown;
+    described.dates = datesPicked.value_or(FileDateOrder(facts));
     mappingShown->setText(
         mapping ? QStringLiteral("Read as: %1; glucose: %2")
-                      .arg(FromUtf8(DescribeMapping(*mapping)),
+                      .arg(FromUtf8(DescribeMapping(described)),
                            FromUtf8(DescribeUnits(facts, ImportDiaryUnit(chosenUnit, readingsUnit, facts))))
                 : FromUtf8(mappingError));
 }

@@ -45,6 +45,15 @@ class MappingTests : public QObject {
             << std::string("Time,BG\n01/02/2024 08:00,5\n")
             << "delimiter: comma; decimal point; dates day/month/year, 24-hour times";
     }
+    // A title holding the other delimiter splits the header in two either way: the rows decide.
+    void aTiedDelimiterIsTheOneTheRowsShare() {
+        std::string error;
+        const auto mapping =
+            Resolve("Date;Glucose, mg/dL\n13/05/2022 10:00;120\n14/05/2022 10:00;121\n", "date=#1,glucose=#2", error);
+        QVERIFY2(mapping, error.c_str());
+        QCOMPARE(mapping->delimiter, ';');
+        QCOMPARE(mapping->glucoseUnit, FileGlucoseUnit::kMgPerDl);
+    }
     void guessesFromTheFirstRows() {
         QFETCH(std::string, file);
         QFETCH(QString, described);
