@@ -55,8 +55,11 @@ Options:
 
 constexpr const char* kImportHelp =
     R"(Adds the entries of the file IN to the diary FILE, in one transaction: all
-or nothing. IN is Tresvane's own CSV or JSON Lines (told apart by its first
-line), or another program's CSV with --map.
+or nothing. IN is told by its content: Tresvane's own CSV or JSON Lines; an
+export of FreeStyle Libre (LibreView or the desktop software), Dexcom Clarity,
+Medtronic CareLink or iPro2, mySugr, Nightscout (also xDrip+ and AndroidAPS
+through it) or a Diaguard backup; or another program's CSV with --map. UTF-8
+and UTF-16 files are read, with or without a byte-order mark.
 
 Files of the format's version 1 (without dose and medicine_kind) still import:
 no dose, and medicines keep their kinds. A diary of the first kind, without
@@ -73,17 +76,38 @@ sign, digits, at most one point), its medicine_kind is not one of the four, its
 quotes are unbalanced, it is not valid UTF-8 or a field is over 10 MB. With refused rows nothing is
 written unless --skip-refused is given.
 
+Other programs' files: readings, insulin doses, carbohydrates and notes become
+entries; a reading is one without an injection. Rows with nothing to store (a
+setting, an alarm, a basal rate, a reading marked only "Low" or "High") are
+skipped and counted. Times with an offset or Z become local time; others are
+taken as local. Readings are converted into the diary's unit (18.016 mg/dL per
+mmol/L; mg/dL whole, mmol/L to one decimal). When every day of the file is 12
+or less, its dates read both ways and --date-order must say which.
+
 Options:
   --dry-run          check and count everything, write nothing
   --skip-refused     import the sound rows and list the refused ones
   --medicine NAME    the medicine of rows that name none (default: none)
   --site NAME        the site of rows that name none (default: none)
   --map MAPPING      read another program's CSV: date=COLUMN (required),
-                     glucose=COLUMN, carbs=COLUMN, notes=COLUMN, split by
-                     commas; a COLUMN is its header text or #N (from 1).
-                     Guessed unless given: delimiter=comma|semicolon|tab,
+                     time=COLUMN, glucose=COLUMN, carbs=COLUMN, notes=COLUMN,
+                     split by commas; a COLUMN is its header text (in double
+                     quotes when it holds a comma) or #N (from 1). The header
+                     may be on any of the first 20 lines. Guessed unless
+                     given: units=mgdl|mmol, delimiter=comma|semicolon|tab,
                      decimal=point|comma, dates=iso|dmy|mdy (times 24-hour
-                     or with AM/PM)
+                     or with AM/PM, with or without a UTC offset)
+  --format NAME      read IN as one of: libreview, libre-desktop, dexcom,
+                     carelink, ipro2, mysugr, nightscout, diaguard
+  --date-order dmy|mdy
+                     the order of the file's dates when they read both ways
+  --units mgdl|mmol  the diary's glucose unit (default: its readings', else
+                     the file's)
+  --rapid NAME       the medicine of rapid-acting doses (default: the diary's
+                     first rapid-acting medicine, else a new one, "rapid-acting
+                     insulin")
+  --long NAME        the same for long-acting (basal) doses ("long-acting
+                     insulin")
   -h, --help         show this help
 )";
 

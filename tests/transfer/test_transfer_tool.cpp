@@ -160,6 +160,66 @@ class TransferToolTests : public QObject {
         QCOMPARE(TextsOf(db.rows("SELECT notes FROM entry")), QStringList{"a"});
     }
 
+    // A Nightscout download: UTC times become the local time of the night the clocks go back, whose hour
+    // 02:00-03:00 comes twice; both readings are kept.
+    void aKnownProgramsFileComesInByItsContent() {
+        TempDatabase db;
+        WriteFile("entries.json",
+                  "[{\"type\":\"sgv\",\"sgv\":120,\"dateString\":\"2022-10-30T00:30:00.000Z\"},"
+                  "{\"type\":\"sgv\",\"sgv\":131,\"dateString\":\"2022-10-30T01:30:00.000Z\"},"
+                  "{\"type\":\"sgv\",\"sgv\":140,\"date\":1667097000000}]");
+        RUN_TOOL(result, {"import", kDiary, "entries.json"});
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY2(result.out.startsWith("Format: Nightscout, xDrip+ or AndroidAPS export (JSON)\nGlucose: readings in "
+                                       "mg/dL, as the diary\n3 new, 0 duplicate, 0 refused\nNew entries: 3 readings, "
+                                       "0 doses, 0 with carbohydrates, 0 with notes\n"),
+                 result.out.constData());
+        QCOMPARE(TextsOf(db.rows("SELECT ts, plvl, medid, locid, dose FROM entry ORDER BY id")),
+                 QStringList({"2022-10-30 02:30:00|120|<null>|<null>|<null>",
+                              "2022-10-30 02:30:00|131|<null>|<null>|<null>",
+                              "2022-10-30 03:30:00|140|<null>|<null>|<null>"}));
+        RUN_TOOL(again, {"import", kDiary, "entries.json"});
+        QVERIFY2(again.out.contains("0 new, 3 duplicate, 0 refused\n"), again.out.constData());
+    }
+
+    // UTF-16 with a byte-order mark, as the iPro2 software writes; mg/dL into a diary the user says is in mmol/L.
+    void aUtf16FileIsReadAndConverted() {
+        TempDatabase db;
+        const QString text = "Name\tPatient\r\nIndex\tDate\tTime\tTimestamp\tSensor Glucose (mg/dL)\r\n"
+                             "1\t25/04/22\t07:05:00\t25/04/22 07:05:00\t101\r\n";
+        QByteArray bytes("\xff\xfe");
+        bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+        WriteFile("ipro2.txt", bytes);
+        RUN_TOOL(result, {"import", kDiary, "ipro2.txt", "--units", "mmol"});
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY2(result.out.startsWith("Format: Medtronic iPro2 export\nGlucose: converted from mg/dL to mmol/L\n"),
+                 result.out.constData());
+        QCOMPARE(TextsOf(db.rows("SELECT ts, plvl FROM entry")), QStringList({"2022-04-25 07:05:00|5.6"}));
+    }
+
+    // No day above 12: never guessed, the order must be given.
+    void datesThatReadBothWaysNeedTheOrder() {
+        TempDatabase db;
+        WriteFile("clarity.csv",
+                  "Index,Timestamp (YYYY-MM-DDThh:mm:ss),Event Type,Event Subtype,Patient Info,Device Info,"
+                  "Source Device ID,Glucose Value (mg/dL),Insulin Value (u),Carb Value (grams),"
+                  "Duration (hh:mm:ss),Glucose Rate of Change (mg/dL/min),Transmitter Time (Long Integer),"
+                  "Transmitter ID\n"
+                  "1,05/04/2022 07:58,EGV,,,,Android G6,102,,,,,,\n"
+                  "2,06/04/2022 08:03,EGV,,,,Android G6,110,,,,,,\n");
+        const QByteArray before = FileBytes(kDiary);
+        RUN_TOOL(refused, {"import", kDiary, "clarity.csv"});
+        QCOMPARE(refused.exitCode, 2);
+        QVERIFY2(refused.err.startsWith("tresvane-db: the dates of 'clarity.csv' read both day first and month first "
+                                        "(no day is above 12); say which with --date-order dmy or --date-order mdy\n"),
+                 qPrintable(refused.err));
+        QCOMPARE(FileBytes(kDiary), before);
+        RUN_TOOL(given, {"import", kDiary, "clarity.csv", "--date-order", "mdy"});
+        QCOMPARE(given.exitCode, 0);
+        QCOMPARE(TextsOf(db.rows("SELECT ts FROM entry ORDER BY id")),
+                 QStringList({"2022-05-04 07:58:00", "2022-06-04 08:03:00"}));
+    }
+
     void otherProgramsCsvThroughAMap() {
         TempDatabase db;
         WriteFile("meter.csv", "Zeit;Blutzucker;Notiz\n13.01.2024 07:45;5,4;vor dem Fr\xc3\xbchst\xc3\xbc"
