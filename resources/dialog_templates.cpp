@@ -276,7 +276,7 @@ DialogTemplate ImportTemplate() {
         {kNoId, Label, QStringLiteral("Notes:"), {13, 76, 52, 8}, kNotesColumn},
         {kMappingShown, Label, {}, {13, 92, 394, 8}},
         {kUnitsShown, Label, {}, {13, 76, 394, 8}},
-        {kNoId, Label, QStringLiteral("Refused rows (line and reason):"), {7, 112, 200, 8}, kRefused},
+        {kNoId, Label, QStringLiteral("Refused and skipped rows (line and reason):"), {7, 112, 200, 8}, kRefused},
         {kNoId, Label, QStringLiteral("Names to add:"), {7, 216, 200, 8}, kAdded},
         {kNoId, Label, QStringLiteral("Medicine for rows that name none:"), {7, 272, 122, 8}, kMedicine},
         {kNoId, Label, QStringLiteral("Site for rows that name none:"), {7, 288, 122, 8}, kSite},

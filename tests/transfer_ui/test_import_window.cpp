@@ -218,7 +218,7 @@ class ImportWindowTests : public QObject {
                 {ImportIds::kCarbsColumn, "Carbohydrates:"},
                 {ImportIds::kDecimal, "Decimal:"},
                 {ImportIds::kNotesColumn, "Notes:"},
-                {ImportIds::kRefused, "Refused rows (line and reason):"},
+                {ImportIds::kRefused, "Refused and skipped rows (line and reason):"},
                 {ImportIds::kCopyRefused, "Copy refused rows"},
                 {ImportIds::kAdded, "Names to add:"},
                 {ImportIds::kMedicine, "Medicine for rows that name none:"},
