@@ -11,14 +11,6 @@
 
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t start = text.find_first_not_of(" \t\r\n");
-    if (start == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(start, text.find_last_not_of(" \t\r\n") - start + 1);
-}
-
 // A dose of 0 units is no injection: pumps and meters write 0 in the dose
 // column of rows that hold something else.
 bool HasDose(const std::optional<double>& units) {
@@ -28,7 +20,7 @@ bool HasDose(const std::optional<double>& units) {
 // Whether the record holds anything an entry would keep.
 bool HasValue(const ForeignRecord& record) {
     return record.glucose || HasDose(record.rapidUnits) || HasDose(record.longUnits) ||
-           HasDose(record.otherUnits) || record.carbsGrams || !Trimmed(record.notes).empty();
+           HasDose(record.otherUnits) || record.carbsGrams || !TrimmedText(record.notes).empty();
 }
 
 std::string ValueProblem(const char* what, const std::optional<double>& value) {
@@ -78,7 +70,7 @@ DateOrderTally TallyDateOrders(ForeignReader& reader) {
 }
 
 void TallyDateOrder(DateOrderTally& tally, const ForeignRecord& record) {
-    if (!record.refusal.empty() || !record.skip.empty() || !HasValue(record) || Trimmed(record.when).empty()) {
+    if (!record.refusal.empty() || !record.skip.empty() || !HasValue(record) || TrimmedText(record.when).empty()) {
         return;
     }
     ++tally.dated;
@@ -178,7 +170,7 @@ bool ForeignEntrySource::Next(SourceRow& row) {
         }
     }
 
-    const std::string_view when = Trimmed(record.when);
+    const std::string_view when = TrimmedText(record.when);
     std::optional<std::string> stamp;
     if (when.empty()) {
         row.refusal = "no date and time";

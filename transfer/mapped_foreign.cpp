@@ -10,14 +10,6 @@
 
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t start = text.find_first_not_of(" \t\r\n");
-    if (start == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(start, text.find_last_not_of(" \t\r\n") - start + 1);
-}
-
 class MappedCsvReader : public ForeignReader {
   public:
     MappedCsvReader(std::istream& input, const CsvMapping& chosen)
@@ -44,14 +36,14 @@ class MappedCsvReader : public ForeignReader {
         if (!record.refusal.empty()) {
             return true;
         }
-        record.when = Trimmed(Field(mapping.dateColumn));
-        if (const std::string_view time = Trimmed(Field(mapping.timeColumn)); !time.empty()) {
+        record.when = TrimmedText(Field(mapping.dateColumn));
+        if (const std::string_view time = TrimmedText(Field(mapping.timeColumn)); !time.empty()) {
             record.when.append(" ").append(time);
         }
         for (const auto& [column, value, what] : {std::tuple<int, std::optional<double>*, const char*>{
                                                       mapping.glucoseColumn, &record.glucose, "glucose"},
                                                   {mapping.carbsColumn, &record.carbsGrams, "carbs"}}) {
-            const std::string_view text = Trimmed(Field(column));
+            const std::string_view text = TrimmedText(Field(column));
             if (text.empty()) {
                 continue;
             }

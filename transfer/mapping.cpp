@@ -11,16 +11,6 @@ namespace {
 
 constexpr int kSampleRows = 50;
 
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())) != 0) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())) != 0) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 std::string Lowered(std::string_view text) {
     std::string lowered(text);
     std::transform(lowered.begin(), lowered.end(), lowered.begin(),
@@ -48,7 +38,7 @@ int FindColumn(const std::string& name, const CsvRecord& header) {
         return -1;
     }
     for (std::size_t i = 0; i < header.fields.size(); ++i) {
-        if (Trimmed(header.fields[i].text) == Trimmed(name)) {
+        if (TrimmedText(header.fields[i].text) == TrimmedText(name)) {
             return static_cast<int>(i);
         }
     }
@@ -175,6 +165,16 @@ const char* KeysHelp() {
 }
 
 } // namespace
+
+std::string_view TrimmedText(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())) != 0) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())) != 0) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
 
 const char* DateOrderName(DateOrder order) {
     switch (order) {
@@ -340,7 +340,7 @@ std::optional<CsvMapping> ResolveMapping(std::istream& sample, const MappingRequ
         ++rows;
         const auto field = [&](int column) -> std::string_view {
             return column >= 0 && static_cast<std::size_t>(column) < record.fields.size()
-                       ? Trimmed(record.fields[static_cast<std::size_t>(column)].text)
+                       ? TrimmedText(record.fields[static_cast<std::size_t>(column)].text)
                        : std::string_view();
         };
         if (!field(mapping.dateColumn).empty()) {

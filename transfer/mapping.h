@@ -20,6 +20,9 @@ enum class DateOrder { kIso, kDayMonthYear, kMonthDayYear };
 // "year-month-day", "day/month/year", "month/day/year".
 const char* DateOrderName(DateOrder order);
 
+// text without the white space around it.
+std::string_view TrimmedText(std::string_view text);
+
 // A glucose unit as a file states it (by a column's title, a setting row, a
 // field); kUnstated when the file does not say.
 enum class FileGlucoseUnit { kUnstated, kMgPerDl, kMmolPerL };

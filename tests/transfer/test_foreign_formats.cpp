@@ -3,6 +3,7 @@
 // kind, carbohydrates, notes, and why a row is skipped or refused), each
 // file told from its content as its own format and no other.
 #include "foreign.h"
+#include "foreign_import.h"
 #include "foreign_table.h"
 #include "transfer_fixture.h"
 
@@ -26,15 +27,7 @@ std::string FixtureText(const std::string& name) {
 }
 
 std::string UnitName(FileGlucoseUnit unit) {
-    switch (unit) {
-    case FileGlucoseUnit::kMgPerDl:
-        return "mg/dL";
-    case FileGlucoseUnit::kMmolPerL:
-        return "mmol/L";
-    case FileGlucoseUnit::kUnstated:
-        break;
-    }
-    return "unit not stated";
+    return unit == FileGlucoseUnit::kUnstated ? "unit not stated" : FileUnitName(unit);
 }
 
 // One record on a line: "line | when | what it holds | why skipped or refused".

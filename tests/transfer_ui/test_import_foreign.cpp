@@ -35,14 +35,6 @@ QStringList StoredRows(const TempDatabase& db) {
                            "medtype.id = entry.medid ORDER BY ts, entry.id"));
 }
 
-void Preview(TransferFixture& f, const QString& file, const std::function<void(CVQImportDlg&)>& action) {
-    f.files.answerNext(file);
-    DialogDriver driver;
-    driver.next([&](CDialog& dialog) { action(AsImport(dialog)); });
-    ClickThroughWindow(f.window().Control(MainIds::kImport));
-    QCOMPARE(driver.captions(), QStringList({"Tresvane - Import"}));
-}
-
 void ForgetChoices() {
     const auto settings = ProgramSettings();
     for (const char* key : {"import/rapidMedicine", "import/longMedicine", kGlucoseUnitSetting}) {

@@ -36,14 +36,6 @@ QStringList StoredRows(const TempDatabase& db) {
     return TextsOf(db.rows("SELECT ts, medid, locid, plvl, rtime, notes FROM entry ORDER BY ts"));
 }
 
-// Opens the preview of file from the main window and runs action in it.
-void Preview(TransferFixture& f, const QString& file, const std::function<void(CVQImportDlg&)>& action) {
-    f.files.answerNext(file);
-    DialogDriver driver;
-    driver.next([&](CDialog& dialog) { action(AsImport(dialog)); });
-    ClickThroughWindow(f.window().Control(MainIds::kImport));
-    QCOMPARE(driver.captions(), QStringList({"Tresvane - Import"}));
-}
 
 bool ImportEnabled(const CVQImportDlg& preview) {
     return preview.Control(kIdOk)->isEnabled();

@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "report_list.h"
+#include "resources/main_ids.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -112,4 +113,12 @@ std::string OneEntryDiary() {
            "INSERT INTO medlocation (id, name) VALUES (1, 'Abdomen left');"
            "INSERT INTO entry (ts, medid, plvl, plvlprv, rtime, rlvl, locid, notes) "
            "VALUES ('2024-01-01 08:00:00', 1, 6.5, 120, 45, 7.1, 1, 'fine');";
+}
+
+void Preview(TransferFixture& f, const QString& file, const std::function<void(CVQImportDlg&)>& action) {
+    f.files.answerNext(file);
+    DialogDriver driver;
+    driver.next([&](CDialog& dialog) { action(AsImport(dialog)); });
+    ClickThroughWindow(f.window().Control(MainIds::kImport));
+    QCOMPARE(driver.captions(), QStringList({"Tresvane - Import"}));
 }

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <functional>
 #include <string>
 
 class DateTimePicker;
@@ -31,6 +32,9 @@ class TransferFixture {
 
 CVQExportDlg& AsExport(CDialog& dialog);
 CVQImportDlg& AsImport(CDialog& dialog);
+
+// Opens the preview of file from the main window and runs action in it.
+void Preview(TransferFixture& f, const QString& file, const std::function<void(CVQImportDlg&)>& action);
 
 // A window's controls by id (resources/transfer_ids.h).
 QComboBox* ComboOf(const CDialog& dialog, int id);
