@@ -2,13 +2,21 @@
 
 #include "dialog_units.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
+#include <QtMath>
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <optional>
 
 ReportModel::ReportModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -163,8 +171,171 @@ int ScaledColumnWidth(int width, const QSize& baseUnits) {
     return std::max(width, width * baseUnits.width() / kClassicBaseWidth);
 }
 
+namespace {
+
+// A cell of a report list painted the way QStyledItemDelegate paints a text-only
+// cell, with its text laid out once: the default lays it out for the cell's size,
+// again to elide it and again to draw it, and painting a screenful of cells is a
+// good part of opening the main window. What this does not cover (another model,
+// a style sheet, wrapped or multi-line text) is left to the default.
+class ReportItemDelegate : public QStyledItemDelegate {
+  public:
+    ReportItemDelegate(const ReportModel* model, QObject* parent)
+        : QStyledItemDelegate(parent), reportModel(model) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+  private:
+    // The cell's text when this delegate paints it as the default would; nullopt otherwise.
+    std::optional<QString> PlainText(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    // The cell's option as QStyledItemDelegate::initStyleOption completes it for
+    // text only: the model has no font, colour, icon, check or size of its own.
+    QStyleOptionViewItem TextOption(const QStyleOptionViewItem& option, const QModelIndex& index,
+                                    const QString& text) const;
+
+    const ReportModel* reportModel;
+    // What extraHeightStyle adds to the height of a line of text in extraHeightFont.
+    mutable QFont extraHeightFont;
+    mutable const QStyle* extraHeightStyle = nullptr;
+    mutable int extraHeight = -1;
+};
+
+QStyle* StyleOf(const QStyleOptionViewItem& option) {
+    return option.widget != nullptr ? option.widget->style() : QApplication::style();
+}
+
+bool HasLineBreak(const QString& text) {
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator ||
+               c == QChar::ParagraphSeparator;
+    });
+}
+
+// The width and height of text on one unbounded line.
+QSizeF LaidOut(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(std::numeric_limits<int>::max());
+    layout.endLayout();
+    return {line.naturalTextWidth(), line.height()};
+}
+
+std::optional<QString> ReportItemDelegate::PlainText(const QStyleOptionViewItem& option,
+                                                     const QModelIndex& index) const {
+    if (index.model() != reportModel || (option.features & QStyleOptionViewItem::WrapText) ||
+        StyleOf(option)->inherits("QStyleSheetStyle")) {
+        return std::nullopt;
+    }
+    QString text = reportModel->ItemText(index.row(), index.column());
+    if (HasLineBreak(text)) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+QStyleOptionViewItem ReportItemDelegate::TextOption(const QStyleOptionViewItem& option,
+                                                    const QModelIndex& index, const QString& text) const {
+    QStyleOptionViewItem textOption = option;
+    textOption.index = index;
+    textOption.features |= QStyleOptionViewItem::HasDisplay;
+    textOption.text = text;
+    textOption.displayAlignment =
+        reportModel->Columns()[static_cast<std::size_t>(index.column())].alignment | Qt::AlignVCenter;
+    return textOption;
+}
+
+void ReportItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const {
+    const std::optional<QString> text = PlainText(option, index);
+    if (!text) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    const QStyleOptionViewItem cell = TextOption(option, index, *text);
+    const QWidget* widget = cell.widget;
+    QStyle* style = StyleOf(cell);
+
+    painter->save();
+    painter->setClipRect(cell.rect);
+    // Background and selection as the style draws them.
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, widget);
+
+    if (!text->isEmpty()) {
+        QPalette::ColorGroup group =
+            (cell.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(cell.state & QStyle::State_Active)) {
+            group = QPalette::Inactive;
+        }
+        painter->setPen(cell.palette.color(
+            group, (cell.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect textRect = cell.rect.adjusted(margin, 0, -margin, 0);
+        QTextOption layoutOption;
+        layoutOption.setWrapMode(QTextOption::ManualWrap);
+        layoutOption.setTextDirection(cell.direction);
+        layoutOption.setAlignment(QStyle::visualAlignment(cell.direction, cell.displayAlignment));
+        QTextLayout layout(*text, cell.font);
+        layout.setTextOption(layoutOption);
+        const auto layOut = [&] {
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            line.setLineWidth(textRect.width());
+            layout.endLayout();
+            return line;
+        };
+        const QTextLine line = layOut();
+        // Where the line stands as laid out in full; a shortened text is drawn there too.
+        const QRect layoutRect = QStyle::alignedRect(cell.direction, cell.displayAlignment,
+                                                     layout.boundingRect().size().toSize(), textRect);
+        if (line.naturalTextWidth() > textRect.width()) {
+            layout.setText(cell.fontMetrics.elidedText(*text, cell.textElideMode, textRect.width()));
+            layOut();
+        }
+        layout.draw(painter, QPointF(textRect.x(), layoutRect.top()));
+    }
+
+    if (cell.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(cell);
+        focus.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &cell, widget);
+        focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+        const QPalette::ColorGroup group =
+            (cell.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+        focus.backgroundColor = cell.palette.color(
+            group, (cell.state & QStyle::State_Selected) ? QPalette::Highlight : QPalette::Window);
+        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+    }
+    painter->restore();
+}
+
+QSize ReportItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const std::optional<QString> text = PlainText(option, index);
+    if (!text) {
+        return QStyledItemDelegate::sizeHint(option, index);
+    }
+    QStyle* style = StyleOf(option);
+    // What the style adds to a line of text, asked once per font and style.
+    if (extraHeight < 0 || extraHeightFont != option.font || extraHeightStyle != style) {
+        QStyleOptionViewItem line = TextOption(option, index, QStringLiteral("0"));
+        extraHeight = style->sizeFromContents(QStyle::CT_ItemViewItem, &line, {}, option.widget).height() -
+                      qCeil(LaidOut(line.text, option.font).height());
+        extraHeightFont = option.font;
+        extraHeightStyle = style;
+    }
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, option.widget) + 1;
+    // Laid out as the style measures it, so that a tab or a character from another font counts.
+    const QSizeF size = LaidOut(*text, option.font);
+    return {qCeil(size.width()) + 2 * margin, qCeil(size.height()) + extraHeight};
+}
+
+} // namespace
+
 ReportList::ReportList(QWidget* parent) : QTreeView(parent), reportModel(new ReportModel(this)) {
     setModel(reportModel);
+    setItemDelegate(new ReportItemDelegate(reportModel, this));
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);

@@ -1,5 +1,5 @@
-// The report list: columns, rows inserted at the top, batches, cell texts, and
-// how a row is opened.
+// The report list: columns, rows inserted at the top, batches, cell texts, how
+// a row is opened, and how its cells are painted and sized.
 #include "dialog_units.h"
 #include "report_list.h"
 #include "toolkit_fixture.h"
@@ -7,13 +7,18 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QImage>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <string_view>
+#include <typeinfo>
 
 namespace {
 using namespace std::string_view_literals;
@@ -36,6 +41,59 @@ void ThreeColumns(ReportModel& model) {
     model.InsertColumn(1, {QStringLiteral("SMBG"), 40, Qt::AlignRight});
     model.InsertColumn(2, {QStringLiteral("Notes"), 120, Qt::AlignHCenter});
 }
+
+// A list whose cells' options can be asked for, as the view hands them to its delegate.
+class OptionList : public ReportList {
+  public:
+    using ReportList::initViewItemOption;
+};
+
+// Rows as the entry list shows them: a date, a right-aligned number, a note too
+// long for its column, a note of two lines, a centred cell and empty cells, in
+// columns that cut some short. Shown from the last added: the long note and
+// number are in row 2.
+void FillForPainting(ReportList& list) {
+    list.InsertColumn(0, QStringLiteral("Date"), 50, Qt::AlignLeft);
+    list.InsertColumn(1, QStringLiteral("SMBG"), 25, Qt::AlignRight);
+    list.InsertColumn(2, QStringLiteral("Notes"), 60, Qt::AlignLeft);
+    list.InsertColumn(3, QStringLiteral("Kind"), 30, Qt::AlignHCenter);
+    ReportModel& model = *list.Model();
+    AddRow(model, {"06/03/2024 21:10", "5.4", "before bed\nslept well", "B"});
+    AddRow(model, {"06/03/2024 12:05", "123456789012", "long walk in the afternoon, then coffee", "Lunch"});
+    AddRow(model, {"", "", "Übelkeit, Blutzucker µ ≥ 10", ""});
+    AddRow(model, {"07/03/2024 07:30", "11.0", "ok", "A"});
+    list.resize(260, 120);
+}
+
+// Where two pictures differ: how many pixels and the largest step in one channel.
+QString Difference(const QImage& left, const QImage& right) {
+    if (left.size() != right.size()) {
+        return QStringLiteral("sizes differ");
+    }
+    int pixels = 0;
+    int largest = 0;
+    QRect where;
+    for (int y = 0; y < left.height(); ++y) {
+        for (int x = 0; x < left.width(); ++x) {
+            const QRgb a = left.pixel(x, y);
+            const QRgb b = right.pixel(x, y);
+            if (a != b) {
+                ++pixels;
+                where |= QRect(x, y, 1, 1);
+                largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            }
+        }
+    }
+    return QStringLiteral("%1 pixels differ by up to %2 within (%3, %4) %5x%6")
+        .arg(pixels)
+        .arg(largest)
+        .arg(where.x())
+        .arg(where.y())
+        .arg(where.width())
+        .arg(where.height());
+}
+
 // The form dialog shown and active, its list with one column ready for rows.
 ReportList* ShownList(CDialog& dialog) {
     if (dialog.Create() != 0 || !ShowActive(&dialog)) {
@@ -319,6 +377,89 @@ class ReportListTests : public QObject {
         QApplication::clipboard()->setText(QStringLiteral("before"));
         QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), copied);
+    }
+
+    // The list's own painting of a cell must look exactly like Qt's default
+    // delegate's: background, selection, text colour, alignment, elision, focus.
+    void cellsLookAsTheDefaultDelegatePaintsThem_data() {
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<bool>("focused");
+        QTest::addColumn<bool>("focusOnCell");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("nothing selected") << -1 << false << false << true << Qt::LeftToRight;
+        QTest::newRow("row with focus") << 2 << true << false << true << Qt::LeftToRight;
+        QTest::newRow("row without focus") << 2 << false << false << true << Qt::LeftToRight;
+        QTest::newRow("focus on one cell") << 1 << true << true << true << Qt::LeftToRight;
+        QTest::newRow("disabled") << 0 << false << false << false << Qt::LeftToRight;
+        QTest::newRow("right to left") << 2 << true << false << true << Qt::RightToLeft;
+    }
+
+    void cellsLookAsTheDefaultDelegatePaintsThem() {
+        QFETCH(int, selected);
+        QFETCH(bool, focused);
+        QFETCH(bool, focusOnCell);
+        QFETCH(bool, enabled);
+        QFETCH(Qt::LayoutDirection, direction);
+        ReportList list;
+        list.setLayoutDirection(direction);
+        FillForPainting(list);
+        list.setAllColumnsShowFocus(!focusOnCell);
+        QVERIFY(ShowActive(&list));
+        if (selected >= 0) {
+            list.setCurrentIndex(list.Model()->index(selected, 2));
+        }
+        if (focused) {
+            list.setFocus();
+            QTRY_VERIFY(list.hasFocus());
+        } else {
+            list.clearFocus();
+        }
+        list.setEnabled(enabled);
+        QCOMPARE(list.SelectedRow(), selected);
+        // The texts that must be cut short are: an ellipsis shows where.
+        const QFontMetrics metrics(list.font());
+        QVERIFY(metrics.horizontalAdvance(list.Model()->ItemText(2, 2)) > list.header()->sectionSize(2));
+        QVERIFY(metrics.horizontalAdvance(list.Model()->ItemText(2, 1)) > list.header()->sectionSize(1));
+        QVERIFY(typeid(*list.itemDelegate()) != typeid(QStyledItemDelegate));
+
+        const QImage own = list.grab().toImage();
+        QStyledItemDelegate plain;
+        list.setItemDelegate(&plain);
+        const QImage qt = list.grab().toImage();
+        list.setItemDelegate(nullptr);
+        QVERIFY2(own == qt, qPrintable(Difference(own, qt)));
+    }
+
+    // Column widths fitted to the contents and the row height come out as with
+    // Qt's default delegate, also for texts it measures with another font.
+    void cellSizesAsTheDefaultDelegateGivesThem_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("number") << QStringLiteral("5.4");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("date and time") << QStringLiteral("06/03/2024 21:10");
+        QTest::newRow("spaces around") << QStringLiteral("  before bed  ");
+        QTest::newRow("tab") << QStringLiteral("a\tb");
+        QTest::newRow("accents") << QStringLiteral("Übelkeit µ ≥ 10");
+        QTest::newRow("other script") << QStringLiteral("ស្ករ 血糖");
+        QTest::newRow("line break") << QStringLiteral("two\nlines");
+    }
+
+    void cellSizesAsTheDefaultDelegateGivesThem() {
+        QFETCH(QString, text);
+        OptionList list;
+        list.InsertColumn(0, QStringLiteral("Notes"), 60, Qt::AlignLeft);
+        list.InsertColumn(1, QStringLiteral("SMBG"), 30, Qt::AlignRight);
+        const QByteArray bytes = text.toUtf8();
+        AddRow(*list.Model(),
+               {std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), "7"});
+        QStyleOptionViewItem option;
+        list.initViewItemOption(&option);
+        const QStyledItemDelegate plain;
+        for (int column = 0; column < 2; ++column) {
+            const QModelIndex index = list.Model()->index(0, column);
+            QCOMPARE(list.itemDelegate()->sizeHint(option, index), plain.sizeHint(option, index));
+        }
     }
 
     void selectsWholeSingleRowsAndNeverEdits() {
