@@ -32,4 +32,7 @@ inline constexpr int kRapidMedicine = 1320;
 inline constexpr int kLongMedicine = 1321;
 inline constexpr int kForeignDateOrder = 1322;
 inline constexpr int kUnitsShown = 1323;
+// Another program's CSV: a column of its own for the time, and the readings' unit.
+inline constexpr int kTimeColumn = 1324;
+inline constexpr int kGlucoseUnit = 1325;
 } // namespace ImportIds

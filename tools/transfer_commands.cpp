@@ -28,7 +28,8 @@ namespace {
 constexpr const char* kExportUsage =
     "tresvane-db export FILE [--format csv|jsonl] [--from DATE] [--to DATE] [-o OUT]";
 constexpr const char* kImportUsage =
-    "tresvane-db import FILE IN [--dry-run] [--skip-refused] [--map MAPPING] [--medicine NAME] [--site NAME]\n"
+    "tresvane-db import FILE IN [--dry-run] [--skip-refused] [--map MAPPING] [--medicine NAME] [--site "
+    "NAME]\n"
     "       [--format NAME] [--date-order dmy|mdy] [--units mgdl|mmol] [--rapid NAME] [--long NAME]";
 
 constexpr const char* kExportHelp =
@@ -301,8 +302,8 @@ void ListSkipped(const std::vector<RefusedRow>& skipped) {
         }
     }
     for (const auto& [first, count] : reasons) {
-        std::cout << "Skipped: " << Counted(count, "row", "rows") << " (" << first->reason << "), the first on line "
-                  << first->line << '\n';
+        std::cout << "Skipped: " << Counted(count, "row", "rows") << " (" << first->reason
+                  << "), the first on line " << first->line << '\n';
     }
 }
 
@@ -323,8 +324,8 @@ std::unique_ptr<ForeignReader> OpenForeign(std::istream& input, const ForeignPla
 
 // Reads the file through once and settles the date order, the units and the
 // medicines; nothing, with the exit status set, when it cannot go on.
-std::optional<ForeignPlan> PlanForeign(const Parsed& parsed, DatabaseConnection& connection, std::istream& input,
-                                       ForeignPlan plan, int& exit) {
+std::optional<ForeignPlan> PlanForeign(const Parsed& parsed, DatabaseConnection& connection,
+                                       std::istream& input, ForeignPlan plan, int& exit) {
     const auto value = [&](const char* name) -> std::optional<std::string> {
         const auto found = parsed.values.find(name);
         return found == parsed.values.end() ? std::nullopt : std::optional<std::string>(found->second);
@@ -389,8 +390,8 @@ std::string SuggestedMap(const std::vector<std::string>& columns) {
 
 // The reader of IN by its content, or by --format and --map; null, with the
 // exit status set, when there is none.
-std::unique_ptr<EntrySource> SourceOf(const Parsed& parsed, DatabaseConnection& connection, std::istream& input,
-                                      int& exit) {
+std::unique_ptr<EntrySource> SourceOf(const Parsed& parsed, DatabaseConnection& connection,
+                                      std::istream& input, int& exit) {
     const auto value = [&](const char* name) -> std::optional<std::string> {
         const auto found = parsed.values.find(name);
         return found == parsed.values.end() ? std::nullopt : std::optional<std::string>(found->second);
@@ -433,8 +434,10 @@ std::unique_ptr<EntrySource> SourceOf(const Parsed& parsed, DatabaseConnection& 
         for (const std::string& column : columns) {
             named += (named.empty() ? "" : ", ") + column;
         }
-        Complain("'" + in + "' is neither Tresvane's own CSV nor a file of a program Tresvane knows; say which of "
-                 "its columns (" + named + ") hold what with --map, for example --map '" + SuggestedMap(columns) +
+        Complain("'" + in +
+                 "' is neither Tresvane's own CSV nor a file of a program Tresvane knows; say which of "
+                 "its columns (" +
+                 named + ") hold what with --map, for example --map '" + SuggestedMap(columns) +
                  "'; nothing was imported");
         exit = kExitFailed;
         return nullptr;

@@ -119,8 +119,9 @@ std::string DefaultMedicineFor(const std::vector<DiaryMedicine>& medicines, Medi
 void ChooseMedicines(ForeignImportChoices& choices, const std::vector<DiaryMedicine>& medicines,
                      const std::string& rapid, const std::string& longActing) {
     const auto isNew = [&](const std::string& name) {
-        return !name.empty() && std::none_of(medicines.begin(), medicines.end(),
-                                              [&](const DiaryMedicine& medicine) { return medicine.name == name; });
+        return !name.empty() &&
+               std::none_of(medicines.begin(), medicines.end(),
+                            [&](const DiaryMedicine& medicine) { return medicine.name == name; });
     };
     choices.rapidMedicine = rapid;
     choices.longMedicine = longActing;
@@ -146,8 +147,8 @@ const char* FileUnitName(FileGlucoseUnit unit) {
     return "";
 }
 
-FileGlucoseUnit ImportDiaryUnit(std::optional<FileGlucoseUnit> chosen, std::optional<FileGlucoseUnit> readings,
-                                const ForeignFileFacts& facts) {
+FileGlucoseUnit ImportDiaryUnit(std::optional<FileGlucoseUnit> chosen,
+                                std::optional<FileGlucoseUnit> readings, const ForeignFileFacts& facts) {
     if (chosen && *chosen != FileGlucoseUnit::kUnstated) {
         return *chosen;
     }

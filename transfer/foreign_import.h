@@ -72,5 +72,5 @@ std::string DescribeUnits(const ForeignFileFacts& facts, FileGlucoseUnit diaryUn
 // The diary's unit for an import: the one the user chose for the Reports
 // window (or --units), else the readings', else the file's own (a new diary
 // takes its first file's readings as they are).
-FileGlucoseUnit ImportDiaryUnit(std::optional<FileGlucoseUnit> chosen, std::optional<FileGlucoseUnit> readings,
-                                const ForeignFileFacts& facts);
+FileGlucoseUnit ImportDiaryUnit(std::optional<FileGlucoseUnit> chosen,
+                                std::optional<FileGlucoseUnit> readings, const ForeignFileFacts& facts);

@@ -70,7 +70,8 @@ DateOrderTally TallyDateOrders(ForeignReader& reader) {
 }
 
 void TallyDateOrder(DateOrderTally& tally, const ForeignRecord& record) {
-    if (!record.refusal.empty() || !record.skip.empty() || !HasValue(record) || TrimmedText(record.when).empty()) {
+    if (!record.refusal.empty() || !record.skip.empty() || !HasValue(record) ||
+        TrimmedText(record.when).empty()) {
         return;
     }
     ++tally.dated;

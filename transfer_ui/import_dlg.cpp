@@ -104,7 +104,8 @@ std::vector<std::pair<QString, QString>> SkippedRows(const std::vector<RefusedRo
     std::vector<std::pair<QString, QString>> rows;
     std::vector<std::pair<std::string, std::int64_t>> counts;
     for (const RefusedRow& row : skipped) {
-        auto found = std::find_if(counts.begin(), counts.end(), [&](const auto& seen) { return seen.first == row.reason; });
+        auto found = std::find_if(counts.begin(), counts.end(),
+                                  [&](const auto& seen) { return seen.first == row.reason; });
         if (found == counts.end()) {
             rows.emplace_back(QString::number(row.line), QString());
             counts.emplace_back(row.reason, 0);
@@ -113,11 +114,10 @@ std::vector<std::pair<QString, QString>> SkippedRows(const std::vector<RefusedRo
         ++found->second;
     }
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        rows[i].second = counts[i].second == 1
-                             ? QStringLiteral("skipped: %1").arg(FromUtf8(counts[i].first))
-                             : QStringLiteral("skipped: %1 (%2 rows, this the first)")
-                                   .arg(FromUtf8(counts[i].first))
-                                   .arg(counts[i].second);
+        rows[i].second = counts[i].second == 1 ? QStringLiteral("skipped: %1").arg(FromUtf8(counts[i].first))
+                                               : QStringLiteral("skipped: %1 (%2 rows, this the first)")
+                                                     .arg(FromUtf8(counts[i].first))
+                                                     .arg(counts[i].second);
     }
     return rows;
 }
@@ -134,15 +134,18 @@ bool CVQImportDlg::OnCreate() {
     std::string readError;
     const std::unique_ptr<std::istream> in = OpenDecoded(filePath, readError);
     if (!in) {
-        MessageBox(this, QStringLiteral("Tresvane cannot read %1: %2.").arg(FromUtf8(filePath), FromUtf8(readError)));
+        MessageBox(
+            this,
+            QStringLiteral("Tresvane cannot read %1: %2.").arg(FromUtf8(filePath), FromUtf8(readError)));
         return false;
     }
     content = TellContent(ReadSample(*in), &format);
     if (content == ImportContent::kOtherJson) {
-        MessageBox(this, QStringLiteral("Tresvane cannot read %1: it is a JSON file, but not one Tresvane knows. It "
-                                        "reads its own JSON Lines export and the JSON files of Nightscout, xDrip+ "
-                                        "and AndroidAPS.")
-                             .arg(FromUtf8(filePath)));
+        MessageBox(
+            this, QStringLiteral("Tresvane cannot read %1: it is a JSON file, but not one Tresvane knows. It "
+                                 "reads its own JSON Lines export and the JSON files of Nightscout, xDrip+ "
+                                 "and AndroidAPS.")
+                      .arg(FromUtf8(filePath)));
         return false;
     }
     if (content == ImportContent::kOtherCsv) {
@@ -181,7 +184,7 @@ bool CVQImportDlg::OnCreate() {
 bool CVQImportDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     using namespace ImportIds;
-    const char* shownKind = content == ImportContent::kTresvaneCsv        ? "Tresvane's CSV"
+    const char* shownKind = content == ImportContent::kTresvaneCsv         ? "Tresvane's CSV"
                             : content == ImportContent::kTresvaneJsonLines ? "JSON Lines"
                             : format != nullptr                            ? format->name
                                                                            : "another program's CSV";
@@ -201,7 +204,8 @@ bool CVQImportDlg::OnInitDialog() {
 
     const bool mapped = content == ImportContent::kOtherCsv;
     for (const int id :
-         {kDateColumn, kDateOrder, kDelimiter, kGlucoseColumn, kCarbsColumn, kDecimal, kNotesColumn}) {
+         {kDateColumn, kDateOrder, kDelimiter, kGlucoseColumn, kCarbsColumn, kDecimal, kNotesColumn, kTimeColumn,
+          kGlucoseUnit}) {
         Control(id)->setVisible(mapped);
         LabelOf(id)->setVisible(mapped);
     }
@@ -224,7 +228,8 @@ bool CVQImportDlg::OnInitDialog() {
         foreignDatesCombo->AddString(QString::fromLatin1(order));
     }
     if (known) {
-        for (auto [combo, chosen] : {std::pair{rapidCombo, &rapidMedicine}, std::pair{longCombo, &longMedicine}}) {
+        for (auto [combo, chosen] :
+             {std::pair{rapidCombo, &rapidMedicine}, std::pair{longCombo, &longMedicine}}) {
             for (const DiaryMedicine& medicine : medicines) {
                 combo->AddString(FromUtf8(medicine.name));
             }
@@ -250,7 +255,12 @@ bool CVQImportDlg::OnInitDialog() {
     for (const char* decimal : {"point", "comma"}) {
         decimalCombo->AddString(QString::fromLatin1(decimal));
     }
-    for (SortedComboBox* choice : {glucoseColumnCombo, carbsColumnCombo, decimalCombo, notesColumnCombo}) {
+    // The unit as the glucose column's title says it, or one the user says.
+    for (const char* unit : {"(not said)", "mg/dL", "mmol/L"}) {
+        glucoseUnitCombo->AddString(QString::fromLatin1(unit));
+    }
+    for (SortedComboBox* choice : {glucoseColumnCombo, carbsColumnCombo, decimalCombo, notesColumnCombo,
+                                   timeColumnCombo, glucoseUnitCombo}) {
         connect(choice, &QComboBox::activated, this, [this] { Replan(); });
     }
     // Another column's dates may be written in another order: guessed again.
@@ -288,6 +298,8 @@ void CVQImportDlg::DoDataExchange(DataExchange& dx) {
     dx.Control(kCarbsColumn, carbsColumnCombo);
     dx.Control(kDecimal, decimalCombo);
     dx.Control(kNotesColumn, notesColumnCombo);
+    dx.Control(kTimeColumn, timeColumnCombo);
+    dx.Control(kGlucoseUnit, glucoseUnitCombo);
     dx.Control(kRapidMedicine, rapidCombo);
     dx.Control(kLongMedicine, longCombo);
     dx.Control(kForeignDateOrder, foreignDatesCombo);
@@ -307,6 +319,12 @@ MappingRequest CVQImportDlg::RequestShown() const {
     request.glucose = ColumnRequest(glucoseColumnCombo->currentIndex() - kFirstAfterNone);
     request.carbs = ColumnRequest(carbsColumnCombo->currentIndex() - kFirstAfterNone);
     request.notes = ColumnRequest(notesColumnCombo->currentIndex() - kFirstAfterNone);
+    request.time = ColumnRequest(timeColumnCombo->currentIndex() - kFirstAfterNone);
+    const FileGlucoseUnit units[] = {FileGlucoseUnit::kUnstated, FileGlucoseUnit::kMgPerDl,
+                                     FileGlucoseUnit::kMmolPerL};
+    if (glucoseUnitCombo->currentIndex() > 0) {
+        request.units = units[glucoseUnitCombo->currentIndex()];
+    }
     request.delimiter = kDelimiters[std::max(0, delimiterCombo->currentIndex())];
     request.decimalComma = decimalCombo->currentIndex() == kDecimalComma;
     request.dates = datesPicked;
@@ -362,6 +380,8 @@ void CVQImportDlg::ShowMapping() {
     fill(glucoseColumnCombo, true, shown.glucoseColumn);
     fill(carbsColumnCombo, true, shown.carbsColumn);
     fill(notesColumnCombo, true, shown.notesColumn);
+    fill(timeColumnCombo, true, shown.timeColumn);
+    glucoseUnitCombo->setCurrentIndex(static_cast<int>(shown.glucoseUnit));
     dateOrderCombo->setCurrentIndex(
         DateOrderNeeded() ? -1 : static_cast<int>(datesPicked.value_or(FileDateOrder(facts))));
     delimiterCombo->setCurrentIndex(
@@ -406,8 +426,9 @@ void CVQImportDlg::ShowPlan() {
         countsLabel->setText(
             QStringLiteral("The check was stopped. Change a choice to check the file again."));
     } else if (DateOrderNeeded()) {
-        countsLabel->setText(QStringLiteral("No day in this file is above 12, so its dates read both day first "
-                                            "and month first: choose how they are written."));
+        countsLabel->setText(
+            QStringLiteral("No day in this file is above 12, so its dates read both day first "
+                           "and month first: choose how they are written."));
     } else if (!plan.error.empty()) {
         countsLabel->setText(QStringLiteral("This file cannot be imported: %1.").arg(FromUtf8(plan.error)));
     } else if (Foreign()) {

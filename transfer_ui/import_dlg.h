@@ -102,6 +102,8 @@ class CVQImportDlg : public CDialog {
     SortedComboBox* carbsColumnCombo = nullptr;
     SortedComboBox* decimalCombo = nullptr;
     SortedComboBox* notesColumnCombo = nullptr;
+    SortedComboBox* timeColumnCombo = nullptr;
+    SortedComboBox* glucoseUnitCombo = nullptr;
     SortedComboBox* rapidCombo = nullptr;
     SortedComboBox* longCombo = nullptr;
     SortedComboBox* foreignDatesCombo = nullptr;

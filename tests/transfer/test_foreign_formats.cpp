@@ -17,7 +17,8 @@ namespace {
 // As the import reads it: decoded (the iPro2 file is UTF-16, as the real ones are).
 std::string FixtureText(const std::string& name) {
     std::string error;
-    const std::unique_ptr<std::istream> in = OpenDecoded(std::string(TRESVANE_FOREIGN_FIXTURES) + "/" + name, error);
+    const std::unique_ptr<std::istream> in =
+        OpenDecoded(std::string(TRESVANE_FOREIGN_FIXTURES) + "/" + name, error);
     if (!in) {
         return {};
     }

@@ -95,54 +95,47 @@ class ForeignImportTests : public QObject {
             << QStringList{"10|Historic Glucose mg/dL holds \"1O5\", which is not a number"};
         QTest::newRow("FreeStyle Libre desktop software")
             << "libre_desktop.txt" << mgdl
-            << QStringList{"2022-04-25 07:58:00|-|102|-|-|-",
-                           "2022-04-25 08:03:00|-|110|-|-|-",
+            << QStringList{"2022-04-25 07:58:00|-|102|-|-|-", "2022-04-25 08:03:00|-|110|-|-|-",
                            "2022-04-25 08:05:00|rapid-acting insulin|-|-|6|-",
-                           "2022-04-25 08:05:00|-|-|50|-|Breakfast",
-                           "2022-04-25 12:30:00|-|131|-|-|-"}
+                           "2022-04-25 08:05:00|-|-|50|-|Breakfast", "2022-04-25 12:30:00|-|131|-|-|-"}
             << QStringList{};
         QTest::newRow("Dexcom Clarity, mg/dL")
             << "dexcom.csv" << mgdl
-            << QStringList{"2022-04-25 07:58:12|-|102|-|-|-",
-                           "2022-04-25 08:10:00|-|95|-|-|-",
+            << QStringList{"2022-04-25 07:58:12|-|102|-|-|-", "2022-04-25 08:10:00|-|95|-|-|-",
                            "2022-04-25 08:15:00|rapid-acting insulin|-|-|4.5|-",
                            "2022-04-25 08:15:00|-|-|45|-|-",
                            "2022-04-25 22:00:00|long-acting insulin|-|-|18|-"}
             << QStringList{};
-        QTest::newRow("Dexcom Clarity, mmol/L kept") << "dexcom_mmol.csv" << mmol
-                                                     << QStringList{"2022-04-25 07:58:12|-|5.6|-|-|-"}
-                                                     << QStringList{};
+        QTest::newRow("Dexcom Clarity, mmol/L kept")
+            << "dexcom_mmol.csv" << mmol << QStringList{"2022-04-25 07:58:12|-|5.6|-|-|-"} << QStringList{};
         QTest::newRow("CareLink, US, two-digit years")
-            << "carelink_us.csv" << mmol
-            << QStringList{"2022-04-25 08:05:00|-|-|45|-|-",
-                           "2022-04-25 08:05:10|rapid-acting insulin|-|-|4.5|-",
-                           "2022-04-25 07:55:00|-|7.1|-|-|-",
-                           "2022-04-25 10:00:00|-|7.3|-|-|-",
-                           "2022-04-25 08:00:00|-|6.9|-|-|-",
-                           "2022-04-25 08:05:00|-|6.2|-|-|-"}
+            << "carelink_us.csv" << mmol << QStringList{"2022-04-25 08:05:00|-|-|45|-|-",
+                                                        "2022-04-25 08:05:10|rapid-acting insulin|-|-|4.5|-",
+                                                        "2022-04-25 07:55:00|-|7.1|-|-|-",
+                                                        "2022-04-25 10:00:00|-|7.3|-|-|-",
+                                                        "2022-04-25 08:00:00|-|6.9|-|-|-",
+                                                        "2022-04-25 08:05:00|-|6.2|-|-|-"}
             << QStringList{};
         QTest::newRow("CareLink, European, semicolons")
             << "carelink_eu.csv" << mgdl
             << QStringList{"2022-04-25 08:05:00|-|-|45|-|-",
                            "2022-04-25 08:05:10|rapid-acting insulin|-|-|4.5|-",
-                           "2022-04-25 07:55:00|-|128|-|-|-",
-                           "2022-04-25 08:00:00|-|124|-|-|-",
+                           "2022-04-25 07:55:00|-|128|-|-|-", "2022-04-25 08:00:00|-|124|-|-|-",
                            "2022-04-25 08:05:00|-|132|-|-|-"}
             << QStringList{};
-        QTest::newRow("iPro2, UTF-16") << "ipro2.txt" << mgdl
-                                       << QStringList{"2022-04-25 07:05:00|-|101|-|-|-",
-                                                      "2022-04-25 07:10:00|-|106|-|-|-",
-                                                      "2022-04-25 07:12:00|-|112|-|-|-",
-                                                      "2022-04-25 07:20:00|-|108|-|-|-"}
-                                       << QStringList{};
-        QTest::newRow("mySugr")
-            << "mysugr.csv" << mgdl
-            << QStringList{"2022-04-25 08:05:21|rapid-acting insulin|112|45|6|Porridge with berries; Breakfast, "
-                           "Before the meal",
-                           "2022-04-25 12:30:00|rapid-acting insulin|-|-|5|Lunch",
-                           "2022-04-25 22:00:00|long-acting insulin|-|-|18|Bedtime",
-                           "2022-04-26 07:30:00|-|98|-|-|Felt fine"}
+        QTest::newRow("iPro2, UTF-16")
+            << "ipro2.txt" << mgdl
+            << QStringList{"2022-04-25 07:05:00|-|101|-|-|-", "2022-04-25 07:10:00|-|106|-|-|-",
+                           "2022-04-25 07:12:00|-|112|-|-|-", "2022-04-25 07:20:00|-|108|-|-|-"}
             << QStringList{};
+        QTest::newRow("mySugr") << "mysugr.csv" << mgdl
+                                << QStringList{"2022-04-25 08:05:21|rapid-acting insulin|112|45|6|Porridge "
+                                               "with berries; Breakfast, "
+                                               "Before the meal",
+                                               "2022-04-25 12:30:00|rapid-acting insulin|-|-|5|Lunch",
+                                               "2022-04-25 22:00:00|long-acting insulin|-|-|18|Bedtime",
+                                               "2022-04-26 07:30:00|-|98|-|-|Felt fine"}
+                                << QStringList{};
         QTest::newRow("Nightscout entries, Z, offsets and epoch milliseconds")
             << "nightscout_entries.json" << mgdl
             << QStringList{"2022-04-25 16:05:21|-|123|-|-|-", "2022-04-25 16:10:21|-|131|-|-|-",
@@ -152,7 +145,8 @@ class ForeignImportTests : public QObject {
         QTest::newRow("Diaguard backup")
             << "diaguard_backup.csv" << mgdl
             << QStringList{"2022-04-25 07:10:00|-|120|-|-|Tags: just woke up",
-                           "2022-04-25 07:30:00|rapid-acting insulin|133|40|7.5|Breakfast; with \"jam\"; Food: 50 g "
+                           "2022-04-25 07:30:00|rapid-acting insulin|133|40|7.5|Breakfast; with \"jam\"; "
+                           "Food: 50 g "
                            "Rye bread, 150 g Apple",
                            "2022-04-25 08:00:00|long-acting insulin|-|-|14|-",
                            "2022-04-25 12:05:00|-|55|-|-|-",
@@ -187,11 +181,13 @@ class ForeignImportTests : public QObject {
         TempDatabase db;
         db.exec("INSERT INTO medtype (id, name, kind) VALUES (1, 'Fiasp', 'rapid'), (2, 'Tresiba', 'long'), "
                 "(3, 'aspart', 'rapid');");
-        const ImportOutcome outcome = ImportForeign(db.filePath(), Fixture("dexcom.csv"), FileGlucoseUnit::kMgPerDl);
+        const ImportOutcome outcome =
+            ImportForeign(db.filePath(), Fixture("dexcom.csv"), FileGlucoseUnit::kMgPerDl);
         QVERIFY(outcome.medicinesAdded.empty());
-        QCOMPARE(TextsOf(db.rows("SELECT medtype.name, dose FROM entry JOIN medtype ON medtype.id = entry.medid "
-                                 "ORDER BY entry.id")),
-                 QStringList({"aspart|4.5", "Tresiba|18"}));
+        QCOMPARE(
+            TextsOf(db.rows("SELECT medtype.name, dose FROM entry JOIN medtype ON medtype.id = entry.medid "
+                            "ORDER BY entry.id")),
+            QStringList({"aspart|4.5", "Tresiba|18"}));
         QCOMPARE(TextsOf(db.rows("SELECT name, kind FROM medtype ORDER BY id")),
                  QStringList({"Fiasp|rapid", "Tresiba|long", "aspart|rapid"}));
 
@@ -232,7 +228,8 @@ class ForeignImportTests : public QObject {
         const auto mgdl = FileGlucoseUnit::kMgPerDl;
         const auto mmol = FileGlucoseUnit::kMmolPerL;
         const std::optional<FileGlucoseUnit> none;
-        QTest::newRow("chosen over the readings") << std::optional(mmol) << std::optional(mgdl) << false << mmol;
+        QTest::newRow("chosen over the readings")
+            << std::optional(mmol) << std::optional(mgdl) << false << mmol;
         QTest::newRow("the readings over the file") << none << std::optional(mgdl) << true << mgdl;
         QTest::newRow("a new diary takes the file's") << none << none << true << mmol;
         QTest::newRow("nothing said: mg/dL") << none << none << false << mgdl;
@@ -256,7 +253,8 @@ class ForeignImportTests : public QObject {
         db.exec("INSERT INTO entry (ts, plvl) VALUES ('2024-01-01 08:00:00', 0), ('2024-01-01 09:00:00', 0), "
                 "('2024-01-02 08:00:00', 6.1), ('2024-01-03 08:00:00', 5.5);");
         QCOMPARE(DiaryReadingsUnit(connection, db.filePath()), std::optional(FileGlucoseUnit::kMmolPerL));
-        db.exec("INSERT INTO entry (ts, plvl) VALUES ('2024-01-04 08:00:00', 140), ('2024-01-05 08:00:00', 120);");
+        db.exec("INSERT INTO entry (ts, plvl) VALUES ('2024-01-04 08:00:00', 140), ('2024-01-05 08:00:00', "
+                "120);");
         QCOMPARE(DiaryReadingsUnit(connection, db.filePath()), std::optional(FileGlucoseUnit::kMgPerDl));
     }
 };

@@ -48,8 +48,8 @@ class MappingTests : public QObject {
     // A title holding the other delimiter splits the header in two either way: the rows decide.
     void aTiedDelimiterIsTheOneTheRowsShare() {
         std::string error;
-        const auto mapping =
-            Resolve("Date;Glucose, mg/dL\n13/05/2022 10:00;120\n14/05/2022 10:00;121\n", "date=#1,glucose=#2", error);
+        const auto mapping = Resolve("Date;Glucose, mg/dL\n13/05/2022 10:00;120\n14/05/2022 10:00;121\n",
+                                     "date=#1,glucose=#2", error);
         QVERIFY2(mapping, error.c_str());
         QCOMPARE(mapping->delimiter, ';');
         QCOMPARE(mapping->glucoseUnit, FileGlucoseUnit::kMgPerDl);

@@ -170,9 +170,10 @@ class TransferToolTests : public QObject {
                   "{\"type\":\"sgv\",\"sgv\":140,\"date\":1667097000000}]");
         RUN_TOOL(result, {"import", kDiary, "entries.json"});
         QCOMPARE(result.exitCode, 0);
-        QVERIFY2(result.out.startsWith("Format: Nightscout, xDrip+ or AndroidAPS export (JSON)\nGlucose: readings in "
-                                       "mg/dL, as the diary\n3 new, 0 duplicate, 0 refused\nNew entries: 3 readings, "
-                                       "0 doses, 0 with carbohydrates, 0 with notes\n"),
+        QVERIFY2(result.out.startsWith(
+                     "Format: Nightscout, xDrip+ or AndroidAPS export (JSON)\nGlucose: readings in "
+                     "mg/dL, as the diary\n3 new, 0 duplicate, 0 refused\nNew entries: 3 readings, "
+                     "0 doses, 0 with carbohydrates, 0 with notes\n"),
                  result.out.constData());
         QCOMPARE(TextsOf(db.rows("SELECT ts, plvl, medid, locid, dose FROM entry ORDER BY id")),
                  QStringList({"2022-10-30 02:30:00|120|<null>|<null>|<null>",
@@ -182,7 +183,8 @@ class TransferToolTests : public QObject {
         QVERIFY2(again.out.contains("0 new, 3 duplicate, 0 refused\n"), again.out.constData());
     }
 
-    // UTF-16 with a byte-order mark, as the iPro2 software writes; mg/dL into a diary the user says is in mmol/L.
+    // UTF-16 with a byte-order mark, as the iPro2 software writes; mg/dL into a diary the user says is in
+    // mmol/L.
     void aUtf16FileIsReadAndConverted() {
         TempDatabase db;
         const QString text = "Name\tPatient\r\nIndex\tDate\tTime\tTimestamp\tSensor Glucose (mg/dL)\r\n"
@@ -192,7 +194,8 @@ class TransferToolTests : public QObject {
         WriteFile("ipro2.txt", bytes);
         RUN_TOOL(result, {"import", kDiary, "ipro2.txt", "--units", "mmol"});
         QCOMPARE(result.exitCode, 0);
-        QVERIFY2(result.out.startsWith("Format: Medtronic iPro2 export\nGlucose: converted from mg/dL to mmol/L\n"),
+        QVERIFY2(result.out.startsWith(
+                     "Format: Medtronic iPro2 export\nGlucose: converted from mg/dL to mmol/L\n"),
                  result.out.constData());
         QCOMPARE(TextsOf(db.rows("SELECT ts, plvl FROM entry")), QStringList({"2022-04-25 07:05:00|5.6"}));
     }
@@ -210,8 +213,9 @@ class TransferToolTests : public QObject {
         const QByteArray before = FileBytes(kDiary);
         RUN_TOOL(refused, {"import", kDiary, "clarity.csv"});
         QCOMPARE(refused.exitCode, 2);
-        QVERIFY2(refused.err.startsWith("tresvane-db: the dates of 'clarity.csv' read both day first and month first "
-                                        "(no day is above 12); say which with --date-order dmy or --date-order mdy\n"),
+        QVERIFY2(refused.err.startsWith(
+                     "tresvane-db: the dates of 'clarity.csv' read both day first and month first "
+                     "(no day is above 12); say which with --date-order dmy or --date-order mdy\n"),
                  qPrintable(refused.err));
         QCOMPARE(FileBytes(kDiary), before);
         RUN_TOOL(given, {"import", kDiary, "clarity.csv", "--date-order", "mdy"});
@@ -227,10 +231,11 @@ class TransferToolTests : public QObject {
         RUN_TOOL(result, {"import", kDiary, "meter.csv", "--map", "date=Zeit,glucose=Blutzucker,notes=Notiz",
                           "--medicine", "insulin aspart", "--site", "Arm"});
         QCOMPARE(result.exitCode, 0);
-        QVERIFY2(result.out.startsWith("Mapping: delimiter: semicolon; decimal comma; dates day/month/year, "
-                                       "24-hour times\nGlucose: the file does not say the unit of its readings; "
-                                       "they are taken as mg/dL\n1 new, 0 duplicate, 0 refused\n"),
-                 result.out.constData());
+        QVERIFY2(
+            result.out.startsWith("Mapping: delimiter: semicolon; decimal comma; dates day/month/year, "
+                                  "24-hour times\nGlucose: the file does not say the unit of its readings; "
+                                  "they are taken as mg/dL\n1 new, 0 duplicate, 0 refused\n"),
+            result.out.constData());
         QCOMPARE(TextsOf(db.rows("SELECT ts, plvl, notes FROM entry")),
                  QStringList{"2024-01-13 07:45:00|5.4|vor dem Frühstück"});
     }
@@ -242,7 +247,8 @@ class TransferToolTests : public QObject {
         const QString exportUsage =
             "Usage: tresvane-db export FILE [--format csv|jsonl] [--from DATE] [--to DATE] [-o OUT]\n";
         const QString importUsage =
-            "Usage: tresvane-db import FILE IN [--dry-run] [--skip-refused] [--map MAPPING] [--medicine NAME] "
+            "Usage: tresvane-db import FILE IN [--dry-run] [--skip-refused] [--map MAPPING] [--medicine "
+            "NAME] "
             "[--site NAME]\n       [--format NAME] [--date-order dmy|mdy] [--units mgdl|mmol] [--rapid NAME] "
             "[--long NAME]\n";
         QTest::newRow("export without FILE") << QStringList{"export"} << "export needs a FILE" << exportUsage;
@@ -265,9 +271,9 @@ class TransferToolTests : public QObject {
             << "--format takes one of mysugr, dexcom, libreview, libre-desktop, ipro2, carelink, nightscout, "
                "diaguard, not 'excel'"
             << importUsage;
-        QTest::newRow("map and format") << QStringList{"import", kDiary, "in.csv", "--map", "date=Date", "--format",
-                                                       "dexcom"}
-                                        << "--map and --format name two readers of the file; give one" << importUsage;
+        QTest::newRow("map and format")
+            << QStringList{"import", kDiary, "in.csv", "--map", "date=Date", "--format", "dexcom"}
+            << "--map and --format name two readers of the file; give one" << importUsage;
         QTest::newRow("date order") << QStringList{"import", kDiary, "in.csv", "--date-order", "ymd"}
                                     << "--date-order takes dmy or mdy, not 'ymd'" << importUsage;
         QTest::newRow("units") << QStringList{"import", kDiary, "in.csv", "--units", "mg/dL"}
@@ -301,16 +307,20 @@ class TransferToolTests : public QObject {
             << QStringList{"import", kDiary, "."} << "tresvane-db: '.' is not a regular file\n";
         QTest::newRow("import of another program's CSV without a map")
             << QStringList{"import", kDiary, "in.csv"}
-            << "tresvane-db: 'in.csv' is neither Tresvane's own CSV nor a file of a program Tresvane knows; say "
-               "which of its columns (Date, BG) hold what with --map, for example --map 'date=Date,glucose=BG'; "
+            << "tresvane-db: 'in.csv' is neither Tresvane's own CSV nor a file of a program Tresvane knows; "
+               "say "
+               "which of its columns (Date, BG) hold what with --map, for example --map "
+               "'date=Date,glucose=BG'; "
                "nothing was imported\n";
         QTest::newRow("import of a JSON file of no known program")
             << QStringList{"import", kDiary, "other.json"}
-            << "tresvane-db: 'other.json' is a JSON file, but not one Tresvane reads: it takes its own JSON Lines "
+            << "tresvane-db: 'other.json' is a JSON file, but not one Tresvane reads: it takes its own JSON "
+               "Lines "
                "export and the JSON of Nightscout, xDrip+ and AndroidAPS; nothing was imported\n";
         QTest::newRow("import of a file that is not text")
             << QStringList{"import", kDiary, "binary.csv"}
-            << "tresvane-db: 'binary.csv': the file is not text (not UTF-8 or UTF-16); nothing was imported\n";
+            << "tresvane-db: 'binary.csv': the file is not text (not UTF-8 or UTF-16); nothing was "
+               "imported\n";
         QTest::newRow("export into a missing folder") << QStringList{"export", kDiary, "-o", "no/such.csv"}
                                                       << "tresvane-db: cannot write 'no/such.csv'\n";
     }

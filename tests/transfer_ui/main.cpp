@@ -6,7 +6,7 @@ std::unique_ptr<QObject> MakeImportWindowTests();
 std::unique_ptr<QObject> MakeImportForeignTests();
 
 int main(int argc, char** argv) {
-    return RunWindowTests(argc, argv,
-                          {MakeTransferButtonTests, MakeExportWindowTests, MakeImportWindowTests,
-                           MakeImportForeignTests});
+    return RunWindowTests(
+        argc, argv,
+        {MakeTransferButtonTests, MakeExportWindowTests, MakeImportWindowTests, MakeImportForeignTests});
 }

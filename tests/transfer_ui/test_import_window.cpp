@@ -36,7 +36,6 @@ QStringList StoredRows(const TempDatabase& db) {
     return TextsOf(db.rows("SELECT ts, medid, locid, plvl, rtime, notes FROM entry ORDER BY ts"));
 }
 
-
 bool ImportEnabled(const CVQImportDlg& preview) {
     return preview.Control(kIdOk)->isEnabled();
 }
@@ -185,13 +184,15 @@ class ImportWindowTests : public QObject {
             QCOMPARE(ComboOf(preview, ImportIds::kCarbsColumn)->currentText(), QStringLiteral("Carbs"));
             QCOMPARE(ComboOf(preview, ImportIds::kNotesColumn)->currentText(), QStringLiteral("Note"));
             // The diary's reading of 6.5 says mmol/L; the file does not say.
-            QCOMPARE(LabelText(preview, ImportIds::kMappingShown),
-                     QStringLiteral("Read as: delimiter: semicolon; decimal comma; dates day/month/year, "
-                                    "24-hour times; glucose: the file does not say the unit of its readings; they "
-                                    "are taken as mmol/L"));
-            QCOMPARE(LabelText(preview, ImportIds::kCounts),
-                     QStringLiteral("2 new entries (2 readings, 0 doses, 1 with carbohydrates, 1 with notes), 0 "
-                                    "already in the diary (left out), 0 skipped, 0 refused rows."));
+            QCOMPARE(
+                LabelText(preview, ImportIds::kMappingShown),
+                QStringLiteral("Read as: delimiter: semicolon; decimal comma; dates day/month/year, "
+                               "24-hour times; glucose: the file does not say the unit of its readings; they "
+                               "are taken as mmol/L"));
+            QCOMPARE(
+                LabelText(preview, ImportIds::kCounts),
+                QStringLiteral("2 new entries (2 readings, 0 doses, 1 with carbohydrates, 1 with notes), 0 "
+                               "already in the diary (left out), 0 skipped, 0 refused rows."));
             // Another reading of the dates checks the file again: 13 is no month.
             ChooseItem(ComboOf(preview, ImportIds::kDateOrder), "month/day/year");
             QCOMPARE(ShownRows(ListOf(preview, ImportIds::kRefused)),
@@ -210,6 +211,8 @@ class ImportWindowTests : public QObject {
                 {ImportIds::kCarbsColumn, "Carbohydrates:"},
                 {ImportIds::kDecimal, "Decimal:"},
                 {ImportIds::kNotesColumn, "Notes:"},
+                {ImportIds::kTimeColumn, "Time:"},
+                {ImportIds::kGlucoseUnit, "Unit:"},
                 {ImportIds::kRefused, "Refused and skipped rows (line and reason):"},
                 {ImportIds::kCopyRefused, "Copy refused rows"},
                 {ImportIds::kAdded, "Names to add:"},
