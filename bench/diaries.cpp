@@ -32,12 +32,6 @@ std::uint64_t Fnv1a(std::string_view text) {
     return hash;
 }
 
-std::filesystem::path DataFolder() {
-    const char* chosen = std::getenv("TRESVANE_BENCH_DATA");
-    return chosen != nullptr && *chosen != '\0' ? std::filesystem::path(chosen)
-                                                : std::filesystem::path(TRESVANE_BENCH_DATA_DEFAULT);
-}
-
 // Made under a temporary name and renamed when complete, so an interrupted run
 // never leaves a half-filled diary that later runs would take as finished.
 bool MakeFile(const std::filesystem::path& target, const std::vector<std::string>& cliArgs,
@@ -68,6 +62,12 @@ std::string Stem(int entries) {
 }
 
 } // namespace
+
+std::filesystem::path DataFolder() {
+    const char* chosen = std::getenv("TRESVANE_BENCH_DATA");
+    return chosen != nullptr && *chosen != '\0' ? std::filesystem::path(chosen)
+                                                : std::filesystem::path(TRESVANE_BENCH_DATA_DEFAULT);
+}
 
 int Run(const std::vector<std::string>& args, double* childCpuSeconds, bool keepStdout, double* childPeakMb) {
     std::vector<char*> argv;

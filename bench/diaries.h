@@ -4,6 +4,7 @@
 // from the program's schema and bench/diary.sql and kept, so reruns start at
 // once and every benchmark reads the same files.
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +18,10 @@ int Run(const std::vector<std::string>& args, double* childCpuSeconds = nullptr,
         double* childPeakMb = nullptr);
 
 std::string ReadFile(const std::string& path);
+
+// The folder that keeps the generated data: $TRESVANE_BENCH_DATA, else
+// build-bench/bench/data.
+std::filesystem::path DataFolder();
 
 // The path of a diary with that many entries, made first when missing; empty
 // when it cannot be made. The name carries a hash of the SQL that makes it, so

@@ -175,8 +175,10 @@ bool TableReader::Next(ForeignRecord& record) {
     while (csv.Next(row)) {
         if (RowIsHeader()) {
             titles.clear();
+            titleUnits.clear();
             for (const CsvField& field : row.fields) {
                 titles.emplace_back(TrimBlanks(field.text));
+                titleUnits.push_back(UnitOfTitle(titles.back()));
             }
             headerFound = true;
             UseHeader();
@@ -268,7 +270,7 @@ void TableReader::Glucose(std::optional<std::size_t> column, bool sensor, Foreig
         }
     }
     record.glucose = Number(column, record);
-    record.unit = UnitOfTitle(Title(*column));
+    record.unit = titleUnits[*column];
     record.sensor = sensor;
 }
 
@@ -278,7 +280,7 @@ void TableReader::UnitFromColumns(std::initializer_list<std::optional<std::size_
         if (!column) {
             continue;
         }
-        const FileGlucoseUnit unit = UnitOfTitle(titles[*column]);
+        const FileGlucoseUnit unit = titleUnits[*column];
         if (unit == FileGlucoseUnit::kUnstated ||
             (fileUnit != FileGlucoseUnit::kUnstated && unit != fileUnit)) {
             fileUnit = FileGlucoseUnit::kUnstated;

@@ -99,6 +99,8 @@ class TableReader : public ForeignReader {
     std::vector<std::string> headerPatterns;
     std::string formatName;
     std::vector<std::string> titles;
+    // The glucose unit each title names, looked up once a header rather than once a row.
+    std::vector<FileGlucoseUnit> titleUnits;
     bool headerFound = false;
     std::size_t linesBeforeHeader = 0;
     // The current row's reading outside the device's range, as a note.

@@ -10,7 +10,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <ctime>
 
 namespace {
@@ -353,36 +352,67 @@ std::int64_t DaysFromCivil(std::int64_t year, int month, int day) {
     return era * 146097 + dayOfEra - 719468;
 }
 
-std::optional<std::string> StampOf(int year, int month, int day, int hour, int minute, int second) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", year, month, day, hour, minute, second);
-    std::string stamp(text);
-    return IsStoredTimestamp(stamp) ? std::optional<std::string>(std::move(stamp)) : std::nullopt;
+// The date and time a stamp is made of; whole when they name a time the diary
+// can store ("YYYY-MM-DD HH:MM:SS" with a year from 1 to 9999).
+struct StampFields {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
+std::optional<StampFields> Checked(const StampFields& fields) {
+    if (fields.year < 1 || fields.year > 9999 || fields.month < 1 || fields.month > 12 || fields.day < 1 ||
+        fields.day > DaysInMonth(fields.year, fields.month) || fields.hour < 0 || fields.hour > 23 ||
+        fields.minute < 0 || fields.minute > 59 || fields.second < 0 || fields.second > 59) {
+        return std::nullopt;
+    }
+    return fields;
+}
+
+// Written by hand: a file's first pass reads every date in three orders, and
+// snprintf was most of its time.
+std::string StampText(const StampFields& fields) {
+    std::string stamp = "0000-00-00 00:00:00";
+    const auto put = [&stamp](std::size_t at, int value, std::size_t width) {
+        for (std::size_t i = width; i > 0; --i) {
+            stamp[at + i - 1] = static_cast<char>('0' + value % 10);
+            value /= 10;
+        }
+    };
+    put(0, fields.year, 4);
+    put(5, fields.month, 2);
+    put(8, fields.day, 2);
+    put(11, fields.hour, 2);
+    put(14, fields.minute, 2);
+    put(17, fields.second, 2);
+    return stamp;
 }
 
 // This computer's local time at a moment (seconds since 1970 UTC).
-std::optional<std::string> LocalStamp(std::int64_t moment) {
+std::optional<StampFields> LocalFields(std::int64_t moment) {
     const auto time = static_cast<std::time_t>(moment);
     std::tm fields{};
     if (localtime_r(&time, &fields) == nullptr) {
         return std::nullopt;
     }
-    return StampOf(fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday, fields.tm_hour, fields.tm_min,
-                   fields.tm_sec);
+    return Checked({fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday, fields.tm_hour, fields.tm_min,
+                    fields.tm_sec});
 }
 
 // Seconds (10 digits) or milliseconds (13 digits) since 1970 UTC.
-std::optional<std::string> ReadEpoch(std::string_view text) {
+std::optional<StampFields> ReadEpoch(std::string_view text) {
     std::int64_t value = 0;
     for (const char c : text) {
         value = value * 10 + (c - '0');
     }
-    return LocalStamp(text.size() == 13 ? value / 1000 : value);
+    return LocalFields(text.size() == 13 ? value / 1000 : value);
 }
 
-} // namespace
-
-std::optional<std::string> ReadForeignTime(std::string_view when, DateOrder order) {
+// The stored date and time of when (see ReadForeignTime), not yet written out.
+std::optional<StampFields> ReadForeignFields(std::string_view when, DateOrder order) {
     std::string_view text = Trimmed(when);
     if ((text.size() == 10 || text.size() == 13) &&
         text.find_first_not_of("0123456789") == std::string_view::npos) {
@@ -415,17 +445,33 @@ std::optional<std::string> ReadForeignTime(std::string_view when, DateOrder orde
     }
     if (!time.offset) {
         // Without an offset the file writes local time, as the diary keeps it.
-        return StampOf(date->year, date->month, date->day, time.hour, time.minute, time.second);
+        return Checked({date->year, date->month, date->day, time.hour, time.minute, time.second});
     }
     const std::int64_t moment = DaysFromCivil(date->year, date->month, date->day) * kDaySeconds +
                                 time.hour * 3600 + time.minute * 60 + time.second - *time.offset;
-    return LocalStamp(moment);
+    return LocalFields(moment);
+}
+
+} // namespace
+
+std::optional<std::string> ReadForeignTime(std::string_view when, DateOrder order) {
+    const std::optional<StampFields> fields = ReadForeignFields(when, order);
+    if (!fields) {
+        return std::nullopt;
+    }
+    return StampText(*fields);
 }
 
 std::vector<DateOrder> PossibleDateOrders(std::string_view when) {
+    // The order only matters for a date of numbers whose year comes last, and
+    // kIso reads none of those: what reads as kIso reads alike in every order.
+    // The first pass asks this of every row, most often of ISO dates.
+    if (ReadForeignFields(when, DateOrder::kIso)) {
+        return {DateOrder::kIso, DateOrder::kDayMonthYear, DateOrder::kMonthDayYear};
+    }
     std::vector<DateOrder> orders;
-    for (const DateOrder order : {DateOrder::kIso, DateOrder::kDayMonthYear, DateOrder::kMonthDayYear}) {
-        if (ReadForeignTime(when, order)) {
+    for (const DateOrder order : {DateOrder::kDayMonthYear, DateOrder::kMonthDayYear}) {
+        if (ReadForeignFields(when, order)) {
             orders.push_back(order);
         }
     }

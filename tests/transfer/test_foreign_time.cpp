@@ -107,6 +107,7 @@ class ForeignTimeTests : public QObject {
         row("ISO date alone: midnight", "2022-04-25", "IDM", "2022-04-25 00:00:00");
         row("year first with slashes, blanks around", "  2022/04/25 14:03:22 ", "IDM", "2022-04-25 14:03:22");
         row("one-digit month and day", "2022-4-5 7:08", "IDM", "2022-04-05 07:08:00");
+        row("early year, every field padded", "0099-1-2 3:04:05", "IDM", "0099-01-02 03:04:05");
         // Offsets: the moment in this computer's time (UTC+2 in summer, +1 in winter).
         row("Z in summer", "2022-04-25T12:03:22Z", "IDM", "2022-04-25 14:03:22");
         row("Z with a fraction", "2022-04-25T12:03:22.123Z", "IDM", "2022-04-25 14:03:22");
