@@ -285,7 +285,10 @@ void Import(benchmark::State& state, int entries) {
     Report(state, ours, cli, base, 1);
 }
 
-void ImportForeign(benchmark::State& state, int readings) {
+// sameFile: the command line imports the Clarity file itself, every column of
+// every row into a table its header names, so both read the same bytes;
+// otherwise the two columns of the plain file into a table of two.
+void ImportForeign(benchmark::State& state, int readings, bool sameFile) {
     const ReadingFiles files = Readings(readings);
     const ReadingFiles none = Readings(0);
     if (files.clarity.empty() || none.clarity.empty()) {
@@ -312,9 +315,11 @@ void ImportForeign(benchmark::State& state, int readings) {
             if ((turn == 0) == oursFirst) {
                 ours = Measure({TRESVANE_DB_TOOL, "import", target.string(), files.clarity});
             } else {
-                cli = Measure({TRESVANE_SQLITE3_CLI, "-bail", "-init", "/dev/null", "-cmd",
-                               "CREATE TABLE imported (timestamp TEXT, glucose NUMERIC)", table.string(),
-                               ".import --csv --skip 1 " + files.plain + " imported"});
+                cli = sameFile ? Measure({TRESVANE_SQLITE3_CLI, "-bail", "-init", "/dev/null", table.string(),
+                                          ".import --csv " + files.clarity + " imported"})
+                               : Measure({TRESVANE_SQLITE3_CLI, "-bail", "-init", "/dev/null", "-cmd",
+                                          "CREATE TABLE imported (timestamp TEXT, glucose NUMERIC)", table.string(),
+                                          ".import --csv --skip 1 " + files.plain + " imported"});
             }
         }
         if (!ours.ok || !cli.ok) {
@@ -341,7 +346,12 @@ void RegisterAll() {
     }
     for (const int readings : kReadingCounts) {
         benchmark::RegisterBenchmark(("ImportForeign/" + std::to_string(readings) + "/vs_cli_import").c_str(),
-                                     [readings](benchmark::State& s) { ImportForeign(s, readings); })
+                                     [readings](benchmark::State& s) { ImportForeign(s, readings, false); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(1);
+        benchmark::RegisterBenchmark(("ImportForeignFile/" + std::to_string(readings) + "/vs_cli_import").c_str(),
+                                     [readings](benchmark::State& s) { ImportForeign(s, readings, true); })
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->Iterations(1);

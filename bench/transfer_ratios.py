@@ -2,8 +2,8 @@
 """Prints the transfer benchmark's medians as a table: tresvane-db export next
 to sqlite3 -csv of the same rows, tresvane-db import next to sqlite3 .import of
 the same CSV into a table, tresvane-db import of a Dexcom Clarity export next to
-sqlite3 .import of the same readings as plain CSV, with the peak memory of each
-process.
+sqlite3 .import of the same readings as plain CSV and of the same file, with
+the peak memory of each process.
 
 Usage: transfer_ratios.py RESULT.json  (written by bench_transfer --benchmark_out=...)
 """
@@ -12,9 +12,11 @@ import sys
 
 from ratios import load
 
-GOALS = {"Export": 1.5, "Import": 2.0, "ImportForeign": 2.0}
+# ImportForeign's command line reads the readings alone as a plain CSV; ImportForeignFile's the same
+# Clarity file, every column, so both parse the same bytes.
+GOALS = {"Export": 1.5, "Import": 2.0, "ImportForeign": 2.0, "ImportForeignFile": 2.0}
 # The size each goal is held at: the diaries' million entries, a year of sensor readings.
-GOAL_SIZE = {"Export": 1000000, "Import": 1000000, "ImportForeign": 105120}
+GOAL_SIZE = {"Export": 1000000, "Import": 1000000, "ImportForeign": 105120, "ImportForeignFile": 105120}
 # A tenth of the year of readings: the foreign import's peak may not grow by more
 # than this from it to the whole year (the file grows by 6.5 MB).
 FOREIGN_GROWTH_GOAL_MB = 2.0
