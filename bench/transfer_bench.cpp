@@ -315,11 +315,12 @@ void ImportForeign(benchmark::State& state, int readings, bool sameFile) {
             if ((turn == 0) == oursFirst) {
                 ours = Measure({TRESVANE_DB_TOOL, "import", target.string(), files.clarity});
             } else {
-                cli = sameFile ? Measure({TRESVANE_SQLITE3_CLI, "-bail", "-init", "/dev/null", table.string(),
-                                          ".import --csv " + files.clarity + " imported"})
-                               : Measure({TRESVANE_SQLITE3_CLI, "-bail", "-init", "/dev/null", "-cmd",
-                                          "CREATE TABLE imported (timestamp TEXT, glucose NUMERIC)", table.string(),
-                                          ".import --csv --skip 1 " + files.plain + " imported"});
+                cli = sameFile
+                          ? Measure({TRESVANE_SQLITE3_CLI, "-bail", "-init", "/dev/null", table.string(),
+                                     ".import --csv " + files.clarity + " imported"})
+                          : Measure({TRESVANE_SQLITE3_CLI, "-bail", "-init", "/dev/null", "-cmd",
+                                     "CREATE TABLE imported (timestamp TEXT, glucose NUMERIC)",
+                                     table.string(), ".import --csv --skip 1 " + files.plain + " imported"});
             }
         }
         if (!ours.ok || !cli.ok) {
@@ -350,8 +351,9 @@ void RegisterAll() {
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->Iterations(1);
-        benchmark::RegisterBenchmark(("ImportForeignFile/" + std::to_string(readings) + "/vs_cli_import").c_str(),
-                                     [readings](benchmark::State& s) { ImportForeign(s, readings, true); })
+        benchmark::RegisterBenchmark(
+            ("ImportForeignFile/" + std::to_string(readings) + "/vs_cli_import").c_str(),
+            [readings](benchmark::State& s) { ImportForeign(s, readings, true); })
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->Iterations(1);

@@ -1,6 +1,6 @@
 #pragma once
 
-// Backups of the diary: copies made with VACUUM INTO into a folder of their
+// Backups of the diary: copies made page by page with the engine's backup API into a folder of their
 // own, named after the diary's stem and the local time they were made
 // (tresvn_diab.s3db -> tresvn_diab-2025-06-01_080000.s3db), checked before they
 // count, thinned out by a daily/weekly/monthly rule, and put back in place of

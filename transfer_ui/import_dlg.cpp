@@ -203,9 +203,8 @@ bool CVQImportDlg::OnInitDialog() {
     }
 
     const bool mapped = content == ImportContent::kOtherCsv;
-    for (const int id :
-         {kDateColumn, kDateOrder, kDelimiter, kGlucoseColumn, kCarbsColumn, kDecimal, kNotesColumn, kTimeColumn,
-          kGlucoseUnit}) {
+    for (const int id : {kDateColumn, kDateOrder, kDelimiter, kGlucoseColumn, kCarbsColumn, kDecimal,
+                         kNotesColumn, kTimeColumn, kGlucoseUnit}) {
         Control(id)->setVisible(mapped);
         LabelOf(id)->setVisible(mapped);
     }

@@ -147,13 +147,16 @@ class ImportForeignTests : public QObject {
             QCOMPARE(ComboOf(preview, ImportIds::kTimeColumn)->currentText(), QStringLiteral("Time"));
             QCOMPARE(ComboOf(preview, ImportIds::kGlucoseUnit)->currentText(), QStringLiteral("mg/dL"));
             QCOMPARE(LabelText(preview, ImportIds::kCounts),
-                     QStringLiteral("1 new entry (1 reading, 0 doses, 0 with carbohydrates, 1 with notes), 0 already "
-                                    "in the diary (left out), 1 skipped, 0 refused rows."));
-            QVERIFY(LabelText(preview, ImportIds::kMappingShown).endsWith("glucose: converted from mg/dL to mmol/L"));
+                     QStringLiteral(
+                         "1 new entry (1 reading, 0 doses, 0 with carbohydrates, 1 with notes), 0 already "
+                         "in the diary (left out), 1 skipped, 0 refused rows."));
+            QVERIFY(LabelText(preview, ImportIds::kMappingShown)
+                        .endsWith("glucose: converted from mg/dL to mmol/L"));
             ClickControl(preview, kIdOk);
         });
-        QCOMPARE(TextsOf(f.main.db.rows("SELECT ts, plvl, notes FROM entry ORDER BY ts")),
-                 QStringList({"2022-04-25 07:58:00|6|before breakfast, tired", "2024-01-01 08:00:00|6.5|fine"}));
+        QCOMPARE(
+            TextsOf(f.main.db.rows("SELECT ts, plvl, notes FROM entry ORDER BY ts")),
+            QStringList({"2022-04-25 07:58:00|6|before breakfast, tired", "2024-01-01 08:00:00|6.5|fine"}));
     }
 
     void aJsonFileOfNoKnownFormatIsSaidToBeOne() {
