@@ -238,6 +238,36 @@ void Export(benchmark::State& state, int entries) {
     Report(state, ours, cli, base, 1);
 }
 
+// Imports file into a new empty diary at target and runs the command line's
+// cli (into a new empty file at table) by turns, which of the two first
+// alternating between the repetitions of name; reports against base.
+void PairedImports(benchmark::State& state, const std::string& name, const fs::path& target,
+                   const fs::path& table, const std::string& file, const std::vector<std::string>& cli,
+                   double base) {
+    static std::map<std::string, int> runs;
+    const bool oursFirst = runs[name]++ % 2 == 0;
+    Measured ours, theirs;
+    for (auto _ : state) {
+        state.PauseTiming();
+        NewEmptyDiary(target);
+        NewEmptyDiary(table);
+        state.ResumeTiming();
+        for (int turn = 0; turn < 2; ++turn) {
+            if ((turn == 0) == oursFirst) {
+                ours = Measure({TRESVANE_DB_TOOL, "import", target.string(), file});
+            } else {
+                theirs = Measure(cli);
+            }
+        }
+        if (!ours.ok || !theirs.ok) {
+            state.SkipWithError("an import failed");
+            return;
+        }
+        state.SetIterationTime(ours.wall);
+    }
+    Report(state, ours, theirs, base, 1);
+}
+
 void Import(benchmark::State& state, int entries) {
     const std::string diary = Diary(entries);
     if (diary.empty()) {
@@ -257,32 +287,12 @@ void Import(benchmark::State& state, int entries) {
     }
     NewEmptyDiary(target);
     const double base = Measure({TRESVANE_DB_TOOL, "import", target.string(), headerOnly.string()}).peakMb;
-    static std::map<int, int> runs;
-    const bool oursFirst = runs[entries]++ % 2 == 0;
-    Measured ours, cli;
-    for (auto _ : state) {
-        state.PauseTiming();
-        NewEmptyDiary(target);
-        NewEmptyDiary(table);
-        state.ResumeTiming();
-        for (int turn = 0; turn < 2; ++turn) {
-            if ((turn == 0) == oursFirst) {
-                ours = Measure({TRESVANE_DB_TOOL, "import", target.string(), csv});
-            } else {
-                cli =
-                    Measure({TRESVANE_SQLITE3_CLI, "-bail", "-init", "/dev/null", "-cmd",
-                             "CREATE TABLE imported (timestamp TEXT, medicine TEXT, site TEXT, smbg NUMERIC, "
-                             "calories NUMERIC, a1c NUMERIC, carbs NUMERIC, notes TEXT)",
-                             table.string(), ".import --csv --skip 1 " + csv + " imported"});
-            }
-        }
-        if (!ours.ok || !cli.ok) {
-            state.SkipWithError("an import failed");
-            return;
-        }
-        state.SetIterationTime(ours.wall);
-    }
-    Report(state, ours, cli, base, 1);
+    PairedImports(state, "Import/" + std::to_string(entries), target, table, csv,
+                  {TRESVANE_SQLITE3_CLI, "-bail", "-init", "/dev/null", "-cmd",
+                   "CREATE TABLE imported (timestamp TEXT, medicine TEXT, site TEXT, smbg NUMERIC, "
+                   "calories NUMERIC, a1c NUMERIC, carbs NUMERIC, notes TEXT)",
+                   table.string(), ".import --csv --skip 1 " + csv + " imported"},
+                  base);
 }
 
 // sameFile: the command line imports the Clarity file itself, every column of
@@ -303,33 +313,23 @@ void ImportForeign(benchmark::State& state, int readings, bool sameFile) {
     // The base of "flat": the same export with its patient and device rows and no reading.
     NewEmptyDiary(target);
     const double base = Measure({TRESVANE_DB_TOOL, "import", target.string(), none.clarity}).peakMb;
-    static std::map<int, int> runs;
-    const bool oursFirst = runs[readings]++ % 2 == 0;
-    Measured ours, cli;
-    for (auto _ : state) {
-        state.PauseTiming();
-        NewEmptyDiary(target);
-        NewEmptyDiary(table);
-        state.ResumeTiming();
-        for (int turn = 0; turn < 2; ++turn) {
-            if ((turn == 0) == oursFirst) {
-                ours = Measure({TRESVANE_DB_TOOL, "import", target.string(), files.clarity});
-            } else {
-                cli = sameFile
-                          ? Measure({TRESVANE_SQLITE3_CLI, "-bail", "-init", "/dev/null", table.string(),
-                                     ".import --csv " + files.clarity + " imported"})
-                          : Measure({TRESVANE_SQLITE3_CLI, "-bail", "-init", "/dev/null", "-cmd",
-                                     "CREATE TABLE imported (timestamp TEXT, glucose NUMERIC)",
-                                     table.string(), ".import --csv --skip 1 " + files.plain + " imported"});
-            }
-        }
-        if (!ours.ok || !cli.ok) {
-            state.SkipWithError("an import failed");
-            return;
-        }
-        state.SetIterationTime(ours.wall);
-    }
-    Report(state, ours, cli, base, 1);
+    const std::vector<std::string> cli =
+        sameFile ? std::vector<std::string>{TRESVANE_SQLITE3_CLI,
+                                            "-bail",
+                                            "-init",
+                                            "/dev/null",
+                                            table.string(),
+                                            ".import --csv " + files.clarity + " imported"}
+                 : std::vector<std::string>{TRESVANE_SQLITE3_CLI,
+                                            "-bail",
+                                            "-init",
+                                            "/dev/null",
+                                            "-cmd",
+                                            "CREATE TABLE imported (timestamp TEXT, glucose NUMERIC)",
+                                            table.string(),
+                                            ".import --csv --skip 1 " + files.plain + " imported"};
+    PairedImports(state, (sameFile ? "ImportForeignFile/" : "ImportForeign/") + std::to_string(readings),
+                  target, table, files.clarity, cli, base);
 }
 
 void RegisterAll() {

@@ -354,14 +354,7 @@ std::int64_t DaysFromCivil(std::int64_t year, int month, int day) {
 
 // The date and time a stamp is made of; whole when they name a time the diary
 // can store ("YYYY-MM-DD HH:MM:SS" with a year from 1 to 9999).
-struct StampFields {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-};
+using StampFields = TimestampFields;
 
 std::optional<StampFields> Checked(const StampFields& fields) {
     if (fields.year < 1 || fields.year > 9999 || fields.month < 1 || fields.month > 12 || fields.day < 1 ||
