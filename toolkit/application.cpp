@@ -1,5 +1,7 @@
 #include "application.h"
 
+#include "language.h"
+
 #include <QApplication>
 #include <QFileInfo>
 
@@ -39,6 +41,7 @@ int RunApplication(CWinApp& instance, int argc, char** argv) {
     // Windows end by their own modal runs; closing the last one must not quit
     // an event loop the program never entered.
     QApplication::setQuitOnLastWindowClosed(false);
+    InstallTranslations();
     instance.InitInstance();
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include "language.h"
+
 #include <QLocale>
 #include <QTextBlock>
 
@@ -113,22 +115,10 @@ QString SortedListBox::SelectedText() const {
     return selected.isEmpty() ? QString() : selected.first()->text();
 }
 
-namespace {
-QString ShortDateFormat() {
-    // The locale's short date, but always with a four-digit year: a diary
-    // spans decades and two digits would be read in the wrong century.
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QLatin1String("yyyy"))) {
-        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    }
-    return format;
-}
-} // namespace
-
 DateTimePicker::DateTimePicker(Kind kind, QWidget* parent) : QDateTimeEdit(parent), pickerKind(kind) {
     setTimeSpec(Qt::LocalTime);
     if (kind == Date) {
-        setDisplayFormat(ShortDateFormat());
+        setDisplayFormat(ShortDateFormat(QLocale()));
         setCalendarPopup(true);
     } else {
         setDisplayFormat(QStringLiteral("HH:mm:ss"));
