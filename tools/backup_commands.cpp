@@ -3,6 +3,8 @@
 #include "backup.h"
 #include "database_connection.h"
 #include "exit_codes.h"
+#include "translate.h"
+#include "usage_text.h"
 
 #include <cstdio>
 #include <ctime>
@@ -14,40 +16,58 @@ namespace {
 
 struct Command {
     const char* usage;
-    const char* help;
     std::size_t fewest;
     std::size_t most;
 };
 
 const std::map<std::string_view, Command>& Commands() {
     static const std::map<std::string_view, Command> commands = {
-        {"backup",
-         {"tresvane-db backup FILE [DIR]",
-          R"(Copies the diary FILE into the folder DIR (default: backups beside FILE),
+        {"backup", {"tresvane-db backup FILE [DIR]", 1, 2}},
+        {"restore", {"tresvane-db restore BACKUP FILE", 2, 2}},
+        {"backups", {"tresvane-db backups FILE [DIR]", 1, 2}},
+    };
+    return commands;
+}
+
+// A command's help after its usage line.
+std::string Help(const std::string& command) {
+    if (command == "backup") {
+        //: Keep FILE, DIR (the names of the usage line), backups (the folder), the file names and the
+        //: YYYY-MM-DD_HHMMSS pattern, PRAGMA quick_check and the options as they are.
+        return Translate("BackupCommand",
+                         R"(Copies the diary FILE into the folder DIR (default: backups beside FILE),
 named after FILE and the local time: tresvn_diab.s3db becomes
 tresvn_diab-YYYY-MM-DD_HHMMSS.s3db. The copy holds what is committed, not
 another program's unfinished change, and is checked (PRAGMA quick_check and the
 diary's tables) before it gets its name; a copy that fails the check is
 deleted. Older backups are left alone.
-)",
-          1, 2}},
-        {"restore",
-         {"tresvane-db restore BACKUP FILE",
-          R"(Puts a copy of BACKUP in place of the diary FILE. BACKUP is checked first
+
+Options:
+  -h, --help   show this help
+)");
+    }
+    if (command == "restore") {
+        //: Keep BACKUP, FILE (the names of the usage line), FILE.replaced-YYYY-MM-DD_HHMMSS,
+        //: PRAGMA quick_check and the options as they are.
+        return Translate("BackupCommand",
+                         R"(Puts a copy of BACKUP in place of the diary FILE. BACKUP is checked first
 (PRAGMA quick_check and the diary's tables). The current FILE, if there is
 one, is kept as FILE.replaced-YYYY-MM-DD_HHMMSS. A diary in use by another
 program is refused. On any failure nothing changes.
-)",
-          2, 2}},
-        {"backups",
-         {"tresvane-db backups FILE [DIR]",
-          R"(Lists the backups of the diary FILE in DIR (default: backups beside FILE),
+
+Options:
+  -h, --help   show this help
+)");
+    }
+    //: Keep FILE, DIR (the names of the usage line), backups (the folder) and the options as they are.
+    return Translate("BackupCommand",
+                     R"(Lists the backups of the diary FILE in DIR (default: backups beside FILE),
 newest first: when each was made, its size in bytes and how many entries it
 holds. The backups are only read.
-)",
-          1, 2}},
-    };
-    return commands;
+
+Options:
+  -h, --help   show this help
+)");
 }
 
 void Complain(const std::string& text) {
@@ -56,8 +76,8 @@ void Complain(const std::string& text) {
 
 int UsageError(const std::string& command, const std::string& text) {
     Complain(text);
-    std::cerr << "Usage: " << Commands().at(command).usage << '\n'
-              << "Try 'tresvane-db " << command << " --help' for more.\n";
+    std::cerr << UsageText(Commands().at(command).usage) << '\n'
+              << TryHelpText("tresvane-db " + command + " --help") << '\n';
     return kExitUsage;
 }
 
@@ -72,7 +92,8 @@ int Backup(DatabaseConnection& connection, const std::vector<std::string>& files
         Complain(made.error);
         return kExitFailed;
     }
-    std::cout << "Backed up " << files[0] << " to " << made.path << '\n';
+    //: %1 is the diary, %2 the backup made of it.
+    std::cout << FormatText(Translate("BackupCommand", "Backed up %1 to %2"), {files[0], made.path}) << '\n';
     return kExitOk;
 }
 
@@ -82,11 +103,15 @@ int Restore(DatabaseConnection& connection, const std::vector<std::string>& file
         Complain(restored.error);
         return kExitFailed;
     }
-    std::cout << "Restored " << files[1] << " from " << files[0];
-    if (!restored.path.empty()) {
-        std::cout << "; the diary it replaced is now " << restored.path;
-    }
-    std::cout << '\n';
+    //: %1 is the diary, %2 the backup it was restored from.
+    std::cout << (restored.path.empty()
+                      ? FormatText(Translate("BackupCommand", "Restored %1 from %2"), {files[1], files[0]})
+                      //: %1 is the diary, %2 the backup it was restored from, %3 the file the old diary was
+                      //: kept as.
+                      : FormatText(Translate("BackupCommand",
+                                             "Restored %1 from %2; the diary it replaced is now %3"),
+                                   {files[1], files[0], restored.path}))
+              << '\n';
     return kExitOk;
 }
 
@@ -94,9 +119,13 @@ int List(DatabaseConnection& connection, const std::vector<std::string>& files) 
     const std::string folder = files.size() > 1 ? files[1] : DefaultBackupFolder(files[0]);
     const std::vector<BackupInfo> backups = ListBackups(connection, folder, BackupStem(files[0]));
     if (backups.empty()) {
-        std::cout << "No backups of " << files[0] << " in " << folder << '\n';
+        //: %1 is the diary, %2 the folder looked in.
+        std::cout << FormatText(Translate("BackupCommand", "No backups of %1 in %2"), {files[0], folder})
+                  << '\n';
         return kExitOk;
     }
+    // The listing is left in English and in the stored forms (YYYY-MM-DD HH:MM:SS, no separators in the
+    // numbers): scripts read its columns.
     std::printf("%-19s  %12s  %10s  %s\n", "made", "bytes", "entries", "file");
     for (const BackupInfo& backup : backups) {
         const std::string entries = backup.entries ? std::to_string(*backup.entries) : "unreadable";
@@ -125,19 +154,23 @@ int RunBackupCommand(const std::vector<std::string_view>& arguments, const char*
         } else if (argument == "--") {
             optionsEnded = true;
         } else if (argument == "-h" || argument == "--help") {
-            std::cout << "Usage: " << rules.usage << "\n\n"
-                      << rules.help << "\nOptions:\n  -h, --help   show this help\n";
+            std::cout << UsageText(rules.usage) << "\n\n" << Help(command);
             return kExitOk;
         } else {
-            return UsageError(command, "unknown option '" + std::string(argument) + "' for " + command);
+            return UsageError(command, FormatText(Translate("CommandLine", "unknown option '%1' for %2"),
+                                                  {argument, command}));
         }
     }
     if (files.size() < rules.fewest) {
-        return UsageError(command,
-                          command + " needs " + (rules.fewest == 1 ? "a FILE" : "a BACKUP and a FILE"));
+        //: %1 is the command (restore); BACKUP and FILE are the names in its usage line: keep them.
+        return UsageError(command, FormatText(rules.fewest == 1 ? Translate("CommandLine", "%1 needs a FILE")
+                                                                : Translate("BackupCommand",
+                                                                            "%1 needs a BACKUP and a FILE"),
+                                              {command}));
     }
     if (files.size() > rules.most) {
-        return UsageError(command, "unexpected argument '" + files[rules.most] + "'");
+        return UsageError(
+            command, FormatText(Translate("CommandLine", "unexpected argument '%1'"), {files[rules.most]}));
     }
     DatabaseConnection connection(engineName);
     if (!engineLoaded(connection)) {

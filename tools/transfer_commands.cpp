@@ -13,11 +13,14 @@
 #include "import.h"
 #include "jsonl.h"
 #include "mapping.h"
+#include "translate.h"
+#include "usage_text.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -30,10 +33,16 @@ constexpr const char* kExportUsage =
 constexpr const char* kImportUsage =
     "tresvane-db import FILE IN [--dry-run] [--skip-refused] [--map MAPPING] [--medicine NAME] [--site "
     "NAME]\n"
-    "       [--format NAME] [--date-order dmy|mdy] [--units mgdl|mmol] [--rapid NAME] [--long NAME]";
+    "[--format NAME] [--date-order dmy|mdy] [--units mgdl|mmol] [--rapid NAME] [--long NAME]";
 
-constexpr const char* kExportHelp =
-    R"(Writes the entries of the diary FILE, oldest first, as CSV or JSON Lines:
+// A command's help after its usage line.
+std::string Help(std::string_view command) {
+    if (command == "export") {
+        //: Keep FILE, OUT, DATE (the names of the usage line), the CSV header line, the field names (dose,
+        //: medicine_kind, ...), the kinds rapid, long, mixed and other, "" and null, the options, csv|jsonl,
+        //: the extensions and YYYY-MM-DD as they are: they are what the file holds and what is typed.
+        return Translate("ExportCommand",
+                         R"(Writes the entries of the diary FILE, oldest first, as CSV or JSON Lines:
 every value as stored, so that import brings them back unchanged.
 
 The format's version 2. CSV (RFC 4180, UTF-8): the header
@@ -52,10 +61,16 @@ Options:
   --to DATE           only entries up to and including this day (YYYY-MM-DD)
   -o OUT              write to the file OUT instead of standard output
   -h, --help          show this help
-)";
-
-constexpr const char* kImportHelp =
-    R"(Adds the entries of the file IN to the diary FILE, in one transaction: all
+)");
+    }
+    //: Keep FILE, IN, MAPPING, NAME, COLUMN, #N (the names of the usage line), the options and their
+    //: keywords (date=, time=, glucose=, carbs=, notes=, units=mgdl|mmol, delimiter=comma|semicolon|tab,
+    //: decimal=point|comma, dates=iso|dmy|mdy, libreview, ...), the field names dose and medicine_kind, the
+    //: folder backups, "Low", "High", Z, AM/PM, UTC and the program names as they are: they are typed or
+    //: stand in the files. The default medicine names "rapid-acting insulin" and "long-acting insulin" are
+    //: the names the import gives: translate them as the import does.
+    return Translate("ImportCommand",
+                     R"(Adds the entries of the file IN to the diary FILE, in one transaction: all
 or nothing. IN is told by its content: Tresvane's own CSV or JSON Lines; an
 export of FreeStyle Libre (LibreView or the desktop software), Dexcom Clarity,
 Medtronic CareLink or iPro2, mySugr, Nightscout (also xDrip+ and AndroidAPS
@@ -110,11 +125,11 @@ Options:
   --long NAME        the same for long-acting (basal) doses ("long-acting
                      insulin")
   -h, --help         show this help
-)";
+)");
+}
 
 struct Command {
     const char* usage;
-    const char* help;
     std::size_t files;
     // Options that take a value, and switches.
     std::vector<std::string_view> valued;
@@ -123,10 +138,9 @@ struct Command {
 
 const std::map<std::string_view, Command>& Commands() {
     static const std::map<std::string_view, Command> commands = {
-        {"export", {kExportUsage, kExportHelp, 1, {"--format", "--from", "--to", "-o"}, {}}},
+        {"export", {kExportUsage, 1, {"--format", "--from", "--to", "-o"}, {}}},
         {"import",
          {kImportUsage,
-          kImportHelp,
           2,
           {"--map", "--medicine", "--site", "--format", "--date-order", "--units", "--rapid", "--long"},
           {"--dry-run", "--skip-refused"}}},
@@ -138,10 +152,22 @@ void Complain(const std::string& text) {
     std::cerr << "tresvane-db: " << text << '\n';
 }
 
+// A count as the plural forms take it; no file holds two thousand million rows.
+template <typename Number> int Count(Number count) {
+    return static_cast<int>(
+        std::min<std::int64_t>(static_cast<std::int64_t>(count), std::numeric_limits<int>::max()));
+}
+
+// Why the file IN could not be read, said by the library.
+std::string NothingImported(const std::string& in, const std::string& problem) {
+    //: %1 is the file to import, %2 what is wrong with it.
+    return FormatText(Translate("ImportCommand", "'%1': %2; nothing was imported"), {in, problem});
+}
+
 int UsageError(std::string_view command, const std::string& text) {
     Complain(text);
-    std::cerr << "Usage: " << Commands().at(command).usage << '\n'
-              << "Try 'tresvane-db " << command << " --help' for more.\n";
+    std::cerr << UsageText(Commands().at(command).usage) << '\n'
+              << TryHelpText("tresvane-db " + std::string(command) + " --help") << '\n';
     return kExitUsage;
 }
 
@@ -171,22 +197,27 @@ std::optional<Parsed> Parse(const std::vector<std::string_view>& arguments, cons
             parsed.values[std::string(argument)] = "";
         } else if (is(command.valued)) {
             if (i + 1 == arguments.size()) {
-                error = std::string(argument) + " needs a value";
+                //: %1 is the option, such as --map.
+                error = FormatText(Translate("CommandLine", "%1 needs a value"), {argument});
                 return std::nullopt;
             }
             parsed.values[std::string(argument)] = arguments[++i];
         } else {
-            error = "unknown option '" + std::string(argument) + "' for " + std::string(arguments[0]);
+            error =
+                FormatText(Translate("CommandLine", "unknown option '%1' for %2"), {argument, arguments[0]});
             return std::nullopt;
         }
     }
     if (parsed.files.size() < command.files) {
-        error =
-            std::string(arguments[0]) + (command.files == 1 ? " needs a FILE" : " needs a FILE and an IN");
+        //: %1 is the command (import); FILE and IN are the names in its usage line: keep them.
+        error = FormatText(command.files == 1 ? Translate("CommandLine", "%1 needs a FILE")
+                                              : Translate("ImportCommand", "%1 needs a FILE and an IN"),
+                           {arguments[0]});
         return std::nullopt;
     }
     if (parsed.files.size() > command.files) {
-        error = "unexpected argument '" + parsed.files[command.files] + "'";
+        error =
+            FormatText(Translate("CommandLine", "unexpected argument '%1'"), {parsed.files[command.files]});
         return std::nullopt;
     }
     return parsed;
@@ -196,9 +227,9 @@ bool IsRegularFile(const std::string& path) {
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
     if (status.type() == std::filesystem::file_type::not_found) {
-        Complain("'" + path + "': no such file");
+        Complain(FormatText(Translate("CommandLine", "'%1': no such file"), {path}));
     } else if (status.type() != std::filesystem::file_type::regular) {
-        Complain("'" + path + "' is not a regular file");
+        Complain(FormatText(Translate("CommandLine", "'%1' is not a regular file"), {path}));
     } else {
         return true;
     }
@@ -211,13 +242,16 @@ bool IsDiary(DatabaseConnection& connection, const std::string& path) {
         return false;
     }
     if (!connection.Open(EnginePath(path))) {
-        Complain("the SQLite engine cannot open '" + path + "'");
+        Complain(FormatText(Translate("CommandLine", "the SQLite engine cannot open '%1'"), {path}));
         return false;
     }
     const std::vector<std::string> problems = DiaryProblems(connection);
     connection.Close();
     if (!problems.empty()) {
-        Complain("'" + path + "' is not usable as a Tresvane diary (tresvane-db check tells why)");
+        Complain(
+            FormatText(Translate("CommandLine", "'%1' is not usable as a Tresvane diary (tresvane-db check "
+                                                "tells why)"),
+                       {path}));
         return false;
     }
     return true;
@@ -236,7 +270,9 @@ int Export(const Parsed& parsed, DatabaseConnection& connection) {
     const std::string out = value("-o");
     const std::string format = value("--format");
     if (!format.empty() && format != "csv" && format != "jsonl") {
-        return UsageError("export", "--format takes csv or jsonl, not '" + format + "'");
+        return UsageError(
+            "export",
+            FormatText(Translate("ExportCommand", "--format takes csv or jsonl, not '%1'"), {format}));
     }
     const bool jsonl = format.empty() ? EndsWith(out, ".jsonl") || EndsWith(out, ".json") : format == "jsonl";
     options.format = jsonl ? TransferFormat::kJsonLines : TransferFormat::kCsv;
@@ -244,7 +280,8 @@ int Export(const Parsed& parsed, DatabaseConnection& connection) {
     options.to = value("--to");
     for (const std::string* date : {&options.from, &options.to}) {
         if (!date->empty() && !IsExportDate(*date)) {
-            return UsageError("export", "'" + *date + "' is not a date (YYYY-MM-DD)");
+            return UsageError(
+                "export", FormatText(Translate("ExportCommand", "'%1' is not a date (YYYY-MM-DD)"), {*date}));
         }
     }
     const std::string& path = parsed.files[0];
@@ -255,7 +292,7 @@ int Export(const Parsed& parsed, DatabaseConnection& connection) {
     if (!out.empty()) {
         file.open(out, std::ios::binary | std::ios::trunc);
         if (!file) {
-            Complain("cannot write '" + out + "'");
+            Complain(FormatText(Translate("ExportCommand", "cannot write '%1'"), {out}));
             return kExitFailed;
         }
     }
@@ -269,23 +306,22 @@ int Export(const Parsed& parsed, DatabaseConnection& connection) {
         return kExitFailed;
     }
     if (!out.empty()) {
-        std::cerr << "Exported " << outcome.entries << " entries to " << out << '\n';
+        //: %1 is the file written.
+        std::cerr << FormatText(Translate("ExportCommand", "Exported %n entries to %1", nullptr,
+                                          Count(outcome.entries)),
+                                {out})
+                  << '\n';
     }
     return kExitOk;
 }
 
-void List(const char* what, const std::vector<std::string>& names) {
-    if (!names.empty()) {
-        std::cout << what << ":";
-        for (const std::string& name : names) {
-            std::cout << " '" << name << "'";
-        }
-        std::cout << '\n';
+// Names as 'one' 'two', quoted, so that a name with spaces reads as one.
+std::string QuotedNames(const std::vector<std::string>& names) {
+    std::string quoted;
+    for (const std::string& name : names) {
+        quoted += (quoted.empty() ? "'" : " '") + name + "'";
     }
-}
-
-std::string Counted(std::int64_t count, const char* one, const char* many) {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
+    return quoted;
 }
 
 // Rows of one reason in one line each, in the order of their first rows: a
@@ -302,8 +338,12 @@ void ListSkipped(const std::vector<RefusedRow>& skipped) {
         }
     }
     for (const auto& [first, count] : reasons) {
-        std::cout << "Skipped: " << Counted(count, "row", "rows") << " (" << first->reason
-                  << "), the first on line " << first->line << '\n';
+        //: Rows of a file that hold nothing to store (a setting, an alarm). %1 is the reason, %2 the line
+        //: number of the first such row.
+        std::cout << FormatText(Translate("ImportCommand", "Skipped: %n rows (%1), the first on line %2",
+                                          nullptr, Count(count)),
+                                {first->reason, std::to_string(first->line)})
+                  << '\n';
     }
 }
 
@@ -335,7 +375,7 @@ std::optional<ForeignPlan> PlanForeign(const Parsed& parsed, DatabaseConnection&
     const std::unique_ptr<ForeignReader> scan = OpenForeign(input, plan);
     const ForeignFileFacts facts = ScanForeignFile(*scan);
     if (!facts.problem.empty()) {
-        Complain("'" + in + "': " + facts.problem + "; nothing was imported");
+        Complain(NothingImported(in, facts.problem));
         exit = kExitFailed;
         return std::nullopt;
     }
@@ -344,9 +384,12 @@ std::optional<ForeignPlan> PlanForeign(const Parsed& parsed, DatabaseConnection&
     } else if (plan.choices.dateOrder) {
         // Given in --map.
     } else if (DateOrderUndecided(facts)) {
-        exit = UsageError("import", "the dates of '" + in +
-                                        "' read both day first and month first (no day is above 12); "
-                                        "say which with --date-order dmy or --date-order mdy");
+        exit = UsageError(
+            "import",
+            FormatText(Translate("ImportCommand", "the dates of '%1' read both day first and month first (no "
+                                                  "day is above 12); say which with --date-order dmy or "
+                                                  "--date-order mdy"),
+                       {in}));
         return std::nullopt;
     } else {
         plan.choices.dateOrder = FileDateOrder(facts);
@@ -407,7 +450,7 @@ std::unique_ptr<EntrySource> SourceOf(const Parsed& parsed, DatabaseConnection& 
         plan.mapping = ResolveMapping(input, *request, error);
         plan.choices.dateOrder = request->dates;
         if (!plan.mapping) {
-            Complain("'" + in + "': " + error);
+            Complain(FormatText(Translate("ImportCommand", "'%1': %2"), {in, error}));
             exit = kExitFailed;
             return nullptr;
         }
@@ -418,15 +461,20 @@ std::unique_ptr<EntrySource> SourceOf(const Parsed& parsed, DatabaseConnection& 
     } else if (content == ImportContent::kTresvaneJsonLines) {
         return std::make_unique<JsonLinesSource>(input);
     } else if (content == ImportContent::kOtherJson) {
-        Complain("'" + in +
-                 "' is a JSON file, but not one Tresvane reads: it takes its own JSON Lines export and the "
-                 "JSON of Nightscout, xDrip+ and AndroidAPS; nothing was imported");
+        Complain(FormatText(Translate("ImportCommand",
+                                      "'%1' is a JSON file, but not one Tresvane reads: it takes its "
+                                      "own JSON Lines export and the JSON of Nightscout, xDrip+ and "
+                                      "AndroidAPS; nothing was imported"),
+                            {in}));
         exit = kExitFailed;
         return nullptr;
     } else if (content == ImportContent::kOtherCsv) {
         const std::vector<std::string> columns = CsvColumnNames(input, GuessCsvDelimiter(input));
         if (columns.empty()) {
-            Complain("'" + in + "' is empty or has no line naming its columns; nothing was imported");
+            Complain(FormatText(Translate("ImportCommand",
+                                          "'%1' is empty or has no line naming its columns; nothing "
+                                          "was imported"),
+                                {in}));
             exit = kExitFailed;
             return nullptr;
         }
@@ -434,18 +482,20 @@ std::unique_ptr<EntrySource> SourceOf(const Parsed& parsed, DatabaseConnection& 
         for (const std::string& column : columns) {
             named += (named.empty() ? "" : ", ") + column;
         }
-        Complain("'" + in +
-                 "' is neither Tresvane's own CSV nor a file of a program Tresvane knows; say which of "
-                 "its columns (" +
-                 named + ") hold what with --map, for example --map '" + SuggestedMap(columns) +
-                 "'; nothing was imported");
+        //: %2 lists the file's column titles, %3 is a --map value to type (keep it and --map as they are).
+        Complain(FormatText(Translate("ImportCommand",
+                                      "'%1' is neither Tresvane's own CSV nor a file of a program "
+                                      "Tresvane knows; say which of its columns (%2) hold what with "
+                                      "--map, for example --map '%3'; nothing was imported"),
+                            {in, named, SuggestedMap(columns)}));
         exit = kExitFailed;
         return nullptr;
     } else {
         return std::make_unique<CsvEntrySource>(input);
     }
     if (plan.format != nullptr) {
-        std::cout << "Format: " << plan.format->name << '\n';
+        //: %1 is the program whose file is read, such as "Dexcom Clarity".
+        std::cout << FormatText(Translate("ImportCommand", "Format: %1"), {plan.format->name}) << '\n';
     }
     const auto planned = PlanForeign(parsed, connection, input, std::move(plan), exit);
     if (!planned) {
@@ -455,9 +505,11 @@ std::unique_ptr<EntrySource> SourceOf(const Parsed& parsed, DatabaseConnection& 
         // The order the whole file settled, not the first rows' guess.
         CsvMapping shown = *planned->mapping;
         shown.dates = planned->choices.dateOrder.value_or(shown.dates);
-        std::cout << "Mapping: " << DescribeMapping(shown) << '\n';
+        //: %1 tells which column holds what.
+        std::cout << FormatText(Translate("ImportCommand", "Mapping: %1"), {DescribeMapping(shown)}) << '\n';
     }
-    std::cout << "Glucose: " << planned->units << '\n';
+    //: %1 tells the file's glucose unit and the diary's.
+    std::cout << FormatText(Translate("ImportCommand", "Glucose: %1"), {planned->units}) << '\n';
     return std::make_unique<ForeignEntrySource>(OpenForeign(input, *planned), planned->choices);
 }
 
@@ -470,10 +522,11 @@ std::string ImportOptionProblem(const Parsed& parsed) {
     if (const auto map = value("--map")) {
         std::string error;
         if (!ParseMappingRequest(*map, error)) {
-            return "--map: " + error;
+            //: %1 says what is wrong with the value of --map.
+            return FormatText(Translate("ImportCommand", "--map: %1"), {error});
         }
         if (value("--format")) {
-            return "--map and --format name two readers of the file; give one";
+            return Translate("ImportCommand", "--map and --format name two readers of the file; give one");
         }
     }
     if (const auto format = value("--format"); format && ForeignFormatById(*format) == nullptr) {
@@ -481,13 +534,14 @@ std::string ImportOptionProblem(const Parsed& parsed) {
         for (const ForeignFormat& each : ForeignFormats()) {
             known += (known.empty() ? "" : ", ") + std::string(each.id);
         }
-        return "--format takes one of " + known + ", not '" + *format + "'";
+        //: %1 lists the formats' names to type (libreview, dexcom, ...).
+        return FormatText(Translate("ImportCommand", "--format takes one of %1, not '%2'"), {known, *format});
     }
     if (const auto order = value("--date-order"); order && *order != "dmy" && *order != "mdy") {
-        return "--date-order takes dmy or mdy, not '" + *order + "'";
+        return FormatText(Translate("ImportCommand", "--date-order takes dmy or mdy, not '%1'"), {*order});
     }
     if (const auto units = value("--units"); units && *units != "mgdl" && *units != "mmol") {
-        return "--units takes mgdl or mmol, not '" + *units + "'";
+        return FormatText(Translate("ImportCommand", "--units takes mgdl or mmol, not '%1'"), {*units});
     }
     return {};
 }
@@ -508,7 +562,7 @@ int Import(const Parsed& parsed, DatabaseConnection& connection) {
     std::string readError;
     const std::unique_ptr<std::istream> input = OpenDecoded(in, readError);
     if (!input) {
-        Complain("'" + in + "': " + readError + "; nothing was imported");
+        Complain(NothingImported(in, readError));
         return kExitFailed;
     }
     if (!IsDiary(connection, path)) {
@@ -526,37 +580,72 @@ int Import(const Parsed& parsed, DatabaseConnection& connection) {
     options.siteForMissing = value("--site").value_or("");
     const ImportOutcome outcome = ImportEntries(connection, path, *source, options);
     if (outcome.upgraded) {
-        std::cout << "Upgraded " << path << " to a diary with insulin doses; today's backup of it is in "
-                  << DefaultBackupFolder(path) << '\n';
+        //: %2 is the folder of the backup.
+        std::cout << FormatText(Translate("ImportCommand",
+                                          "Upgraded %1 to a diary with insulin doses; today's backup "
+                                          "of it is in %2"),
+                                {path, DefaultBackupFolder(path)})
+                  << '\n';
     }
     if (!outcome.error.empty()) {
-        Complain("'" + in + "': " + outcome.error + "; nothing was imported");
+        Complain(NothingImported(in, outcome.error));
         return kExitFailed;
     }
     for (const RefusedRow& refused : outcome.refused) {
-        std::cout << in << ":" << refused.line << ": refused: " << refused.reason << '\n';
+        //: A row of the file the import refuses: %1 is the file, %2 the line, %3 the reason. Keep "%1:%2: "
+        //: at the start: editors jump to the line by it.
+        std::cout << FormatText(Translate("ImportCommand", "%1:%2: refused: %3"),
+                                {in, std::to_string(refused.line), refused.reason})
+                  << '\n';
     }
-    std::cout << outcome.added << " new, " << outcome.duplicates << " duplicate, " << outcome.refused.size()
-              << " refused\n";
+    //: The counts of the file's rows: new entries, rows equal to entries the diary holds, refused rows. Where
+    //: the words would have to agree with the numbers, write them as labels ("neu: %1, ...").
+    std::cout << FormatText(Translate("ImportCommand", "%1 new, %2 duplicate, %3 refused"),
+                            {std::to_string(outcome.added), std::to_string(outcome.duplicates),
+                             std::to_string(outcome.refused.size())})
+              << '\n';
     if (outcome.added > 0) {
-        std::cout << "New entries: " << Counted(outcome.readings, "reading", "readings") << ", "
-                  << Counted(outcome.doses, "dose", "doses") << ", "
-                  << Counted(outcome.carbs, "with carbohydrates", "with carbohydrates") << ", "
-                  << Counted(outcome.notes, "with notes", "with notes") << '\n';
+        //: %1 to %4 are the counts that follow: readings, doses, entries with carbohydrates, with notes.
+        std::cout << FormatText(
+                         Translate("ImportCommand", "New entries: %1, %2, %3, %4"),
+                         {Translate("ImportCommand", "%n readings", nullptr, Count(outcome.readings)),
+                          Translate("ImportCommand", "%n doses", nullptr, Count(outcome.doses)),
+                          //: New entries that hold carbohydrates.
+                          Translate("ImportCommand", "%n with carbohydrates", nullptr, Count(outcome.carbs)),
+                          //: New entries that hold notes.
+                          Translate("ImportCommand", "%n with notes", nullptr, Count(outcome.notes))})
+                  << '\n';
     }
     ListSkipped(outcome.skipped);
-    List("New medicines", outcome.medicinesAdded);
-    List("New sites", outcome.sitesAdded);
+    if (!outcome.medicinesAdded.empty()) {
+        //: %1 lists the medicines' names, each in quotes.
+        std::cout << FormatText(Translate("ImportCommand", "New medicines: %1"),
+                                {QuotedNames(outcome.medicinesAdded)})
+                  << '\n';
+    }
+    if (!outcome.sitesAdded.empty()) {
+        //: %1 lists the injection sites' names, each in quotes.
+        std::cout << FormatText(Translate("ImportCommand", "New sites: %1"),
+                                {QuotedNames(outcome.sitesAdded)})
+                  << '\n';
+    }
     if (options.dryRun) {
-        std::cout << "Dry run: nothing was written.\n";
+        std::cout << Translate("ImportCommand", "Dry run: nothing was written.") << '\n';
         return kExitOk;
     }
     if (!outcome.written) {
-        Complain("nothing was imported: " + std::to_string(outcome.refused.size()) +
-                 " rows are refused; mend them, or give --skip-refused to import the others");
+        Complain(Translate(
+            "ImportCommand",
+            "nothing was imported: %n rows are refused; mend them, or give --skip-refused to import "
+            "the others",
+            nullptr, Count(outcome.refused.size())));
         return kExitFailed;
     }
-    std::cout << "Imported " << outcome.added << " entries into " << path << '\n';
+    //: %1 is the diary.
+    std::cout << FormatText(
+                     Translate("ImportCommand", "Imported %n entries into %1", nullptr, Count(outcome.added)),
+                     {path})
+              << '\n';
     return kExitOk;
 }
 
@@ -575,7 +664,7 @@ int RunTransferCommand(const std::vector<std::string_view>& arguments, const cha
         return UsageError(arguments[0], error);
     }
     if (parsed->help) {
-        std::cout << "Usage: " << command.usage << "\n\n" << command.help;
+        std::cout << UsageText(command.usage) << "\n\n" << Help(arguments[0]);
         return kExitOk;
     }
     DatabaseConnection connection(engineName, kActionBusyWaitMs);

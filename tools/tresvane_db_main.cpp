@@ -3,7 +3,10 @@
 #include "database_connection.h"
 #include "diary_file.h"
 #include "exit_codes.h"
+#include "language.h"
 #include "transfer_commands.h"
+#include "translate.h"
+#include "usage_text.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -20,9 +23,15 @@ namespace {
 constexpr const char* kProgram = "tresvane-db";
 constexpr const char* kEngineVariable = "TRESVANE_SQLITE_LIBRARY";
 
-constexpr const char* kGeneralHelp = R"(Usage: tresvane-db COMMAND [OPTIONS] FILE
+constexpr const char* kGeneralSyntax = "tresvane-db COMMAND [OPTIONS] FILE";
+constexpr const char* kInitSyntax = "tresvane-db init [--empty] FILE";
+constexpr const char* kCheckSyntax = "tresvane-db check FILE";
 
-Makes and checks Tresvane diary files.
+std::string GeneralHelp() {
+    //: The help of tresvane-db after its usage line. Keep the command names (init, check, ...), the options,
+    //: FILE, DIR, BACKUP, OUT and IN (the names of the usage lines), TRESVANE_SQLITE_LIBRARY and
+    //: libsqlite3.so.0 as they are; keep the two-column layout of the lists.
+    return Translate("DiaryCommand", R"(Makes and checks Tresvane diary files.
 
 Commands:
   init [--empty] FILE   create a new diary file at FILE
@@ -40,11 +49,13 @@ Environment:
   TRESVANE_SQLITE_LIBRARY   the SQLite engine to load instead of libsqlite3.so.0
 
 Exit status: 0 on success, 1 when the command fails, 2 on wrong usage.
-)";
+)");
+}
 
-constexpr const char* kInitHelp = R"(Usage: tresvane-db init [--empty] FILE
-
-Creates a new diary file at FILE with the diary's tables, the preferences row,
+std::string InitHelp() {
+    //: The help of tresvane-db init after its usage line. Keep FILE, init and the options as they are.
+    return Translate("DiaryCommand",
+                     R"(Creates a new diary file at FILE with the diary's tables, the preferences row,
 the common insulins by their generic names as medicines and the common
 injection sites as locations. FILE must not exist yet: init
 never touches an existing file or folder.
@@ -52,11 +63,14 @@ never touches an existing file or folder.
 Options:
   --empty      leave out the default medicines and locations
   -h, --help   show this help
-)";
+)");
+}
 
-constexpr const char* kCheckHelp = R"(Usage: tresvane-db check FILE
-
-Tells whether FILE has what the diary needs: the tables entry, medtype,
+std::string CheckHelp() {
+    //: The help of tresvane-db check after its usage line. Keep FILE, the table names (entry, medtype,
+    //: medlocation, prefs) and the options as they are.
+    return Translate("DiaryCommand",
+                     R"(Tells whether FILE has what the diary needs: the tables entry, medtype,
 medlocation and prefs with their columns, and exactly one preferences row.
 Lists everything missing and exits with 1 then. FILE is only read.
 
@@ -67,7 +81,8 @@ this version reads but does not change.
 
 Options:
   -h, --help   show this help
-)";
+)");
+}
 
 struct Invocation {
     std::string command;
@@ -92,7 +107,7 @@ bool IsHelp(std::string_view argument) {
 std::variant<Invocation, UsageError> Parse(const std::vector<std::string_view>& arguments) {
     Invocation invocation;
     if (arguments.empty()) {
-        return UsageError{"missing command"};
+        return UsageError{Translate("DiaryCommand", "missing command")};
     }
     if (IsHelp(arguments[0])) {
         invocation.help = true;
@@ -100,7 +115,8 @@ std::variant<Invocation, UsageError> Parse(const std::vector<std::string_view>& 
     }
     invocation.command = arguments[0];
     if (invocation.command != "init" && invocation.command != "check") {
-        return UsageError{"unknown command '" + invocation.command + "'"};
+        return UsageError{
+            FormatText(Translate("DiaryCommand", "unknown command '%1'"), {invocation.command})};
     }
     std::vector<std::string_view> files;
     bool optionsEnded = false;
@@ -116,14 +132,17 @@ std::variant<Invocation, UsageError> Parse(const std::vector<std::string_view>& 
         } else if (argument == "--empty" && invocation.command == "init") {
             invocation.empty = true;
         } else {
-            return UsageError{"unknown option '" + std::string(argument) + "' for " + invocation.command};
+            //: %1 is the option as typed, %2 the command (init, export, ...).
+            return UsageError{FormatText(Translate("CommandLine", "unknown option '%1' for %2"),
+                                         {argument, invocation.command})};
         }
     }
     if (files.empty()) {
-        return UsageError{invocation.command + " needs a FILE"};
+        //: %1 is the command (init, check, backup, ...); FILE is the name in its usage line: keep it.
+        return UsageError{FormatText(Translate("CommandLine", "%1 needs a FILE"), {invocation.command})};
     }
     if (files.size() > 1) {
-        return UsageError{"unexpected argument '" + std::string(files[1]) + "'"};
+        return UsageError{FormatText(Translate("CommandLine", "unexpected argument '%1'"), {files[1]})};
     }
     invocation.file = files[0];
     return invocation;
@@ -144,9 +163,11 @@ const char* EngineName() {
 bool EngineLoaded(const DatabaseConnection& connection) {
     if (!connection.libraryLoaded) {
         const char* chosen = ChosenEngine();
+        //: %1 is the file of the SQLite library named in TRESVANE_SQLITE_LIBRARY.
         Complain(chosen != nullptr
-                     ? std::string("cannot load the SQLite engine (") + chosen + ")"
-                     : "cannot load the SQLite engine (libsqlite3.so.0); install the SQLite 3 library");
+                     ? FormatText(Translate("CommandLine", "cannot load the SQLite engine (%1)"), {chosen})
+                     : Translate("CommandLine", "cannot load the SQLite engine (libsqlite3.so.0); "
+                                                "install the SQLite 3 library"));
     }
     return connection.libraryLoaded;
 }
@@ -158,16 +179,28 @@ std::string Absolute(const std::string& path) {
 }
 
 // What init tells about a new diary that could not be made.
-std::string FillProblem(NewDiaryFailure failure) {
+std::string FillProblem(NewDiaryFailure failure, const std::string& path) {
     switch (failure) {
     case NewDiaryFailure::kCannotOpen:
-        return "the SQLite engine cannot open it";
+        return FormatText(Translate("DiaryCommand",
+                                    "cannot create a diary at '%1': the SQLite engine cannot open "
+                                    "it; nothing was left behind"),
+                          {path});
     case NewDiaryFailure::kTablesRefused:
-        return "the SQLite engine refused to make the tables";
+        return FormatText(Translate("DiaryCommand",
+                                    "cannot create a diary at '%1': the SQLite engine refused to "
+                                    "make the tables; nothing was left behind"),
+                          {path});
     case NewDiaryFailure::kMedicinesRefused:
-        return "the SQLite engine refused to add the default medicines";
+        return FormatText(Translate("DiaryCommand",
+                                    "cannot create a diary at '%1': the SQLite engine refused to "
+                                    "add the default medicines; nothing was left behind"),
+                          {path});
     default:
-        return "the SQLite engine refused to add the default locations";
+        return FormatText(Translate("DiaryCommand",
+                                    "cannot create a diary at '%1': the SQLite engine refused to "
+                                    "add the default locations; nothing was left behind"),
+                          {path});
     }
 }
 
@@ -179,18 +212,26 @@ int RunInit(const std::string& path, bool withDefaults) {
     const NewDiaryOutcome outcome = MakeNewDiary(connection, path, withDefaults);
     switch (outcome.failure) {
     case NewDiaryFailure::kNone:
-        std::cout << "Created a new Tresvane diary at " << Absolute(path)
-                  << (withDefaults ? "" : " (without default medicines and locations)") << '\n';
+        std::cout << FormatText(withDefaults
+                                    ? Translate("DiaryCommand", "Created a new Tresvane diary at %1")
+                                    : Translate("DiaryCommand", "Created a new Tresvane diary at %1 (without "
+                                                                "default medicines and locations)"),
+                                {Absolute(path)})
+                  << '\n';
         return kExitOk;
     case NewDiaryFailure::kExists:
-        Complain("'" + path + "' already exists; init only makes new files and leaves existing ones alone");
+        Complain(
+            FormatText(Translate("DiaryCommand", "'%1' already exists; init only makes new files and leaves "
+                                                 "existing ones alone"),
+                       {path}));
         return kExitFailed;
     case NewDiaryFailure::kCannotCreate:
-        Complain("cannot create '" + path + "': " + std::strerror(outcome.error));
+        //: %2 is the system's reason, such as "Permission denied".
+        Complain(FormatText(Translate("DiaryCommand", "cannot create '%1': %2"),
+                            {path, std::strerror(outcome.error)}));
         return kExitFailed;
     default:
-        Complain("cannot create a diary at '" + path + "': " + FillProblem(outcome.failure) +
-                 "; nothing was left behind");
+        Complain(FillProblem(outcome.failure, path));
         return kExitFailed;
     }
 }
@@ -200,27 +241,35 @@ bool IsRegularFile(const std::string& path) {
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(path, error);
     if (status.type() == std::filesystem::file_type::not_found) {
-        Complain("'" + path + "': no such file");
+        Complain(FormatText(Translate("CommandLine", "'%1': no such file"), {path}));
     } else if (status.type() == std::filesystem::file_type::none) {
-        Complain("cannot look at '" + path + "': " + error.message());
+        //: %2 is the system's reason, such as "Permission denied".
+        Complain(FormatText(Translate("DiaryCommand", "cannot look at '%1': %2"), {path, error.message()}));
     } else if (status.type() != std::filesystem::file_type::regular) {
-        Complain("'" + path + "' is not a regular file");
+        Complain(FormatText(Translate("CommandLine", "'%1' is not a regular file"), {path}));
     } else {
         return true;
     }
     return false;
 }
 
-// Which kind of diary check found, after "a usable Tresvane diary".
-std::string DiaryKindClause(int version) {
+// Which kind of diary check found.
+std::string UsableDiary(const std::string& path, int version) {
     if (version == 0) {
-        return ", of the first kind, without insulin doses; it is upgraded when opened for writing";
+        return FormatText(Translate("DiaryCommand",
+                                    "%1: a usable Tresvane diary, of the first kind, without insulin "
+                                    "doses; it is upgraded when opened for writing"),
+                          {path});
     }
     if (version == kDiaryVersion) {
-        return " with insulin doses";
+        return FormatText(Translate("DiaryCommand", "%1: a usable Tresvane diary with insulin doses"),
+                          {path});
     }
-    return " of a newer kind (" + std::to_string(version) +
-           ") than this version of Tresvane writes; it is read but not changed";
+    //: %2 is the diary's version number.
+    return FormatText(Translate("DiaryCommand",
+                                "%1: a usable Tresvane diary of a newer kind (%2) than this version "
+                                "of Tresvane writes; it is read but not changed"),
+                      {path, std::to_string(version)});
 }
 
 int RunCheck(const std::string& path) {
@@ -232,17 +281,18 @@ int RunCheck(const std::string& path) {
         return kExitFailed;
     }
     if (!connection.Open(EnginePath(path))) {
-        Complain("the SQLite engine cannot open '" + path + "'");
+        Complain(FormatText(Translate("CommandLine", "the SQLite engine cannot open '%1'"), {path}));
         return kExitFailed;
     }
     const std::vector<std::string> problems = DiaryProblems(connection);
     const std::optional<int> version = ReadDiaryVersion(connection);
     connection.Close();
     if (problems.empty()) {
-        std::cout << path << ": a usable Tresvane diary" << DiaryKindClause(version.value_or(0)) << '\n';
+        std::cout << UsableDiary(path, version.value_or(0)) << '\n';
         return kExitOk;
     }
-    std::cout << path << ": not usable as a Tresvane diary:\n";
+    //: Followed by the list of what is missing, one line each.
+    std::cout << FormatText(Translate("DiaryCommand", "%1: not usable as a Tresvane diary:"), {path}) << '\n';
     for (const std::string& problem : problems) {
         std::cout << "  - " << problem << '\n';
     }
@@ -251,9 +301,15 @@ int RunCheck(const std::string& path) {
 
 int Run(const Invocation& invocation) {
     if (invocation.help) {
-        std::cout << (invocation.command == "init"    ? kInitHelp
-                      : invocation.command == "check" ? kCheckHelp
-                                                      : kGeneralHelp);
+        const bool init = invocation.command == "init";
+        const bool check = invocation.command == "check";
+        std::cout << UsageText(init    ? kInitSyntax
+                               : check ? kCheckSyntax
+                                       : kGeneralSyntax)
+                  << "\n\n"
+                  << (init    ? InitHelp()
+                      : check ? CheckHelp()
+                              : GeneralHelp());
         return kExitOk;
     }
     return invocation.command == "init" ? RunInit(invocation.file, !invocation.empty)
@@ -263,6 +319,8 @@ int Run(const Invocation& invocation) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Before anything is printed; without an application object, which this program has none of.
+    InstallTranslations();
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     if (!arguments.empty() && IsBackupCommand(arguments[0])) {
         return RunBackupCommand(arguments, EngineName(), EngineLoaded);
@@ -273,8 +331,8 @@ int main(int argc, char** argv) {
     const auto parsed = Parse(arguments);
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
         Complain(error->text);
-        std::cerr << "Usage: " << kProgram << " init [--empty] FILE | " << kProgram << " check FILE\n"
-                  << "Try '" << kProgram << " --help' for more.\n";
+        std::cerr << UsageText(std::string(kInitSyntax) + " | " + kCheckSyntax) << '\n'
+                  << TryHelpText(std::string(kProgram) + " --help") << '\n';
         return kExitUsage;
     }
     return Run(std::get<Invocation>(parsed));

@@ -2,9 +2,12 @@
 #include "database_connection.h"
 #include "exit_codes.h"
 #include "file_check.h"
+#include "language.h"
 #include "record_set.h"
 #include "reports/clinic_report.h"
 #include "reports/figures_text.h"
+#include "translate.h"
+#include "usage_text.h"
 
 #include <QApplication>
 #include <QDate>
@@ -24,13 +27,18 @@ constexpr int kDefaultDays = 30;
 // Sixty years of days: a diary kept for a lifetime, and no date arithmetic past the calendar.
 constexpr int kMostDays = 366 * 60;
 
-constexpr const char* kUsage =
-    "Usage: tresvane-report [DIARY] [--days N | --from YYYY-MM-DD [--to YYYY-MM-DD]]\n"
-    "                       [--units mgdl|mmol] [--target LOW-HIGH] [--name TEXT]\n"
-    "                       [--page a4|letter] [-o FILE]\n";
+constexpr const char* kSyntax = "tresvane-report [DIARY] [--days N | --from YYYY-MM-DD [--to YYYY-MM-DD]]\n"
+                                "                [--units mgdl|mmol] [--target LOW-HIGH] [--name TEXT]\n"
+                                "                [--page a4|letter] [-o FILE]";
 
-// A delimiter of its own: the text quotes a period line, which ends in `)"`.
-constexpr const char* kHelp = R"help(
+// The help after the usage line.
+std::string Help() {
+    //: Keep DIARY, N, FILE, TEXT, LOW-HIGH, YYYY-MM-DD (the names of the usage line), the options and their
+    //: keywords (mgdl|mmol, a4|letter), tresvn_diab.s3db, tresvane-report.pdf, the environment variables and
+    //: the unit symbols as they are. The quoted "Period: ..." line is what the report says: word it as the
+    //: report's translation does, with the dates as given.
+    // A delimiter of its own: the text quotes a period line, which ends in `)"`.
+    return Translate("ReportCommand", R"help(
 Writes the clinic report of a period of a Tresvane diary as a PDF: a summary
 page (statistics, ranges, GMI, lab A1c and charts), the logbook of every day,
 the lows and the site rotation. The diary is only read, never changed. No
@@ -75,7 +83,8 @@ period's last day, both included, days without a reading counted too.
 Exit status: 0 when the PDF is written, 1 when the diary cannot be read or the
 PDF cannot be written, 2 on wrong usage (an unknown option, a bad date, a
 period that ends before it begins or after today).
-)help";
+)help");
+}
 
 struct Request {
     std::string diary = "tresvn_diab.s3db";
@@ -145,7 +154,7 @@ std::optional<UsageError> Parse(const QStringList& arguments, Request& request) 
         }
         if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-")) {
             if (diaryGiven) {
-                return UsageError{"unexpected argument '" + name + "'"};
+                return UsageError{FormatText(Translate("CommandLine", "unexpected argument '%1'"), {name})};
             }
             request.diary = argument.toStdString();
             diaryGiven = true;
@@ -156,25 +165,29 @@ std::optional<UsageError> Parse(const QStringList& arguments, Request& request) 
                            argument == QLatin1String("--target") || argument == QLatin1String("--name") ||
                            argument == QLatin1String("--page") || argument == QLatin1String("-o");
         if (!known) {
-            return UsageError{"unknown option '" + name + "'"};
+            return UsageError{FormatText(Translate("ReportCommand", "unknown option '%1'"), {name})};
         }
         const std::optional<QString> given = value();
         if (!given) {
-            return UsageError{name + " needs a value"};
+            return UsageError{FormatText(Translate("CommandLine", "%1 needs a value"), {name})};
         }
         const std::string text = given->toStdString();
         if (argument == QLatin1String("--days")) {
             bool read = false;
             const int days = given->toInt(&read);
             if (!read || days < 1 || days > kMostDays) {
-                return UsageError{"--days wants a whole number from 1 to " + std::to_string(kMostDays) +
-                                  ", not '" + text + "'"};
+                return UsageError{
+                    FormatText(Translate("ReportCommand", "--days wants a whole number from 1 to %1, "
+                                                          "not '%2'"),
+                               {std::to_string(kMostDays), text})};
             }
             request.days = days;
         } else if (argument == QLatin1String("--from") || argument == QLatin1String("--to")) {
             const std::optional<CalendarDay> day = ParseDay(*given);
             if (!day) {
-                return UsageError{name + " wants a date as YYYY-MM-DD, not '" + text + "'"};
+                //: %1 is the option (--from or --to), %2 what was given; keep YYYY-MM-DD: dates are typed so.
+                return UsageError{FormatText(
+                    Translate("ReportCommand", "%1 wants a date as YYYY-MM-DD, not '%2'"), {name, text})};
             }
             (argument == QLatin1String("--from") ? request.from : request.to) = day;
         } else if (argument == QLatin1String("--units")) {
@@ -183,13 +196,17 @@ std::optional<UsageError> Parse(const QStringList& arguments, Request& request) 
             } else if (*given == QLatin1String("mmol")) {
                 request.unit = GlucoseUnit::kMmolPerL;
             } else {
-                return UsageError{"--units wants mgdl or mmol, not '" + text + "'"};
+                return UsageError{
+                    FormatText(Translate("ReportCommand", "--units wants mgdl or mmol, not '%1'"), {text})};
             }
         } else if (argument == QLatin1String("--target")) {
             request.target = ParseTarget(*given);
             if (!request.target) {
-                return UsageError{"--target wants LOW-HIGH with LOW below HIGH, such as 70-180, not '" +
-                                  text + "'"};
+                //: Keep LOW-HIGH, LOW and HIGH: the names of the usage line.
+                return UsageError{
+                    FormatText(Translate("ReportCommand", "--target wants LOW-HIGH with LOW below HIGH, "
+                                                          "such as 70-180, not '%1'"),
+                               {text})};
             }
         } else if (argument == QLatin1String("--name")) {
             request.name = *given;
@@ -199,20 +216,22 @@ std::optional<UsageError> Parse(const QStringList& arguments, Request& request) 
             } else if (given->compare(QLatin1String("letter"), Qt::CaseInsensitive) == 0) {
                 request.paper = PaperSize::kLetter;
             } else {
-                return UsageError{"--page wants a4 or letter, not '" + text + "'"};
+                return UsageError{
+                    FormatText(Translate("ReportCommand", "--page wants a4 or letter, not '%1'"), {text})};
             }
         } else {
             request.output = *given;
         }
     }
     if (request.days && (request.from || request.to)) {
-        return UsageError{"--days and --from/--to name the period twice; give one of them"};
+        return UsageError{
+            Translate("ReportCommand", "--days and --from/--to name the period twice; give one of them")};
     }
     if (request.to && !request.from) {
-        return UsageError{"--to needs --from"};
+        return UsageError{Translate("ReportCommand", "--to needs --from")};
     }
     if (request.output.isEmpty()) {
-        return UsageError{"-o needs a file name"};
+        return UsageError{Translate("ReportCommand", "-o needs a file name")};
     }
     return std::nullopt;
 }
@@ -232,14 +251,23 @@ std::optional<UsageError> RefusedPeriod(const Request& request, CalendarDay toda
     switch (CheckPeriod(period, today)) {
     case PeriodFault::kEndsBeforeItBegins:
         if (!request.to) {
-            return UsageError{"--from " + first + " is after today (" + last +
-                              "), and a period ends today at the latest"};
+            //: %1 is the first day given, %2 today, both as YYYY-MM-DD.
+            return UsageError{
+                FormatText(Translate("ReportCommand", "--from %1 is after today (%2), and a period ends "
+                                                      "today at the latest"),
+                           {first, last})};
         }
-        return UsageError{"--to " + last + " comes before --from " + first +
-                          ", and a period cannot end before it begins"};
+        //: %1 is the last day given, %2 the first, both as YYYY-MM-DD.
+        return UsageError{
+            FormatText(Translate("ReportCommand", "--to %1 comes before --from %2, and a period cannot "
+                                                  "end before it begins"),
+                       {last, first})};
     case PeriodFault::kEndsAfterToday:
-        return UsageError{"--to " + last + " is after today (" + DayText(today) +
-                          "), and a period ends today at the latest"};
+        //: %1 is the last day given, %2 today, both as YYYY-MM-DD.
+        return UsageError{
+            FormatText(Translate("ReportCommand", "--to %1 is after today (%2), and a period ends today "
+                                                  "at the latest"),
+                       {last, DayText(today)})};
     case PeriodFault::kNone:
         break;
     }
@@ -265,7 +293,7 @@ void ChoosePlatform() {
 int Report(const Request& request, CalendarDay today) {
     DatabaseConnection connection(EngineName());
     if (!connection.libraryLoaded) {
-        Complain(std::string("cannot load the SQLite engine (") + EngineName() + ")");
+        Complain(FormatText(Translate("CommandLine", "cannot load the SQLite engine (%1)"), {EngineName()}));
         return kExitFailed;
     }
     const DiaryFileCheck check = CheckDiaryFile(connection, request.diary);
@@ -278,7 +306,7 @@ int Report(const Request& request, CalendarDay today) {
     std::optional<PeriodData> data = ReadPeriod(connection, records, request.diary, period);
     connection.Close();
     if (!data) {
-        Complain("cannot read the entries of '" + request.diary + "'");
+        Complain(FormatText(Translate("ReportCommand", "cannot read the entries of '%1'"), {request.diary}));
         return kExitFailed;
     }
     const GlucoseUnit unit = request.unit.value_or(GuessUnit(data->entries));
@@ -288,17 +316,23 @@ int Report(const Request& request, CalendarDay today) {
     const bool mgPerDl = unit == GlucoseUnit::kMgPerDl;
     const QString unitWarning = UnitWarning(
         report.insight,
-        QStringLiteral("The report treats them as %1, so its ranges and GMI are likely wrong; if "
-                       "they were taken in %2, give --units %3.")
+        //: Follows the sentence that the readings look like another unit. %1 and %2 are unit symbols (mg/dL,
+        //: mmol/L), %3 the keyword to type (mgdl or mmol).
+        QCoreApplication::translate("ReportCommand",
+                                    "The report treats them as %1, so its ranges and GMI are likely "
+                                    "wrong; if they were taken in %2, give --units %3.")
             .arg(UnitName(unit), UnitName(mgPerDl ? GlucoseUnit::kMmolPerL : GlucoseUnit::kMgPerDl),
                  mgPerDl ? QStringLiteral("mmol") : QStringLiteral("mgdl")));
     if (!unitWarning.isEmpty()) {
-        Complain("warning: " + unitWarning.toStdString());
+        //: Before a warning on the error stream.
+        Complain(FormatText(Translate("ReportCommand", "warning: %1"), {unitWarning.toStdString()}));
     }
     const PaperSize paper = request.paper.value_or(PaperOfTerritory(QLocale::system().territory()));
     QString error;
     if (!WriteClinicReportPdf(request.output, report, paper, error)) {
-        Complain("cannot write '" + request.output.toStdString() + "': " + error.toStdString());
+        //: %2 says why.
+        Complain(FormatText(Translate("ReportCommand", "cannot write '%1': %2"),
+                            {request.output.toStdString(), error.toStdString()}));
         return kExitFailed;
     }
     return kExitOk;
@@ -315,6 +349,9 @@ void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message) 
 
 int main(int argc, char** argv) {
     qInstallMessageHandler(QuietQt);
+    // The usage, the help and the errors come before the application object: these translations serve
+    // them, and are loaded again into the application once it exists.
+    InstallTranslations();
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments.append(QString::fromLocal8Bit(argv[i]));
@@ -322,11 +359,11 @@ int main(int argc, char** argv) {
     Request request;
     if (const std::optional<UsageError> wrong = Parse(arguments, request)) {
         Complain(wrong->text);
-        std::cerr << kUsage << "Try 'tresvane-report --help' for more.\n";
+        std::cerr << UsageText(kSyntax) << '\n' << TryHelpText("tresvane-report --help") << '\n';
         return kExitUsage;
     }
     if (request.help) {
-        std::cout << kUsage << kHelp;
+        std::cout << UsageText(kSyntax) << '\n' << Help();
         return kExitOk;
     }
     if (request.version) {
@@ -336,10 +373,11 @@ int main(int argc, char** argv) {
     const CalendarDay today = Today();
     if (const std::optional<UsageError> refused = RefusedPeriod(request, today)) {
         Complain(refused->text);
-        std::cerr << kUsage << "Try 'tresvane-report --help' for more.\n";
+        std::cerr << UsageText(kSyntax) << '\n' << TryHelpText("tresvane-report --help") << '\n';
         return kExitUsage;
     }
     ChoosePlatform();
     const QApplication app(argc, argv);
+    InstallTranslations();
     return Report(request, today);
 }

@@ -73,6 +73,20 @@ std::string EntryToday(const QString& notes, double smbg = 120) {
            QString::number(smbg).toStdString() + ", 0, 0, 0, '" + quoted.toStdString() + "');";
 }
 
+// The environment of a person who reads the locale's language; Qt takes the language from these
+// variables itself, so no system locale needs to exist.
+QProcessEnvironment InLocale(const QString& locale) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) {
+        environment.remove(name);
+    }
+    if (locale != "C") {
+        environment.insert("LANGUAGE", locale.section('_', 0, 0));
+    }
+    environment.insert("LANG", locale + ".UTF-8");
+    return environment;
+}
+
 QString AllText(const QStringList& pages) {
     return pages.join(QLatin1Char('\f'));
 }
@@ -553,6 +567,66 @@ class ReportToolTests : public QObject {
         QVERIFY(version.out.contains(QRegularExpression("^tresvane-report \\d+\\.\\d+\\.\\d+\\n$")));
         // Neither writes a report.
         QVERIFY(!QFile::exists("tresvane-report.pdf"));
+    }
+
+    // The usage, the help and the errors come in the user's language, those before the application
+    // object as well as those after it; the exit status stays.
+    void speaksTheUsersLanguage_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out"); // the beginning of standard output
+        QTest::addColumn<QString>("err"); // the beginning of the error stream
+        QTest::newRow("C: help") << "C" << QStringList{"--help"} << 0
+                                 << "Usage: tresvane-report [DIARY] [--days N | --from YYYY-MM-DD [--to "
+                                    "YYYY-MM-DD]]\n                       [--units mgdl|mmol]"
+                                 << QString();
+        // The syntax's later lines stay under its first however long "Usage:" is.
+        QTest::newRow("de: help")
+            << "de_DE" << QStringList{"--help"} << 0
+            << "Aufruf: tresvane-report [DIARY] [--days N | --from YYYY-MM-DD [--to "
+               "YYYY-MM-DD]]\n                        [--units mgdl|mmol] [--target LOW-HIGH] "
+               "[--name TEXT]\n                        [--page a4|letter] [-o FILE]\n\nSchreibt "
+               "den Arztbericht eines Zeitraums"
+            << QString();
+        QTest::newRow("de: wrong usage") << "de_DE" << QStringList{"--days", "0"} << 2 << QString()
+                                         << "tresvane-report: --days erwartet eine ganze Zahl von 1 bis "
+                                            "21960, nicht '0'\nAufruf: tresvane-report";
+        QTest::newRow("fr: help")
+            << "fr_FR" << QStringList{"-h"} << 0
+            << "Utilisation : tresvane-report [DIARY] [--days N | --from YYYY-MM-DD [--to "
+               "YYYY-MM-DD]]\n                              [--units mgdl|mmol]"
+            << QString();
+        QTest::newRow("pl: a period after today")
+            << "pl_PL" << QStringList{"--from", "2999-01-01"} << 2 << QString()
+            << "tresvane-report: --from 2999-01-01 jest po dzisiejszym dniu (";
+    }
+    void speaksTheUsersLanguage() {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        TempDatabase db;
+        RUN_REPORT(run, arguments, InLocale(locale));
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(out.isEmpty() ? run.out.isEmpty() : run.out.startsWith(out), qPrintable(run.out));
+        QVERIFY2(err.isEmpty() ? run.err.isEmpty() : run.err.startsWith(err), qPrintable(run.err));
+        QVERIFY(!QFile::exists("tresvane-report.pdf"));
+    }
+
+    // The warning comes once the application object exists: its translations are loaded again there.
+    void warnsInTheUsersLanguage() {
+        TempDatabase db;
+        db.exec(GeneratedDays(20));
+        RUN_REPORT(run, {"--units", "mmol"}, InLocale("de_DE"));
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.err.startsWith("tresvane-report: Warnung: "), qPrintable(run.err));
+        QVERIFY2(run.err.contains(
+                     "Der Bericht behandelt sie als mmol/L, daher sind seine Bereiche und der GMI "
+                     "wahrscheinlich falsch; wurden sie in mg/dL gemessen, geben Sie --units mgdl an.\n"),
+                 qPrintable(run.err));
+        QVERIFY(QFile::exists("tresvane-report.pdf"));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "test_values.h"
 #include "tool_process.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -42,6 +43,29 @@ QProcessEnvironment WithoutEngine() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(kEngineVariable, "/nonexistent/libsqlite3.so.0");
     return environment;
+}
+
+// The environment of a person who reads the locale's language; Qt takes the language from these
+// variables itself, so no system locale needs to exist. "C" is the English of scripts.
+QProcessEnvironment InLocale(const QString& locale) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) {
+        environment.remove(name);
+    }
+    if (locale != "C") {
+        environment.insert("LANGUAGE", locale.section('_', 0, 0));
+    }
+    environment.insert("LANG", locale + ".UTF-8");
+    return environment;
+}
+
+// count readings, one a day from 2024-01-01, in Tresvane's own CSV.
+QByteArray ReadingsCsv(int count) {
+    QByteArray csv = "timestamp,medicine,site,smbg,calories,a1c,carbs,notes\n";
+    for (int day = 0; day < count; ++day) {
+        csv += QDate(2024, 1, 1).addDays(day).toString(Qt::ISODate).toUtf8() + " 08:00:00,,,120,,,,\n";
+    }
+    return csv;
 }
 
 const char* const kTablesQuery = "SELECT type, name, sql FROM sqlite_master ORDER BY name";
@@ -397,6 +421,119 @@ class ToolTests : public QObject {
         QVERIFY2(result.err.contains("Usage: tresvane-db init [--empty] FILE"), qPrintable(result.err));
         QVERIFY(result.out.isEmpty());
         QCOMPARE(FolderContents(db.folder()), QStringList());
+    }
+
+    // What a person reads comes in the language of the locale; what the command does, its exit status
+    // and what scripts read do not change. Under C and en_US every text is the English one.
+    void speaksTheUsersLanguage_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("out"); // parts of standard output, in this order; none: empty
+        QTest::addColumn<QStringList>("err"); // the same for the error stream
+        const QStringList english = {
+            "Usage: tresvane-db COMMAND [OPTIONS] FILE\n\nMakes and checks Tresvane diary "
+            "files.\n\nCommands:\n  init [--empty] FILE   create a new diary file at FILE\n",
+            "\nExit status: 0 on success, 1 when the command fails, 2 on wrong usage.\n"};
+        QTest::newRow("C: help") << "C" << QStringList{"--help"} << 0 << english << QStringList();
+        QTest::newRow("en_US: help") << "en_US" << QStringList{"--help"} << 0 << english << QStringList();
+        QTest::newRow("de: help") << "de_DE" << QStringList{"--help"} << 0
+                                  << QStringList{"Aufruf: tresvane-db COMMAND [OPTIONS] FILE\n\nErstellt und "
+                                                 "prüft Tagebuchdateien von "
+                                                 "Tresvane.\n\nBefehle:\n  init [--empty] FILE   ein neues "
+                                                 "Tagebuch in FILE anlegen\n",
+                                                 "\nRückgabewert: 0 bei Erfolg, 1 wenn der Befehl scheitert, "
+                                                 "2 bei falschem Aufruf.\n"}
+                                  << QStringList();
+        QTest::newRow("de: import help")
+            << "de_DE" << QStringList{"import", "--help"} << 0
+            << QStringList{"Aufruf: tresvane-db import FILE IN",
+                           "  --units mgdl|mmol  die Blutzuckereinheit des Tagebuchs"}
+            << QStringList();
+        // The syntax's second line stays under its first however long "Usage:" is in the language.
+        QTest::newRow("de: wrong usage")
+            << "de_DE" << QStringList{"import"} << 2 << QStringList()
+            << QStringList{
+                   "tresvane-db: import braucht eine FILE und eine IN\nAufruf: tresvane-db import FILE IN "
+                   "[--dry-run]",
+                   "[--site NAME]\n        [--format NAME] [--date-order dmy|mdy]",
+                   "\nWeitere Hinweise mit 'tresvane-db import --help'.\n"};
+        QTest::newRow("de: no such file")
+            << "de_DE" << QStringList{"check", "absent.s3db"} << 1 << QStringList()
+            << QStringList{"tresvane-db: 'absent.s3db': Datei nicht gefunden\n"};
+        QTest::newRow("fr: unknown command")
+            << "fr_FR" << QStringList{"create", kDiary} << 2 << QStringList()
+            << QStringList{
+                   "tresvane-db: commande inconnue 'create'\nUtilisation : tresvane-db init [--empty] FILE"};
+        QTest::newRow("pl: backup help")
+            << "pl_PL" << QStringList{"backup", "--help"} << 0
+            << QStringList{"Użycie: tresvane-db backup FILE [DIR]\n\nKopiuje dzienniczek FILE do folderu DIR"}
+            << QStringList();
+    }
+    void speaksTheUsersLanguage() {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, out);
+        QFETCH(QStringList, err);
+        TempDatabase db(TempDatabase::kNoFile);
+        RUN_TOOL(result, arguments, InLocale(locale));
+        QCOMPARE(result.exitCode, exitCode);
+        for (const auto& [stream, parts] : {std::pair{&result.out, &out}, std::pair{&result.err, &err}}) {
+            QVERIFY2(parts->isEmpty() == stream->isEmpty(), qPrintable(*stream));
+            qsizetype from = 0;
+            for (const QString& part : *parts) {
+                from = stream->indexOf(part, from);
+                QVERIFY2(from >= 0, qPrintable(part + "\n--- not in ---\n" + *stream));
+            }
+        }
+        QCOMPARE(FolderContents(db.folder()), QStringList());
+    }
+
+    // Counts take the language's plural forms (Polish has three); the numbers stay as typed.
+    void importCountsInTheLanguage_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("C, one") << "C" << 1
+                                << QStringList{
+                                       "1 new, 0 duplicate, 0 refused",
+                                       "New entries: 1 reading, 0 doses, 0 with carbohydrates, 0 with notes",
+                                       "Imported 1 entry into tresvn_diab.s3db"};
+        QTest::newRow("C, two") << "C" << 2
+                                << QStringList{"2 new, 0 duplicate, 0 refused",
+                                               "Imported 2 entries into tresvn_diab.s3db"};
+        QTest::newRow("de, one") << "de_DE" << 1
+                                 << QStringList{
+                                        "neu: 1, doppelt: 0, abgelehnt: 0",
+                                        "Neue Einträge: 1 Messwert, 0 Dosen, 0 mit Kohlenhydraten, 0 mit "
+                                        "Notizen",
+                                        "1 Eintrag in tresvn_diab.s3db importiert"};
+        QTest::newRow("pl, one") << "pl_PL" << 1 << QStringList{"Zaimportowano 1 wpis do tresvn_diab.s3db"};
+        QTest::newRow("pl, three") << "pl_PL" << 3
+                                   << QStringList{"Nowe wpisy: 3 pomiary, 0 dawek",
+                                                  "Zaimportowano 3 wpisy do tresvn_diab.s3db"};
+        QTest::newRow("pl, twelve") << "pl_PL" << 12
+                                    << QStringList{"Nowe wpisy: 12 pomiarów, 0 dawek",
+                                                   "Zaimportowano 12 wpisów do tresvn_diab.s3db"};
+        QTest::newRow("pl, twenty-two")
+            << "pl_PL" << 22 << QStringList{"Zaimportowano 22 wpisy do tresvn_diab.s3db"};
+    }
+    void importCountsInTheLanguage() {
+        QFETCH(QString, locale);
+        QFETCH(int, rows);
+        QFETCH(QStringList, lines);
+        TempDatabase db;
+        WriteFile("readings.csv", ReadingsCsv(rows));
+        RUN_TOOL(result, {"import", kDiary, "readings.csv"}, InLocale(locale));
+        QCOMPARE(result.exitCode, 0);
+        const QStringList printed = result.out.split('\n');
+        for (const QString& line : lines) {
+            QVERIFY2(printed.filter(line).size() == 1,
+                     qPrintable(line + "\n--- not once in ---\n" + result.out));
+        }
+        QCOMPARE(db.rows("SELECT count(*) FROM entry"),
+                 (std::vector<TempDatabase::Row>{{std::to_string(rows)}}));
     }
 };
 
