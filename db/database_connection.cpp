@@ -1,5 +1,7 @@
 #include "database_connection.h"
 
+#include "translate.h"
+
 #include <string>
 
 DatabaseConnection::DatabaseConnection(const char* libraryName, int waitMs) : busyWaitMs(waitMs) {
@@ -53,7 +55,8 @@ bool DatabaseConnection::Execute(const std::string& statement) {
 }
 
 std::string ExecutionFailureText(std::string_view statement) {
-    std::string text = "Error while Query Execution...\n";
+    //: Followed on the next line by the SQL statement, which stays as it is.
+    std::string text = Translate("Database", "Error while Query Execution...\n");
     text += statement;
     return text;
 }

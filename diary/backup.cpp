@@ -4,6 +4,7 @@
 #include "diary_file.h"
 #include "file_check.h"
 #include "result_code.h"
+#include "translate.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -64,20 +65,21 @@ std::string EngineFailure(int code) {
     switch (static_cast<SqliteResult>(code)) {
     case SqliteResult::kBusy:
     case SqliteResult::kLocked:
-        return "it is in use by another program";
+        return Translate("Backup", "it is in use by another program");
     case SqliteResult::kCorrupt:
-        return "it is damaged";
+        return Translate("Backup", "it is damaged");
     case SqliteResult::kNotADatabase:
-        return "it is not a database";
+        return Translate("Backup", "it is not a database");
     case SqliteResult::kFull:
-        return "the disk is full";
+        return Translate("Backup", "the disk is full");
     case SqliteResult::kReadOnly:
     case SqliteResult::kCantOpen:
-        return "the copy cannot be written";
+        return Translate("Backup", "the copy cannot be written");
     case SqliteResult::kIoError:
-        return "a read or a write failed";
+        return Translate("Backup", "a read or a write failed");
     default:
-        return "the SQLite engine failed (error " + std::to_string(code) + ")";
+        //: %1 is the engine's error number.
+        return FormatText(Translate("Backup", "the SQLite engine failed (error %1)"), {std::to_string(code)});
     }
 }
 
@@ -86,13 +88,13 @@ std::optional<std::string> NotAFile(const fs::path& path) {
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     if (status.type() == fs::file_type::not_found) {
-        return "no such file";
+        return Translate("Backup", "no such file");
     }
     if (status.type() == fs::file_type::none) {
         return error.message();
     }
     if (status.type() != fs::file_type::regular) {
-        return "it is not a file";
+        return Translate("Backup", "it is not a file");
     }
     return std::nullopt;
 }
@@ -165,7 +167,9 @@ class Renames {
         std::error_code failure;
         fs::rename(from, to, failure);
         if (failure) {
-            error = "cannot rename " + Quoted(from) + " to " + Quoted(to) + ": " + failure.message();
+            //: %1 and %2 are file names, %3 the system's reason.
+            error = FormatText(Translate("Backup", "cannot rename %1 to %2: %3"),
+                               {Quoted(from), Quoted(to), failure.message()});
             return false;
         }
         done.emplace_back(from, to);
@@ -197,7 +201,7 @@ bool MoveWithCompanions(const fs::path& path, const fs::path& target, Renames& r
     for (const auto& [from, to] : moves) {
         std::error_code ignored;
         if (fs::exists(fs::symlink_status(to, ignored))) {
-            error = Quoted(to) + " already exists";
+            error = FormatText(Translate("Backup", "%1 already exists"), {Quoted(to)});
             return false;
         }
     }
@@ -252,7 +256,7 @@ int CopyPages(sqlite3* source, const fs::path& part) {
 std::optional<std::string> CopyDiary(DatabaseConnection& connection, const std::string& diaryPath,
                                      const fs::path& part) {
     if (!OpenExisting(connection, diaryPath, false)) {
-        return "the SQLite engine cannot open it";
+        return Translate("Backup", "the SQLite engine cannot open it");
     }
     int code = ResultValue(SqliteResult::kOk);
     if (sqliteApi.CanCopyPages()) {
@@ -344,15 +348,19 @@ std::optional<std::string> BackupProblem(DatabaseConnection& connection, const s
     if (answer.rows.size() == 1 && answer.rows[0].at(0) == "ok") {
         return std::nullopt;
     }
-    return "it is damaged: PRAGMA quick_check reports \"" +
-           (answer.rows.empty() ? std::string() : answer.rows[0].at(0)) + "\"";
+    //: PRAGMA quick_check is the engine's command: it stays as it is; %1 is what it reports, in English.
+    return FormatText(Translate("Backup", "it is damaged: PRAGMA quick_check reports \"%1\""),
+                      {answer.rows.empty() ? std::string() : answer.rows[0].at(0)});
 }
 
 FileOutcome MakeBackup(DatabaseConnection& connection, const std::string& diaryPath,
                        const std::string& backupDir, Moment now) {
-    const std::string cannot = "cannot back up " + Quoted(diaryPath) + ": ";
+    const auto cannot = [&diaryPath](const std::string& why) {
+        //: %1 is the diary's file name, %2 why not.
+        return FormatText(Translate("Backup", "cannot back up %1: %2"), {Quoted(diaryPath), why});
+    };
     if (const auto problem = NotAFile(diaryPath)) {
-        return Failed(cannot + *problem);
+        return Failed(cannot(*problem));
     }
     // Folders made here go again when the backup fails.
     const std::vector<fs::path> made = MissingFolders(backupDir);
@@ -366,31 +374,42 @@ FileOutcome MakeBackup(DatabaseConnection& connection, const std::string& diaryP
     std::error_code error;
     fs::create_directories(backupDir, error);
     if (error) {
-        return fail("cannot make the backup folder " + Quoted(backupDir) + ": " + error.message());
+        //: %1 is a folder's name, %2 the system's reason.
+        return fail(FormatText(Translate("Backup", "cannot make the backup folder %1: %2"),
+                               {Quoted(backupDir), error.message()}));
     }
     const fs::path target = fs::path(backupDir) / BackupFileName(BackupStem(diaryPath), now);
     if (fs::exists(fs::symlink_status(target, error))) {
-        return fail(cannot + "a backup named " + Quoted(target) + " already exists");
+        return fail(
+            cannot(FormatText(Translate("Backup", "a backup named %1 already exists"), {Quoted(target)})));
     }
     // Made here first, so that the file removed after a failure is surely ours.
     const fs::path part = target.string() + kPartSuffix;
     const int descriptor = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (descriptor < 0) {
-        return fail("cannot write in the backup folder " + Quoted(backupDir) + ": " + SystemError(errno));
+        //: %1 is a folder's name, %2 the system's reason.
+        return fail(FormatText(Translate("Backup", "cannot write in the backup folder %1: %2"),
+                               {Quoted(backupDir), SystemError(errno)}));
     }
     ::close(descriptor);
 
     std::string failure;
     if (const auto problem = CopyDiary(connection, diaryPath, part)) {
-        failure = cannot + *problem;
+        failure = cannot(*problem);
     } else if (StartWritingOut(part); const auto damage = BackupProblem(connection, part.string())) {
-        failure = "the copy of " + Quoted(diaryPath) + " failed its check and was deleted: " + *damage;
+        //: %1 is the diary's file name, %2 what the check found.
+        failure = FormatText(Translate("Backup", "the copy of %1 failed its check and was deleted: %2"),
+                             {Quoted(diaryPath), *damage});
     } else if (!SyncFile(part, O_RDONLY)) {
-        failure = "cannot write the copy of " + Quoted(diaryPath) + " to the disk: " + SystemError(errno);
+        //: %1 is the diary's file name, %2 the system's reason.
+        failure = FormatText(Translate("Backup", "cannot write the copy of %1 to the disk: %2"),
+                             {Quoted(diaryPath), SystemError(errno)});
     } else {
         fs::rename(part, target, error);
         if (error) {
-            failure = "cannot name the copy " + Quoted(target) + ": " + error.message();
+            //: %1 is the copy's file name, %2 the system's reason.
+            failure = FormatText(Translate("Backup", "cannot name the copy %1: %2"),
+                                 {Quoted(target), error.message()});
         }
     }
     if (!failure.empty()) {
@@ -491,13 +510,15 @@ std::vector<BackupInfo> ListBackups(DatabaseConnection& connection, const std::s
 FileOutcome MoveAside(const std::string& path, const std::string& word, Moment now) {
     std::error_code error;
     if (!fs::exists(fs::symlink_status(path, error))) {
-        return Failed("cannot move " + Quoted(path) + " aside: no such file");
+        //: %1 is a file name, %2 why not.
+        return Failed(FormatText(Translate("Backup", "cannot move %1 aside: %2"),
+                                 {Quoted(path), Translate("Backup", "no such file")}));
     }
     const std::string target = path + "." + word + "-" + BackupStamp(now);
     Renames renames;
     std::string failure;
     if (!MoveWithCompanions(path, target, renames, failure)) {
-        return Failed("cannot move " + Quoted(path) + " aside: " + failure);
+        return Failed(FormatText(Translate("Backup", "cannot move %1 aside: %2"), {Quoted(path), failure}));
     }
     SyncFolder(target);
     return Done(target);
@@ -505,21 +526,26 @@ FileOutcome MoveAside(const std::string& path, const std::string& word, Moment n
 
 FileOutcome RestoreBackup(DatabaseConnection& connection, const std::string& backupPath,
                           const std::string& diaryPath, Moment now, const std::string& asideWord) {
-    const std::string cannot = "cannot restore " + Quoted(diaryPath) + " from " + Quoted(backupPath) + ": ";
+    const auto cannot = [&](const std::string& why) {
+        //: %1 is the diary's file name, %2 the backup's, %3 why not.
+        return Failed(FormatText(Translate("Backup", "cannot restore %1 from %2: %3"),
+                                 {Quoted(diaryPath), Quoted(backupPath), why}));
+    };
     if (const auto problem = NotAFile(backupPath)) {
-        return Failed(cannot + "the backup: " + *problem);
+        //: %1 says what is wrong with the backup file, such as "no such file".
+        return cannot(FormatText(Translate("Backup", "the backup: %1"), {*problem}));
     }
     std::error_code error;
     const fs::file_status diaryStatus = fs::symlink_status(diaryPath, error);
     const bool diaryExists = fs::exists(diaryStatus);
     if (diaryExists && fs::equivalent(backupPath, diaryPath, error)) {
-        return Failed(cannot + "they are the same file");
+        return cannot(Translate("Backup", "they are the same file"));
     }
     if (diaryExists && !fs::is_regular_file(diaryStatus)) {
-        return Failed(cannot + Quoted(diaryPath) + " is not a file");
+        return cannot(FormatText(Translate("Backup", "%1 is not a file"), {Quoted(diaryPath)}));
     }
     if (const auto problem = BackupProblem(connection, backupPath)) {
-        return Failed(cannot + "the backup is not usable: " + *problem);
+        return cannot(FormatText(Translate("Backup", "the backup is not usable: %1"), {*problem}));
     }
 
     // The copy is complete and on the disk before the diary is touched.
@@ -528,7 +554,8 @@ FileOutcome RestoreBackup(DatabaseConnection& connection, const std::string& bac
     if (!fs::copy_file(backupPath, copy, error) || !SyncFile(copy, O_RDONLY)) {
         const std::string why = error ? error.message() : SystemError(errno);
         fs::remove(copy, error);
-        return Failed(cannot + "cannot copy the backup beside the diary: " + why);
+        //: %1 is the system's reason.
+        return cannot(FormatText(Translate("Backup", "cannot copy the backup beside the diary: %1"), {why}));
     }
 
     // Held until the copy is in place: no program is half way through a
@@ -541,7 +568,7 @@ FileOutcome RestoreBackup(DatabaseConnection& connection, const std::string& bac
         if (IsResult(code, SqliteResult::kBusy) || IsResult(code, SqliteResult::kLocked)) {
             connection.Close();
             fs::remove(copy, error);
-            return Failed(cannot + "the diary is in use by another program");
+            return cannot(Translate("Backup", "the diary is in use by another program"));
         }
     }
     Renames renames;
@@ -556,7 +583,7 @@ FileOutcome RestoreBackup(DatabaseConnection& connection, const std::string& bac
     renames.Undo();
     connection.Close();
     fs::remove(copy, error);
-    return Failed(cannot + failure);
+    return cannot(failure);
 }
 
 DailyBackupResult DailyBackup(DatabaseConnection& connection, const std::string& diaryPath,

@@ -5,6 +5,7 @@
 #include "record_set.h"
 #include "stored_int.h"
 #include "stored_values.h"
+#include "translate.h"
 
 #include <algorithm>
 #include <cctype>
@@ -87,6 +88,11 @@ std::vector<std::string> MissingColumns(const std::vector<std::string>& wanted,
     return missing;
 }
 
+std::string LacksColumns(const std::string& table, const std::vector<std::string>& columns) {
+    //: %1 is a table's name, %2 a list of columns, as the file names them.
+    return FormatText(Translate("DiaryFile", "table %1 lacks the column(s) %2"), {table, Join(columns)});
+}
+
 std::optional<std::string> ColumnProblem(const TableRule& rule, const std::vector<std::string>& present,
                                          bool withAdded) {
     const std::string table = rule.table;
@@ -97,31 +103,36 @@ std::optional<std::string> ColumnProblem(const TableRule& rule, const std::vecto
         const std::vector<std::string> leading(present.begin(),
                                                present.begin() + static_cast<std::ptrdiff_t>(count));
         if (leading != rule.columns) {
-            return "table " + table + " must start with the columns " + Join(rule.columns) +
-                   " (it starts with " + Join(leading) + ")";
+            //: %1 is a table's name, %2 and %3 lists of its columns, as the file names them.
+            return FormatText(
+                Translate("DiaryFile", "table %1 must start with the columns %2 (it starts with %3)"),
+                {table, Join(rule.columns), Join(leading)});
         }
         if (added.empty()) {
             return std::nullopt;
         }
-        return "table " + table + " lacks the column(s) " + Join(added);
+        return LacksColumns(table, added);
     }
     std::vector<std::string> missing = MissingColumns(rule.columns, present);
     missing.insert(missing.end(), added.begin(), added.end());
     if (missing.empty()) {
         return std::nullopt;
     }
-    return "table " + table + " lacks the column(s) " + Join(missing);
+    return LacksColumns(table, missing);
 }
 
 std::optional<std::string> PrefsRowProblem(DatabaseConnection& connection) {
     const auto count = ColumnValues(connection, "SELECT count(*) FROM prefs", 0);
     if (!count || count->size() != 1) {
-        return "the rows of table prefs cannot be read";
+        //: prefs is the table's name: it stays as it is.
+        return Translate("DiaryFile", "the rows of table prefs cannot be read");
     }
     if (count->front() == "1") {
         return std::nullopt;
     }
-    return "table prefs holds " + count->front() + " rows; the diary needs exactly one";
+    //: prefs is the table's name: it stays as it is; %1 is a number of rows.
+    return FormatText(Translate("DiaryFile", "table prefs holds %1 rows; the diary needs exactly one"),
+                      {count->front()});
 }
 
 // Creating the file exclusively refuses anything already at the path, even a
@@ -189,7 +200,7 @@ std::vector<std::string> DiaryProblems(DatabaseConnection& connection) {
     // is not an SQLite database, and nothing further can be learned then.
     const auto tables = ColumnValues(connection, "SELECT name FROM sqlite_master WHERE type = 'table'", 0);
     if (!tables) {
-        return {"it is not a readable SQLite database"};
+        return {Translate("DiaryFile", "it is not a readable SQLite database")};
     }
     std::vector<std::string> problems;
     // A diary of the first kind lacks the columns added later; the upgrade adds them.
@@ -197,13 +208,16 @@ std::vector<std::string> DiaryProblems(DatabaseConnection& connection) {
     const bool withAdded = version.value_or(0) != 0;
     for (const TableRule& rule : Rules()) {
         if (!Contains(*tables, rule.table)) {
-            problems.push_back(std::string("table ") + rule.table + " is missing");
+            //: %1 is a table's name: it stays as it is.
+            problems.push_back(FormatText(Translate("DiaryFile", "table %1 is missing"), {rule.table}));
             continue;
         }
         const auto columns =
             ColumnValues(connection, "PRAGMA table_info(" + SqlTextLiteral(rule.table) + ")", 1);
         if (!columns) {
-            problems.push_back(std::string("the columns of table ") + rule.table + " cannot be read");
+            //: %1 is a table's name: it stays as it is.
+            problems.push_back(
+                FormatText(Translate("DiaryFile", "the columns of table %1 cannot be read"), {rule.table}));
         } else if (auto problem = ColumnProblem(rule, *columns, withAdded)) {
             problems.push_back(*problem);
         }

@@ -4,6 +4,7 @@
 #include "diary_file.h"
 #include "result_code.h"
 #include "sqlite_api.h"
+#include "translate.h"
 
 #include <algorithm>
 #include <cctype>
@@ -153,16 +154,16 @@ DiaryFileCheck OpenCheckedDiaryFile(DatabaseConnection& connection, const std::s
     case fs::file_type::regular:
         break;
     case fs::file_type::directory:
-        return Found(DiaryFileKind::kNotAFile, "it is a folder");
+        return Found(DiaryFileKind::kNotAFile, Translate("DiaryFile", "it is a folder"));
     default:
-        return Found(DiaryFileKind::kNotAFile, "it is not an ordinary file");
+        return Found(DiaryFileKind::kNotAFile, Translate("DiaryFile", "it is not an ordinary file"));
     }
     DiaryFileCheck check = CheckHeader(path);
     if (check.kind != DiaryFileKind::kOk) {
         return check;
     }
     if (!OpenExisting(connection, path, true)) {
-        return Found(DiaryFileKind::kUnreadable, "the SQLite engine cannot open it");
+        return Found(DiaryFileKind::kUnreadable, Translate("DiaryFile", "the SQLite engine cannot open it"));
     }
     TableCheck tables = MissingTables(connection);
     if (IsResult(tables.code, SqliteResult::kBusy) || IsResult(tables.code, SqliteResult::kLocked)) {
@@ -184,24 +185,29 @@ DiaryFileCheck OpenCheckedDiaryFile(DatabaseConnection& connection, const std::s
 std::string DiaryFileReason(const DiaryFileCheck& check) {
     switch (check.kind) {
     case DiaryFileKind::kOk:
-        return "it is a Tresvane diary";
+        return Translate("DiaryFile", "it is a Tresvane diary");
     case DiaryFileKind::kMissing:
-        return "it does not exist";
+        return Translate("DiaryFile", "it does not exist");
     case DiaryFileKind::kEmptyFile:
-        return "it is an empty file";
+        return Translate("DiaryFile", "it is an empty file");
     case DiaryFileKind::kNotAFile:
         return check.reason;
     case DiaryFileKind::kUnreadable:
-        return "it cannot be read: " + check.reason;
+        //: %1 is the system's reason.
+        return FormatText(Translate("DiaryFile", "it cannot be read: %1"), {check.reason});
     case DiaryFileKind::kNotDatabase:
-        return "it is not a database";
+        return Translate("DiaryFile", "it is not a database");
     case DiaryFileKind::kDamaged:
-        return "it is damaged: the SQLite engine cannot read it";
+        return Translate("DiaryFile", "it is damaged: the SQLite engine cannot read it");
     case DiaryFileKind::kLacksTables:
-        return (check.missingTables.size() == 1 ? "it lacks the table " : "it lacks the tables ") +
-               JoinNames(check.missingTables);
+        //: %1 names the table as the file does (entry, medtype, medlocation, prefs): it stays as it is.
+        return FormatText(check.missingTables.size() == 1
+                              ? Translate("DiaryFile", "it lacks the table %1")
+                              //: %1 lists the tables as the file names them: they stay as they are.
+                              : Translate("DiaryFile", "it lacks the tables %1"),
+                          {JoinNames(check.missingTables)});
     case DiaryFileKind::kBusy:
-        return "it is in use by another program";
+        return Translate("DiaryFile", "it is in use by another program");
     }
     return {};
 }
@@ -209,16 +215,22 @@ std::string DiaryFileReason(const DiaryFileCheck& check) {
 std::string DiaryFileMessage(const std::string& name, const DiaryFileCheck& check) {
     switch (check.kind) {
     case DiaryFileKind::kOk:
-        return name + " is a Tresvane diary";
+        //: %1 is the diary's file name.
+        return FormatText(Translate("DiaryFile", "%1 is a Tresvane diary"), {name});
     case DiaryFileKind::kMissing:
-        return name + " does not exist";
+        return FormatText(Translate("DiaryFile", "%1 does not exist"), {name});
     case DiaryFileKind::kUnreadable:
-        return name + " cannot be read: " + check.reason;
+        //: %1 is the diary's file name, %2 the system's reason.
+        return FormatText(Translate("DiaryFile", "%1 cannot be read: %2"), {name, check.reason});
     case DiaryFileKind::kDamaged:
-        return name + " is damaged: the SQLite engine cannot read it";
+        return FormatText(Translate("DiaryFile", "%1 is damaged: the SQLite engine cannot read it"), {name});
     case DiaryFileKind::kBusy:
-        return name + " is in use by another program; try again when it has finished";
+        return FormatText(
+            Translate("DiaryFile", "%1 is in use by another program; try again when it has finished"),
+            {name});
     default:
-        return name + " is not a Tresvane diary: " + DiaryFileReason(check);
+        //: %1 is the file's name, %2 why it is not a diary, such as "it is an empty file".
+        return FormatText(Translate("DiaryFile", "%1 is not a Tresvane diary: %2"),
+                          {name, DiaryFileReason(check)});
     }
 }

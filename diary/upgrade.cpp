@@ -6,6 +6,7 @@
 #include "embedded_sql.h"
 #include "file_check.h"
 #include "transaction.h"
+#include "translate.h"
 
 #include <filesystem>
 #include <optional>
@@ -93,11 +94,13 @@ DiaryUpgrade UpgradeDiaryFile(DatabaseConnection& connection, const std::string&
 std::string UpgradeRefusal(DiaryUpgrade upgrade) {
     switch (upgrade) {
     case DiaryUpgrade::kNewer:
-        return "the diary was made by a newer version of Tresvane, and this version does not change it, "
-               "so that nothing in it is damaged";
+        return Translate("DiaryFile",
+                         "the diary was made by a newer version of Tresvane, and this version does "
+                         "not change it, so that nothing in it is damaged");
     case DiaryUpgrade::kNoBackup:
-        return "the diary could not be upgraded to hold insulin doses, because no backup of it could be made "
-               "first";
+        return Translate("DiaryFile",
+                         "the diary could not be upgraded to hold insulin doses, because no backup "
+                         "of it could be made first");
     default:
         return {};
     }

@@ -1,6 +1,7 @@
 #include "csv.h"
 
 #include "entry_check.h"
+#include "translate.h"
 #include "utf8.h"
 
 namespace {
@@ -29,7 +30,7 @@ bool CsvReader::ReadField(CsvField& field, std::string& error) {
         if (field.text.size() < kLargestField) {
             field.text.push_back(static_cast<char>(c));
         } else if (error.empty()) {
-            error = kFieldTooLarge;
+            error = FieldTooLargeRefusal();
         }
     };
     if (field.quoted) {
@@ -37,7 +38,7 @@ bool CsvReader::ReadField(CsvField& field, std::string& error) {
         for (;;) {
             const int c = Get();
             if (c == kEnd) {
-                error = kUnbalancedQuotes;
+                error = UnbalancedQuotesRefusal();
                 return false;
             }
             if (c != '"') {
@@ -67,7 +68,7 @@ bool CsvReader::ReadField(CsvField& field, std::string& error) {
         }
         if (field.quoted || c == '"') {
             // Text after a closing quote, or a quote inside a field that did not start with one.
-            error = kUnbalancedQuotes;
+            error = UnbalancedQuotesRefusal();
             if (c != '\n') {
                 SkipLine();
             }
@@ -108,7 +109,7 @@ bool CsvReader::Next(CsvRecord& record) {
         if (record.error.empty()) {
             for (const CsvField& field : record.fields) {
                 if (!IsValidUtf8(field.text)) {
-                    record.error = kInvalidUtf8;
+                    record.error = InvalidUtf8Refusal();
                     break;
                 }
             }
@@ -188,8 +189,11 @@ bool CsvEntrySource::Next(SourceRow& row) {
                 header += record.fields[i].text;
             }
             if (!record.error.empty() || !IsTresvaneCsvHeader(header)) {
-                fileProblem = "the first line is not the header " + std::string(kCsvHeader) +
-                              " of a Tresvane CSV file; another program's CSV needs --map";
+                //: %1 is the header line as the file must hold it; --map is an option of tresvane-db.
+                fileProblem =
+                    FormatText(Translate("Import", "the first line is not the header %1 of a Tresvane "
+                                                   "CSV file; another program's CSV needs --map"),
+                               {kCsvHeader});
                 return false;
             }
             fieldCount = record.fields.size();
@@ -198,8 +202,11 @@ bool CsvEntrySource::Next(SourceRow& row) {
         row.line = record.line;
         row.refusal = record.error;
         if (row.refusal.empty() && record.fields.size() != fieldCount) {
-            row.refusal = "wrong column count: " + std::to_string(record.fields.size()) + " fields, " +
-                          std::to_string(fieldCount) + " expected";
+            const int found = static_cast<int>(record.fields.size());
+            //: %n fields are in the row, %1 are expected.
+            row.refusal =
+                FormatText(Translate("Import", "wrong column count: %n fields, %1 expected", nullptr, found),
+                           {std::to_string(fieldCount)});
         }
         if (!row.refusal.empty()) {
             return true;

@@ -3,6 +3,20 @@
 #include "medicine_kind.h"
 #include "stored_values.h"
 #include "transfer_statements.h"
+#include "translate.h"
+
+// The English texts are kUnbalancedQuotes, kInvalidUtf8 and kFieldTooLarge.
+std::string UnbalancedQuotesRefusal() {
+    return Translate("EntryCheck", "unbalanced quotes");
+}
+
+std::string InvalidUtf8Refusal() {
+    return Translate("EntryCheck", "not valid UTF-8");
+}
+
+std::string FieldTooLargeRefusal() {
+    return Translate("EntryCheck", "a field over 10 MB");
+}
 
 bool IsStoredTimestamp(std::string_view text) {
     const auto fields = ExactTimestampFields(text);
@@ -63,12 +77,14 @@ std::string Shown(std::string_view text) {
 
 std::string CheckEntry(const TransferEntry& entry, EntryValue (&numbers)[kCheckedNumbers]) {
     if (!entry.timestamp || !IsStoredTimestamp(*entry.timestamp)) {
-        return "not a date and time (YYYY-MM-DD HH:MM:SS): " + Shown(entry.timestamp.value_or(""));
+        //: YYYY-MM-DD HH:MM:SS is the form the file must hold; it stays as it is.
+        return FormatText(Translate("EntryCheck", "not a date and time (YYYY-MM-DD HH:MM:SS): %1"),
+                          {Shown(entry.timestamp.value_or(""))});
     }
     // The engine ends a statement's text at a NUL, as it does for the save.
     for (const auto* text : {&entry.medicine, &entry.site, &entry.notes}) {
         if (*text && text->value().find('\0') != std::string::npos) {
-            return "a text holds a NUL character";
+            return Translate("EntryCheck", "a text holds a NUL character");
         }
     }
     static constexpr const char* kNames[] = {"smbg", "calories", "a1c", "carbs", "dose"};
@@ -76,12 +92,18 @@ std::string CheckEntry(const TransferEntry& entry, EntryValue (&numbers)[kChecke
     for (int i = 0; i < kCheckedNumbers; ++i) {
         auto stored = ToStoredNumber(*values[i]);
         if (!stored) {
-            return std::string(kNames[i]) + " is not a number: " + Shown(values[i]->text);
+            //: %1 names the field as the file or the mapping calls it (smbg, carbs, glucose, ...): it stays
+            //: as it is. %2 is the value, quoted.
+            return FormatText(Translate("EntryCheck", "%1 is not a number: %2"),
+                              {kNames[i], Shown(values[i]->text)});
         }
         numbers[i] = std::move(*stored);
     }
     if (entry.medicineKind && !MedicineKindOfText(*entry.medicineKind)) {
-        return "medicine_kind is not one of rapid, long, mixed, other: " + Shown(*entry.medicineKind);
+        //: medicine_kind, rapid, long, mixed and other are the file's own words: they stay as they are.
+        return FormatText(
+            Translate("EntryCheck", "medicine_kind is not one of rapid, long, mixed, other: %1"),
+            {Shown(*entry.medicineKind)});
     }
     return {};
 }

@@ -9,6 +9,7 @@
 #include "record_set.h"
 #include "transaction.h"
 #include "transfer_statements.h"
+#include "translate.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ ExportOutcome ExportEntries(DatabaseConnection& connection, const std::string& p
                             const ExportOptions& options) {
     ExportOutcome outcome;
     if (!connection.Open(EnginePath(path))) {
-        outcome.error = "the SQLite engine cannot open the diary";
+        outcome.error = Translate("Export", "the SQLite engine cannot open the diary");
         return outcome;
     }
     const bool csv = options.format == TransferFormat::kCsv;
@@ -68,34 +69,36 @@ ExportOutcome ExportEntries(DatabaseConnection& connection, const std::string& p
     // A diary of the first kind is exported too, without doses and kinds.
     const bool withDoses = DiaryHasInsulinColumns(ReadDiaryVersion(connection).value_or(0));
     std::string pending;
-    const int read = WalkRows(connection, ExportEntriesStatement(options.from, options.to, withDoses),
-                              [&](WalkedRow& row) {
-                                  const TransferEntry entry = EntryOfRow(row, withDoses);
-                                  if (csv) {
-                                      pending += CsvEntryLine(entry);
-                                  } else if (auto line = JsonLinesEntry(entry)) {
-                                      pending += *line;
-                                  } else {
-                                      outcome.error = "the entry of " + entry.timestamp.value_or("") +
-                                                      " holds text that is not valid UTF-8, which JSON "
-                                                      "cannot carry; export it as CSV";
-                                      return false;
-                                  }
-                                  if (++outcome.entries % 4096 == 0) {
-                                      if (options.progress) {
-                                          options.progress(outcome.entries);
-                                      }
-                                      if (options.cancel != nullptr && options.cancel->load()) {
-                                          outcome.cancelled = true;
-                                          return false;
-                                      }
-                                  }
-                                  if (pending.size() >= (1 << 16)) {
-                                      out.write(pending.data(), static_cast<std::streamsize>(pending.size()));
-                                      pending.clear();
-                                  }
-                                  return static_cast<bool>(out);
-                              });
+    const int read = WalkRows(
+        connection, ExportEntriesStatement(options.from, options.to, withDoses), [&](WalkedRow& row) {
+            const TransferEntry entry = EntryOfRow(row, withDoses);
+            if (csv) {
+                pending += CsvEntryLine(entry);
+            } else if (auto line = JsonLinesEntry(entry)) {
+                pending += *line;
+            } else {
+                //: %1 is the entry's date and time as the diary stores it.
+                outcome.error =
+                    FormatText(Translate("Export", "the entry of %1 holds text that is not valid "
+                                                   "UTF-8, which JSON cannot carry; export it as CSV"),
+                               {entry.timestamp.value_or("")});
+                return false;
+            }
+            if (++outcome.entries % 4096 == 0) {
+                if (options.progress) {
+                    options.progress(outcome.entries);
+                }
+                if (options.cancel != nullptr && options.cancel->load()) {
+                    outcome.cancelled = true;
+                    return false;
+                }
+            }
+            if (pending.size() >= (1 << 16)) {
+                out.write(pending.data(), static_cast<std::streamsize>(pending.size()));
+                pending.clear();
+            }
+            return static_cast<bool>(out);
+        });
     reading.Commit();
     connection.Close();
     out.write(pending.data(), static_cast<std::streamsize>(pending.size()));
@@ -104,9 +107,10 @@ ExportOutcome ExportEntries(DatabaseConnection& connection, const std::string& p
         return outcome;
     }
     if (read != CSmartDBRecordSet::kQueryOk) {
-        outcome.error = "the diary's entries could not be read (a damaged file, or not a diary)";
+        outcome.error =
+            Translate("Export", "the diary's entries could not be read (a damaged file, or not a diary)");
     } else if (!out) {
-        outcome.error = "the export could not be written";
+        outcome.error = Translate("Export", "the export could not be written");
     } else {
         outcome.ok = true;
     }

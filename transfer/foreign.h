@@ -98,6 +98,9 @@ std::optional<double> ReadForeignNumber(std::string_view text, bool decimalComma
 
 // Every format known, in the order recognition tries them.
 const std::vector<ForeignFormat>& ForeignFormats();
+// A format's name (ForeignFormat::name) in the language the program speaks,
+// for the preview and the messages; the name itself stays English.
+std::string ShownFormatName(std::string_view name);
 // The format of that id, or null.
 const ForeignFormat* ForeignFormatById(std::string_view id);
 // The format the sample is of, or null.

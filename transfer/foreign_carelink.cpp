@@ -23,6 +23,7 @@
 // does not matter.
 
 #include "foreign_table.h"
+#include "translate.h"
 
 namespace {
 
@@ -85,7 +86,8 @@ class MedtronicReader final : public TableReader {
             record.when = std::string(Field(date)) + " " + std::string(Field(time));
         }
         if (aggregated) {
-            record.skip = "a day's total of the pump's automatic insulin, not one dose";
+            record.skip =
+                Translate("ForeignImport", "a day's total of the pump's automatic insulin, not one dose");
             return true;
         }
         if (!Field(bgReading).empty()) {
@@ -118,21 +120,25 @@ class MedtronicReader final : public TableReader {
     // What a row without a reading, dose or carbohydrates is, for the list of skipped rows.
     std::string WhatEvent(const std::optional<double>& delivered) const {
         if (delivered) {
-            return "a bolus of which 0 U was delivered";
+            return Translate("ForeignImport", "a bolus of which 0 U was delivered");
         }
         for (std::optional<std::size_t> rate : {basal, tempBasal}) {
             if (!Field(rate).empty()) {
-                return "the pump's basal rate (" + Title(*rate) + " " + std::string(Field(rate)) +
-                       "): a rate, not a dose";
+                //: %1 is the export's column title, %2 the rate it holds.
+                return FormatText(
+                    Translate("ForeignImport", "the pump's basal rate (%1 %2): a rate, not a dose"),
+                    {Title(*rate), Field(rate)});
             }
         }
         for (std::size_t column : events) {
             if (!Field(column).empty()) {
-                return std::string(ipro ? "a recorder" : "a pump") + " event (" + Title(column) + " " +
-                       std::string(Field(column)) + ")";
+                //: %1 is the export's column title, %2 what the row holds there.
+                return FormatText(ipro ? Translate("ForeignImport", "a recorder event (%1 %2)")
+                                       : Translate("ForeignImport", "a pump event (%1 %2)"),
+                                  {Title(column), Field(column)});
             }
         }
-        return "a row without a reading, dose or carbohydrates";
+        return Translate("ForeignImport", "a row without a reading, dose or carbohydrates");
     }
 
     bool ipro;

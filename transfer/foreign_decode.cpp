@@ -7,6 +7,7 @@
 
 #include "csv.h"
 #include "jsonl.h"
+#include "translate.h"
 
 #include <nlohmann/json.hpp>
 
@@ -21,7 +22,9 @@
 
 namespace {
 
-constexpr const char* kNotTextError = "the file is not text (not UTF-8 or UTF-16)";
+std::string NotTextError() {
+    return Translate("ForeignImport", "the file is not text (not UTF-8 or UTF-16)");
+}
 // How much of the start tells UTF-16 without a mark by its zero bytes.
 constexpr std::size_t kProbeBytes = 4096;
 // UTF-16 is converted in memory; beyond this it is refused rather than held.
@@ -146,8 +149,10 @@ Encoding EncodingOf(std::string_view start, std::size_t& markLength) {
 std::optional<std::string> FromUtf16(std::string& bytes, bool bigEndian, std::string& error) {
     iconv_t converter = iconv_open("UTF-8", bigEndian ? "UTF-16BE" : "UTF-16LE");
     if (converter == reinterpret_cast<iconv_t>(static_cast<std::intptr_t>(-1))) {
+        //: %1 is the system's reason.
         error =
-            std::string("UTF-16 cannot be converted on this computer (iconv: ") + std::strerror(errno) + ")";
+            FormatText(Translate("ForeignImport", "UTF-16 cannot be converted on this computer (iconv: %1)"),
+                       {std::strerror(errno)});
         return std::nullopt;
     }
     std::string text;
@@ -162,10 +167,12 @@ std::optional<std::string> FromUtf16(std::string& bytes, bool bigEndian, std::st
     iconv_close(converter);
     if (done == static_cast<std::size_t>(-1)) {
         const auto at = static_cast<std::size_t>(in - bytes.data());
+        //: %1 is the place in the file, counted in bytes from its start.
         error = problem == EINVAL
-                    ? "the file is UTF-16 but ends inside a character"
-                    : "the file is UTF-16 but holds a byte pair that is no character, at byte " +
-                          std::to_string(at);
+                    ? Translate("ForeignImport", "the file is UTF-16 but ends inside a character")
+                    : FormatText(Translate("ForeignImport", "the file is UTF-16 but holds a byte "
+                                                            "pair that is no character, at byte %1"),
+                                 {std::to_string(at)});
         return std::nullopt;
     }
     text.resize(text.size() - outLeft);
@@ -177,7 +184,9 @@ std::optional<std::string> FromUtf16(std::string& bytes, bool bigEndian, std::st
 std::unique_ptr<std::istream> OpenDecoded(const std::string& path, std::string& error) {
     auto file = std::make_unique<std::filebuf>();
     if (file->open(path, std::ios_base::in | std::ios_base::binary) == nullptr) {
-        error = std::string("the file cannot be read (") + std::strerror(errno) + ")";
+        //: %1 is the system's reason.
+        error =
+            FormatText(Translate("ForeignImport", "the file cannot be read (%1)"), {std::strerror(errno)});
         return nullptr;
     }
     std::string start(kProbeBytes, '\0');
@@ -187,7 +196,7 @@ std::unique_ptr<std::istream> OpenDecoded(const std::string& path, std::string& 
     const Encoding encoding = EncodingOf(start, markLength);
     switch (encoding) {
     case Encoding::kNotText:
-        error = kNotTextError;
+        error = NotTextError();
         return nullptr;
     case Encoding::kUtf8:
         return std::make_unique<OwningStream>(
@@ -197,7 +206,8 @@ std::unique_ptr<std::istream> OpenDecoded(const std::string& path, std::string& 
     }
     const std::streamoff size = file->pubseekoff(0, std::ios_base::end, std::ios_base::in);
     if (size < 0 || static_cast<std::uintmax_t>(size) > kLargestUtf16) {
-        error = "the file is UTF-16 and over 256 MB; save it as UTF-8 and import that";
+        error = Translate("ForeignImport",
+                          "the file is UTF-16 and over 256 MB; save it as UTF-8 and import that");
         return nullptr;
     }
     std::string bytes(static_cast<std::size_t>(size), '\0');
@@ -209,7 +219,7 @@ std::unique_ptr<std::istream> OpenDecoded(const std::string& path, std::string& 
         return nullptr;
     }
     if (text->find('\0') != std::string::npos) {
-        error = kNotTextError;
+        error = NotTextError();
         return nullptr;
     }
     return std::make_unique<std::istringstream>(std::move(*text));

@@ -11,6 +11,7 @@
 // limit instead would tell the diary a value nobody measured.
 
 #include "foreign_table.h"
+#include "translate.h"
 
 namespace {
 
@@ -39,7 +40,6 @@ class DexcomReader final : public TableReader {
         record.when = std::string(Field(timestamp));
         const std::string_view type = Field(eventType);
         const std::string_view kind = Field(subtype);
-        const std::string named = kind.empty() ? "" : " (" + std::string(kind) + ")";
         if (SameTitle(type, "EGV")) {
             Glucose(glucose, true, record);
         } else if (SameTitle(type, "Calibration")) {
@@ -57,21 +57,34 @@ class DexcomReader final : public TableReader {
             record.carbsGrams = Number(carbs, record);
         } else if (SameTitle(type, "FirstName") || SameTitle(type, "LastName") ||
                    SameTitle(type, "DateOfBirth")) {
-            record.skip = "the patient's details (" + std::string(type) + ")";
+            //: %1 is the export's event type, such as FirstName.
+            record.skip = FormatText(Translate("ForeignImport", "the patient's details (%1)"), {type});
             return true;
         } else if (SameTitle(type, "Device")) {
-            record.skip = "the details of a device";
+            record.skip = Translate("ForeignImport", "the details of a device");
             return true;
         } else if (SameTitle(type, "Alert")) {
-            record.skip = "an alert setting" + named;
+            //: %1 is the export's name of the alert, such as High.
+            record.skip = kind.empty()
+                              ? Translate("ForeignImport", "an alert setting")
+                              : FormatText(Translate("ForeignImport", "an alert setting (%1)"), {kind});
             return true;
         } else {
             // Exercise, Health and whatever later versions add.
-            record.skip = "an event of type " + std::string(type.empty() ? "(none)" : type) + named;
+            //: Stands for the event type of a row that gives none.
+            const std::string typeShown =
+                type.empty() ? Translate("ForeignImport", "(none)") : std::string(type);
+            //: %1 is the export's event type, such as Exercise; %2 its subtype.
+            record.skip =
+                kind.empty()
+                    ? FormatText(Translate("ForeignImport", "an event of type %1"), {typeShown})
+                    : FormatText(Translate("ForeignImport", "an event of type %1 (%2)"), {typeShown, kind});
             return true;
         }
         if (record.refusal.empty() && record.skip.empty() && !HoldsValue(record)) {
-            record.skip = "an event of type " + std::string(type) + " without a value";
+            //: %1 is the export's event type, such as Insulin.
+            record.skip =
+                FormatText(Translate("ForeignImport", "an event of type %1 without a value"), {type});
         }
         return true;
     }

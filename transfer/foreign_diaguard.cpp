@@ -13,6 +13,7 @@
 #include "foreign_diaguard.h"
 
 #include "csv.h"
+#include "translate.h"
 
 #include <charconv>
 #include <cmath>
@@ -98,7 +99,9 @@ class DiaguardReader : public ForeignReader {
     void ReadLine() {
         if (!reader.Next(line)) {
             if (!metaRead) {
-                fileProblem = "the file is empty: a Diaguard backup starts with its \"meta\" line";
+                //: "meta" is the word the file's first line starts with: it stays as it is.
+                fileProblem = Translate("ForeignImport",
+                                        "the file is empty: a Diaguard backup starts with its \"meta\" line");
             }
             Finish();
             ended = true;
@@ -111,7 +114,10 @@ class DiaguardReader : public ForeignReader {
                 oldLayout = Field(1) == "18";
                 return;
             }
-            fileProblem = "the file is not a Diaguard backup: it does not start with its \"meta\" line";
+            //: "meta" is the word the file's first line starts with: it stays as it is.
+            fileProblem =
+                Translate("ForeignImport",
+                          "the file is not a Diaguard backup: it does not start with its \"meta\" line");
             ended = true;
             return;
         }
@@ -135,7 +141,10 @@ class DiaguardReader : public ForeignReader {
             if (!entry) {
                 ForeignRecord refused;
                 refused.line = line.line;
-                refused.refusal = "a \"" + key + "\" line before any \"entry\" line";
+                //: %1 is the kind of line as the file names it (measurement, entryTag, foodEaten); "entry"
+                //: stays as it is, too.
+                refused.refusal =
+                    FormatText(Translate("ForeignImport", "a \"%1\" line before any \"entry\" line"), {key});
                 ready.push_back(std::move(refused));
             } else if (!entry->record.refusal.empty()) {
                 // A refused entry's lines go with it.
@@ -156,7 +165,7 @@ class DiaguardReader : public ForeignReader {
         entry->record.when = Field(1);
         entry->record.notes = Field(2);
         if (entry->record.when.empty()) {
-            entry->record.refusal = "an entry without its date and time";
+            entry->record.refusal = Translate("ForeignImport", "an entry without its date and time");
         }
     }
 
@@ -168,8 +177,11 @@ class DiaguardReader : public ForeignReader {
         for (std::size_t index = first; index < first + count; ++index) {
             const std::optional<double> value = ReadValue(Field(index));
             if (!value) {
-                entry->record.refusal = "line " + std::to_string(line.line) + ": the " + category +
-                                        " value \"" + Field(index) + "\" is not a number";
+                //: %1 is a line number; %2 the measurement's category as the file names it (bloodsugar,
+                //: insulin, meal, ...); %3 the value.
+                entry->record.refusal =
+                    FormatText(Translate("ForeignImport", "line %1: the %2 value \"%3\" is not a number"),
+                               {std::to_string(line.line), category, Field(index)});
                 return;
             }
             values.push_back(*value);
@@ -229,8 +241,8 @@ class DiaguardReader : public ForeignReader {
                 record.glucose || record.rapidUnits || record.longUnits || record.carbsGrams;
             if (!holdsValue && record.notes.empty()) {
                 record.skip = entry->otherCategories.empty()
-                                  ? std::string(entry->meal ? "a meal without carbohydrates"
-                                                            : "an entry without values")
+                                  ? (entry->meal ? Translate("ForeignImport", "a meal without carbohydrates")
+                                                 : Translate("ForeignImport", "an entry without values"))
                                   : entry->otherCategories;
             }
         }

@@ -3,6 +3,7 @@
 #include "foreign_diaguard.h"
 #include "foreign_nightscout.h"
 #include "foreign_table.h"
+#include "translate.h"
 
 #include <charconv>
 #include <string>
@@ -53,6 +54,29 @@ const std::vector<ForeignFormat>& ForeignFormats() {
     };
     // clang-format on
     return formats;
+}
+
+std::string ShownFormatName(std::string_view name) {
+    // The brand names stay; the words around them are translated.
+    const std::pair<std::string_view, std::string> shown[] = {
+        {"FreeStyle Libre export (LibreView)",
+         Translate("ForeignImport", "FreeStyle Libre export (LibreView)")},
+        {"FreeStyle Libre desktop software export",
+         Translate("ForeignImport", "FreeStyle Libre desktop software export")},
+        {"Dexcom Clarity export", Translate("ForeignImport", "Dexcom Clarity export")},
+        {"Medtronic CareLink export", Translate("ForeignImport", "Medtronic CareLink export")},
+        {"Medtronic iPro2 export", Translate("ForeignImport", "Medtronic iPro2 export")},
+        {"mySugr export", Translate("ForeignImport", "mySugr export")},
+        {"Nightscout, xDrip+ or AndroidAPS export (JSON)",
+         Translate("ForeignImport", "Nightscout, xDrip+ or AndroidAPS export (JSON)")},
+        {"Diaguard backup (CSV)", Translate("ForeignImport", "Diaguard backup (CSV)")},
+    };
+    for (const auto& [english, translated] : shown) {
+        if (name == english) {
+            return translated;
+        }
+    }
+    return std::string(name);
 }
 
 const ForeignFormat* ForeignFormatById(std::string_view id) {

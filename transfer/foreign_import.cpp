@@ -4,6 +4,7 @@
 #include "diary_file.h"
 #include "file_check.h"
 #include "record_set.h"
+#include "translate.h"
 
 #include <algorithm>
 #include <cctype>
@@ -161,19 +162,27 @@ FileGlucoseUnit ImportDiaryUnit(std::optional<FileGlucoseUnit> chosen,
 std::string DescribeUnits(const ForeignFileFacts& facts, FileGlucoseUnit diaryUnit) {
     const std::string diary = FileUnitName(diaryUnit);
     if (!facts.mgPerDl && !facts.mmolPerL && !facts.unstated) {
-        return "no glucose readings";
+        return Translate("ForeignImport", "no glucose readings");
     }
+    // A list of what happens to the readings, one translated whole each, joined by semicolons.
     std::string text;
     const auto add = [&](const std::string& part) { text += (text.empty() ? "" : "; ") + part; };
     for (const FileGlucoseUnit unit : {FileGlucoseUnit::kMgPerDl, FileGlucoseUnit::kMmolPerL}) {
         if (!(unit == FileGlucoseUnit::kMgPerDl ? facts.mgPerDl : facts.mmolPerL)) {
             continue;
         }
-        add(unit == diaryUnit ? "readings in " + diary + ", as the diary"
-                              : "converted from " + std::string(FileUnitName(unit)) + " to " + diary);
+        //: %1 is the glucose unit (mg/dL or mmol/L) of the file's readings and of the diary.
+        add(unit == diaryUnit
+                ? FormatText(Translate("ForeignImport", "readings in %1, as the diary"), {diary})
+                //: %1 is the file's glucose unit, %2 the diary's (mg/dL or mmol/L).
+                : FormatText(Translate("ForeignImport", "converted from %1 to %2"),
+                             {FileUnitName(unit), diary}));
     }
     if (facts.unstated) {
-        add("the file does not say the unit of its readings; they are taken as " + diary);
+        //: %1 is the diary's glucose unit (mg/dL or mmol/L).
+        add(FormatText(Translate("ForeignImport",
+                                 "the file does not say the unit of its readings; they are taken as %1"),
+                       {diary}));
     }
     return text;
 }

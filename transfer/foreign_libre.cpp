@@ -14,6 +14,7 @@
 // recognised.
 
 #include "foreign_table.h"
+#include "translate.h"
 
 #include <charconv>
 
@@ -71,7 +72,9 @@ class LibreReader final : public TableReader {
         int kind = -1;
         const auto read = std::from_chars(typeText.data(), typeText.data() + typeText.size(), kind);
         if (read.ec != std::errc() || read.ptr != typeText.data() + typeText.size() || kind < 0) {
-            record.refusal = "the record type \"" + std::string(typeText) + "\" is not a number from 0 to 6";
+            //: %1 is what the export's Record Type column holds.
+            record.refusal = FormatText(
+                Translate("ForeignImport", "the record type \"%1\" is not a number from 0 to 6"), {typeText});
             return true;
         }
         AppendNote(record.notes, Field(notes));
@@ -86,7 +89,7 @@ class LibreReader final : public TableReader {
             Glucose(strip, false, record);
             break;
         case 3:
-            record.skip = "a blood ketone reading, which the diary does not keep";
+            record.skip = Translate("ForeignImport", "a blood ketone reading, which the diary does not keep");
             return true;
         case 4:
             ReadInsulin(record);
@@ -96,18 +99,23 @@ class LibreReader final : public TableReader {
             break;
         case 6:
             if (record.notes.empty() && !Field(updatedTime).empty()) {
-                record.skip = "the reader's clock set from " + std::string(Field(previousTime)) + " to " +
-                              std::string(Field(updatedTime));
+                //: %1 and %2 are the times as the export writes them.
+                record.skip = FormatText(Translate("ForeignImport", "the reader's clock set from %1 to %2"),
+                                         {Field(previousTime), Field(updatedTime)});
                 return true;
             }
             break;
         default:
-            record.skip =
-                "a record of type " + std::to_string(kind) + ", which holds nothing the diary keeps";
+            //: %1 is the export's record type, a number.
+            record.skip = FormatText(
+                Translate("ForeignImport", "a record of type %1, which holds nothing the diary keeps"),
+                {std::to_string(kind)});
             return true;
         }
         if (record.refusal.empty() && record.skip.empty() && !HoldsValue(record)) {
-            record.skip = "a record of type " + std::to_string(kind) + " without a value";
+            //: %1 is the export's record type, a number.
+            record.skip = FormatText(Translate("ForeignImport", "a record of type %1 without a value"),
+                                     {std::to_string(kind)});
         }
         return true;
     }

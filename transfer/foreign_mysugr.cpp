@@ -13,6 +13,7 @@
 // HbA1c, ketones and temporary basal rates have no place in the diary.
 
 #include "foreign_table.h"
+#include "translate.h"
 
 namespace {
 
@@ -60,8 +61,9 @@ class MySugrReader final : public TableReader {
         AppendNote(record.notes, Field(tags));
         if (record.refusal.empty() && record.skip.empty() && !HoldsValue(record)) {
             record.skip =
-                "an entry without glucose, insulin, carbohydrates or a note (activity, weight, blood "
-                "pressure and the like have no place in the diary)";
+                Translate("ForeignImport",
+                          "an entry without glucose, insulin, carbohydrates or a note (activity, weight, "
+                          "blood pressure and the like have no place in the diary)");
         }
         return true;
     }

@@ -15,6 +15,7 @@
 #include "foreign_nightscout.h"
 
 #include "buffered_input.h"
+#include "translate.h"
 
 #include <nlohmann/json.hpp>
 
@@ -147,12 +148,17 @@ void ReadEntry(const Json& object, const std::string& type, ForeignRecord& recor
     if (type == "sgv" || type == "mbg") {
         const std::optional<double> value = NumberField(object, type.c_str());
         if (!value) {
-            record.refusal = "a \"" + type + "\" entry without a number in \"" + type + "\"";
+            //: %1 is the entry's type as the file writes it (sgv, mbg): it stays as it is.
+            record.refusal =
+                FormatText(Translate("ForeignImport", "a \"%1\" entry without a number in \"%1\""), {type});
             return;
         }
         // Below 39 a Dexcom sensor's value is a status code, which Nightscout shows as no reading.
         if (type == "sgv" && *value < 39) {
-            record.skip = "a sensor status code (sgv " + UnitsText(*value) + "), not a reading";
+            //: %1 is the code, a number; sgv is the file's word for a sensor reading.
+            record.skip =
+                FormatText(Translate("ForeignImport", "a sensor status code (sgv %1), not a reading"),
+                           {UnitsText(*value)});
             return;
         }
         record.glucose = *value;
@@ -160,7 +166,9 @@ void ReadEntry(const Json& object, const std::string& type, ForeignRecord& recor
         record.sensor = type == "sgv";
         return;
     }
-    record.skip = type == "cal" ? std::string("a sensor calibration (cal)") : "a \"" + type + "\" entry";
+    //: %1 is the entry's type as the file writes it.
+    record.skip = type == "cal" ? Translate("ForeignImport", "a sensor calibration (cal)")
+                                : FormatText(Translate("ForeignImport", "a \"%1\" entry"), {type});
 }
 
 bool IsDoseOrMealEvent(std::string_view eventType) {
@@ -175,12 +183,14 @@ bool IsDoseOrMealEvent(std::string_view eventType) {
 
 void ReadTreatment(const Json& object, const std::string& eventType, ForeignRecord& record) {
     if (eventType == "Temp Basal") {
-        record.skip = "Temp Basal (a pump's basal rate, not a dose)";
+        //: Temp Basal is the file's event type: it stays as it is.
+        record.skip = Translate("ForeignImport", "Temp Basal (a pump's basal rate, not a dose)");
         return;
     }
     // AndroidAPS's priming of the pump's line is no dose either.
     if (TextField(object, "type") == "PRIMING") {
-        record.skip = eventType + " (priming the pump)";
+        //: %1 is the file's event type.
+        record.skip = FormatText(Translate("ForeignImport", "%1 (priming the pump)"), {eventType});
         return;
     }
     // A combo bolus states its whole dose in "enteredinsulin", the part given at once in "insulin".
@@ -222,8 +232,12 @@ void ReadTreatment(const Json& object, const std::string& eventType, ForeignReco
         record.rapidUnits || record.longUnits || record.otherUnits || record.carbsGrams || record.glucose;
     if (IsDoseOrMealEvent(eventType)) {
         if (!holdsValue && record.notes.empty()) {
-            record.skip = (eventType.empty() ? std::string("a treatment") : eventType) +
-                          " without insulin, carbs, glucose or notes";
+            //: %1 is the file's event type, such as Meal Bolus.
+            record.skip =
+                eventType.empty()
+                    ? Translate("ForeignImport", "a treatment without insulin, carbs, glucose or notes")
+                    : FormatText(Translate("ForeignImport", "%1 without insulin, carbs, glucose or notes"),
+                                 {eventType});
         }
         return;
     }
@@ -260,8 +274,10 @@ class NightscoutReader : public ForeignReader {
             } else if (c == '{') {
                 inWrapper = true;
             } else {
-                fileProblem = c == kEnd ? "the file is empty"
-                                        : "the file is not Nightscout's JSON: it does not start with [ or {";
+                fileProblem =
+                    c == kEnd ? Translate("ForeignImport", "the file is empty")
+                              : Translate("ForeignImport",
+                                          "the file is not Nightscout's JSON: it does not start with [ or {");
                 return false;
             }
         }
@@ -291,7 +307,8 @@ class NightscoutReader : public ForeignReader {
                     if (input.BytesRead() == before) {
                         Get(); // a stray "}"
                     }
-                    record.refusal = "an element of the array that is not an object";
+                    record.refusal =
+                        Translate("ForeignImport", "an element of the array that is not an object");
                 }
                 return true;
             }
@@ -410,7 +427,8 @@ class NightscoutReader : public ForeignReader {
         for (;;) {
             const int c = Get();
             if (c == kEnd) {
-                record.refusal = "the file ends inside this object: it may have been cut short";
+                record.refusal = Translate("ForeignImport",
+                                           "the file ends inside this object: it may have been cut short");
                 inArray = false;
                 inWrapper = false;
                 return;
@@ -425,12 +443,13 @@ class NightscoutReader : public ForeignReader {
             }
         }
         if (!keep) {
-            record.refusal = "an object over 1 MB, larger than any Nightscout entry or treatment";
+            record.refusal = Translate("ForeignImport",
+                                       "an object over 1 MB, larger than any Nightscout entry or treatment");
             return;
         }
         const Json object = Json::parse(text, nullptr, false);
         if (object.is_discarded() || !object.is_object()) {
-            record.refusal = "this object is not valid JSON";
+            record.refusal = Translate("ForeignImport", "this object is not valid JSON");
             return;
         }
         Interpret(object, record);
@@ -439,7 +458,9 @@ class NightscoutReader : public ForeignReader {
     static void Interpret(const Json& object, ForeignRecord& record) {
         record.when = WhenOf(object);
         if (record.when.empty()) {
-            record.refusal = "an object without a time (no dateString, created_at, date or mills)";
+            //: dateString, created_at, date and mills are the file's keys: they stay as they are.
+            record.refusal = Translate("ForeignImport",
+                                       "an object without a time (no dateString, created_at, date or mills)");
             return;
         }
         const auto eventType = object.find("eventType");
@@ -457,7 +478,8 @@ class NightscoutReader : public ForeignReader {
             if (object.contains("insulin") || object.contains("carbs") || object.contains("glucose")) {
                 ReadTreatment(object, "", record);
             } else {
-                record.skip = "an object that is neither a Nightscout entry nor a treatment";
+                record.skip = Translate("ForeignImport",
+                                        "an object that is neither a Nightscout entry nor a treatment");
             }
             return;
         }
@@ -470,7 +492,8 @@ class NightscoutReader : public ForeignReader {
         inWrapper = false;
         record = ForeignRecord{};
         record.line = line;
-        record.refusal = "the file ends before its closing bracket: it may have been cut short";
+        record.refusal = Translate("ForeignImport",
+                                   "the file ends before its closing bracket: it may have been cut short");
         return true;
     }
 

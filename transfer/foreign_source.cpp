@@ -6,6 +6,7 @@
 
 #include "entry_check.h"
 #include "stored_values.h"
+#include "translate.h"
 
 #include <cmath>
 
@@ -23,15 +24,51 @@ bool HasValue(const ForeignRecord& record) {
            HasDose(record.otherUnits) || record.carbsGrams || !TrimmedText(record.notes).empty();
 }
 
-std::string ValueProblem(const char* what, const std::optional<double>& value) {
+// The values a record may hold, for saying which one is wrong.
+enum class Quantity { kGlucose, kRapid, kLong, kInsulin, kCarbs };
+
+std::string NotFiniteText(Quantity quantity) {
+    switch (quantity) {
+    case Quantity::kGlucose:
+        return Translate("ForeignImport", "glucose is not a finite number");
+    case Quantity::kRapid:
+        return Translate("ForeignImport", "rapid-acting insulin is not a finite number");
+    case Quantity::kLong:
+        return Translate("ForeignImport", "long-acting insulin is not a finite number");
+    case Quantity::kInsulin:
+        return Translate("ForeignImport", "insulin is not a finite number");
+    case Quantity::kCarbs:
+        break;
+    }
+    return Translate("ForeignImport", "carbohydrates is not a finite number");
+}
+
+// The pattern, with %1 for the number.
+std::string BelowZeroText(Quantity quantity) {
+    switch (quantity) {
+    case Quantity::kGlucose:
+        return Translate("ForeignImport", "glucose is below zero: %1");
+    case Quantity::kRapid:
+        return Translate("ForeignImport", "rapid-acting insulin is below zero: %1");
+    case Quantity::kLong:
+        return Translate("ForeignImport", "long-acting insulin is below zero: %1");
+    case Quantity::kInsulin:
+        return Translate("ForeignImport", "insulin is below zero: %1");
+    case Quantity::kCarbs:
+        break;
+    }
+    return Translate("ForeignImport", "carbohydrates is below zero: %1");
+}
+
+std::string ValueProblem(Quantity quantity, const std::optional<double>& value) {
     if (!value) {
         return {};
     }
     if (!std::isfinite(*value)) {
-        return std::string(what) + " is not a finite number";
+        return NotFiniteText(quantity);
     }
     if (*value < 0) {
-        return std::string(what) + " is below zero: " + ForeignNumberText(*value);
+        return FormatText(BelowZeroText(quantity), {ForeignNumberText(*value)});
     }
     return {};
 }
@@ -118,8 +155,9 @@ std::optional<DateOrder> DecidedDateOrder(const std::vector<DateOrder>& orders) 
 
 std::string DateOrderProblem(const std::vector<DateOrder>& orders) {
     if (orders.size() == 2 && !DecidedDateOrder(orders)) {
-        return "every date reads both as day/month/year and as month/day/year (no day is past the 12th); "
-               "choose the order the file's dates are written in";
+        return Translate("ForeignImport",
+                         "every date reads both as day/month/year and as month/day/year (no day is past the "
+                         "12th); choose the order the file's dates are written in");
     }
     return {};
 }
@@ -156,15 +194,15 @@ bool ForeignEntrySource::Next(SourceRow& row) {
         return true;
     }
     if (!HasValue(record)) {
-        row.skip = "no value";
+        row.skip = Translate("ForeignImport", "no value");
         return true;
     }
     for (const auto& [what, value] :
-         {std::pair<const char*, const std::optional<double>*>{"glucose", &record.glucose},
-          {"rapid-acting insulin", &record.rapidUnits},
-          {"long-acting insulin", &record.longUnits},
-          {"insulin", &record.otherUnits},
-          {"carbohydrates", &record.carbsGrams}}) {
+         {std::pair<Quantity, const std::optional<double>*>{Quantity::kGlucose, &record.glucose},
+          {Quantity::kRapid, &record.rapidUnits},
+          {Quantity::kLong, &record.longUnits},
+          {Quantity::kInsulin, &record.otherUnits},
+          {Quantity::kCarbs, &record.carbsGrams}}) {
         row.refusal = ValueProblem(what, *value);
         if (!row.refusal.empty()) {
             return true;
@@ -174,23 +212,33 @@ bool ForeignEntrySource::Next(SourceRow& row) {
     const std::string_view when = TrimmedText(record.when);
     std::optional<std::string> stamp;
     if (when.empty()) {
-        row.refusal = "no date and time";
+        row.refusal = Translate("ForeignImport", "no date and time");
     } else if (choices.dateOrder) {
         stamp = ReadForeignTime(when, *choices.dateOrder);
         if (!stamp) {
-            row.refusal = std::string("not a date and time (") + DateOrderName(*choices.dateOrder) +
-                          "): " + Shown(when);
+            //: %1 is the order of the date's fields, such as day/month/year; %2 is the file's text, quoted.
+            row.refusal = FormatText(Translate("ForeignImport", "not a date and time (%1): %2"),
+                                     {DateOrderName(*choices.dateOrder), Shown(when)});
         }
     } else {
         const std::vector<DateOrder> orders = PossibleDateOrders(when);
         if (orders.size() == 3) {
             stamp = ReadForeignTime(when, DateOrder::kIso);
         } else if (orders.empty()) {
-            row.refusal = "not a date and time: " + Shown(when);
+            row.refusal = FormatText(Translate("ForeignImport", "not a date and time: %1"), {Shown(when)});
         } else {
-            row.refusal = "the date order is not chosen, and " + Shown(when) + " reads only as " +
-                          DateOrderName(orders.front()) + (orders.size() > 1 ? " or " : "") +
-                          (orders.size() > 1 ? DateOrderName(orders.back()) : "");
+            //: %1 is the file's text, quoted; %2 and %3 are orders of a date's fields, such as
+            //: day/month/year.
+            row.refusal =
+                orders.size() > 1
+                    ? FormatText(Translate("ForeignImport",
+                                           "the date order is not chosen, and %1 reads only as %2 or %3"),
+                                 {Shown(when), DateOrderName(orders.front()), DateOrderName(orders.back())})
+                    //: %1 is the file's text, quoted; %2 is an order of a date's fields, such as
+                    //: day/month/year.
+                    : FormatText(
+                          Translate("ForeignImport", "the date order is not chosen, and %1 reads only as %2"),
+                          {Shown(when), DateOrderName(orders.front())});
         }
     }
     if (!stamp) {

@@ -1,4 +1,5 @@
 #include "foreign_table.h"
+#include "translate.h"
 
 namespace {
 
@@ -209,7 +210,7 @@ bool TableReader::Next(ForeignRecord& record) {
             record.skip.clear();
         }
         if (record.refusal.empty() && record.skip.empty() && TrimBlanks(record.when).empty()) {
-            record.refusal = "the row has no date and time";
+            record.refusal = Translate("ForeignImport", "the row has no date and time");
         }
         return true;
     }
@@ -219,10 +220,13 @@ bool TableReader::Next(ForeignRecord& record) {
             columns += columns.empty() ? "" : ", ";
             columns += pattern.back() == '*' ? pattern.substr(0, pattern.size() - 1) + "..." : pattern;
         }
-        fileProblem = "no line among the first " + std::to_string(kSampleLines) + " has the columns " +
-                      columns + " of a " + formatName +
-                      "; only English exports are read: export the file again in English, or import it "
-                      "with a mapping of its columns";
+        //: %1 is a number of lines, %2 the other program's column titles (they stay English), %3 the
+        //: name of the export, such as "Dexcom Clarity export".
+        fileProblem = FormatText(
+            Translate("ForeignImport", "no line among the first %1 has the columns %2 of a %3; only English "
+                                       "exports are read: export the file again in English, or import it "
+                                       "with a mapping of its columns"),
+            {std::to_string(kSampleLines), columns, ShownFormatName(formatName)});
     }
     return false;
 }
@@ -250,7 +254,9 @@ std::optional<double> TableReader::Number(std::optional<std::size_t> column, For
     }
     std::optional<double> value = ReadFieldNumber(text);
     if (!value && record.refusal.empty()) {
-        record.refusal = Title(*column) + " holds \"" + std::string(text) + "\", which is not a number";
+        //: %1 is the other program's column title, %2 what the row holds there.
+        record.refusal = FormatText(Translate("ForeignImport", "%1 holds \"%2\", which is not a number"),
+                                    {Title(*column), text});
     }
     return value;
 }
@@ -262,8 +268,16 @@ void TableReader::Glucose(std::optional<std::size_t> column, bool sensor, Foreig
     }
     for (std::string_view outside : {"low", "lo", "high", "hi"}) {
         if (SameTitle(text, outside)) {
-            record.skip = std::string(sensor ? "a sensor" : "a meter") + " reading of \"" +
-                          std::string(text) + "\", outside the range it measures: no number to store";
+            //: %1 is what the file holds instead of a number, such as "Lo" or "High".
+            record.skip = FormatText(
+                sensor ? Translate(
+                             "ForeignImport",
+                             "a sensor reading of \"%1\", outside the range it measures: no number to store")
+                       : Translate(
+                             "ForeignImport",
+                             "a meter reading of \"%1\", outside the range it measures: no number to store"),
+                {text});
+            // Kept in the entry's notes, which the diary stores: English, as the readers' other notes.
             readingOutsideRange = "glucose \"" + std::string(text) + "\", outside the range the " +
                                   (sensor ? "sensor" : "meter") + " measures";
             return;

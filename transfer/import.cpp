@@ -10,6 +10,7 @@
 #include "stored_values.h"
 #include "transaction.h"
 #include "transfer_statements.h"
+#include "translate.h"
 #include "upgrade.h"
 
 #include <algorithm>
@@ -275,7 +276,13 @@ class Import {
 
 namespace {
 
-constexpr const char* kNotWritable = "the diary is locked by another program, read-only or damaged";
+std::string NotWritable() {
+    return Translate("Import", "the diary is locked by another program, read-only or damaged");
+}
+
+std::string EngineRefusedStore() {
+    return Translate("Import", "the SQLite engine refused to store the entries (the disk may be full)");
+}
 
 // The import in one transaction on an open connection; whatever it leaves
 // uncommitted is rolled back as it returns.
@@ -284,21 +291,23 @@ void ImportInTransaction(DatabaseConnection& connection, EntrySource& source, co
     // The write lock first, so that nothing changes between the duplicate check and the inserts.
     Transaction transaction(connection, Transaction::Mode::kImmediate);
     if (!transaction.Begun()) {
-        outcome.error = kNotWritable;
+        outcome.error = NotWritable();
         return;
     }
     // Read under the write lock; only a dry run reads a diary of another kind
     // than this program's, since the import upgrades one of the first kind first.
     const std::optional<int> version = ReadDiaryVersion(connection);
     if (!options.dryRun && version != kDiaryVersion) {
-        outcome.error = "the diary is not of the kind this program writes, and was not upgraded";
+        outcome.error =
+            Translate("Import", "the diary is not of the kind this program writes, and was not upgraded");
         return;
     }
     // Made after the transaction, so its compiled insert is released before the rollback.
     Import import(connection, options, outcome, DiaryHasInsulinColumns(version.value_or(0)));
     bool sound = import.ReadDiary();
     if (!sound) {
-        outcome.error = "the diary's entries could not be read (a damaged file, or not a diary)";
+        outcome.error =
+            Translate("Import", "the diary's entries could not be read (a damaged file, or not a diary)");
     }
     import.PrepareInsert();
     SourceRow row;
@@ -306,7 +315,7 @@ void ImportInTransaction(DatabaseConnection& connection, EntrySource& source, co
     while (sound && source.Next(row)) {
         if (!import.Take(row)) {
             sound = false;
-            outcome.error = "the SQLite engine refused to store the entries (the disk may be full)";
+            outcome.error = EngineRefusedStore();
         }
         if (++rows % kRowsPerProgress == 0) {
             if (options.progress) {
@@ -324,7 +333,7 @@ void ImportInTransaction(DatabaseConnection& connection, EntrySource& source, co
     }
     if (sound && !outcome.cancelled && !import.Flush()) {
         sound = false;
-        outcome.error = "the SQLite engine refused to store the entries (the disk may be full)";
+        outcome.error = EngineRefusedStore();
     }
     if (options.progress) {
         options.progress(source.BytesRead());
@@ -333,7 +342,8 @@ void ImportInTransaction(DatabaseConnection& connection, EntrySource& source, co
         import.ReleaseInsert();
         outcome.written = transaction.Commit();
         if (!outcome.written) {
-            outcome.error = "the SQLite engine could not commit the import; the diary is as it was";
+            outcome.error =
+                Translate("Import", "the SQLite engine could not commit the import; the diary is as it was");
         }
     }
 }
@@ -351,12 +361,12 @@ ImportOutcome ImportEntries(DatabaseConnection& connection, const std::string& p
             return outcome;
         }
         if (upgrade == DiaryUpgrade::kReadOnly || upgrade == DiaryUpgrade::kRefused) {
-            outcome.error = kNotWritable;
+            outcome.error = NotWritable();
             return outcome;
         }
     }
     if (!connection.Open(EnginePath(path))) {
-        outcome.error = "the SQLite engine cannot open the diary";
+        outcome.error = Translate("Import", "the SQLite engine cannot open the diary");
         return outcome;
     }
     ImportInTransaction(connection, source, options, outcome);

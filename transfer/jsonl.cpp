@@ -3,6 +3,7 @@
 #include "entry_check.h"
 #include "stored_values.h"
 #include "transfer_statements.h"
+#include "translate.h"
 #include "utf8.h"
 
 #include <nlohmann/json.hpp>
@@ -87,16 +88,19 @@ bool ReadNumber(const Json& value, EntryNumber& number) {
 // The refusal of an object that is not an entry of the file's version, or empty.
 std::string ReadEntry(const Json& object, std::int64_t version, TransferEntry& entry) {
     if (!object.is_object()) {
-        return "not a JSON object";
+        return Translate("Import", "not a JSON object");
     }
     const std::size_t fields = version >= 2 ? std::size(kFields) : kVersion1Fields;
     if (object.size() != fields) {
-        return "wrong field count: " + std::to_string(object.size()) + " fields, " + std::to_string(fields) +
-               " expected";
+        const int found = static_cast<int>(object.size());
+        //: %n fields are in the line, %1 are expected.
+        return FormatText(Translate("Import", "wrong field count: %n fields, %1 expected", nullptr, found),
+                          {std::to_string(fields)});
     }
     for (std::size_t i = 0; i < fields; ++i) {
         if (!object.contains(kFields[i])) {
-            return std::string("the field ") + kFields[i] + " is missing";
+            //: %1 is the field's name in the file (timestamp, smbg, ...); it stays as it is.
+            return FormatText(Translate("Import", "the field %1 is missing"), {kFields[i]});
         }
     }
     std::optional<std::string>* texts[] = {&entry.timestamp, &entry.medicine, &entry.site, &entry.notes,
@@ -105,10 +109,11 @@ std::string ReadEntry(const Json& object, std::int64_t version, TransferEntry& e
     const int textCount = version >= 2 ? 5 : 4;
     for (int i = 0; i < textCount; ++i) {
         if (!ReadText(object[textFields[i]], *texts[i])) {
-            return std::string(textFields[i]) + " is not a text";
+            //: %1 is the field's name in the file (timestamp, medicine, ...); it stays as it is.
+            return FormatText(Translate("Import", "%1 is not a text"), {textFields[i]});
         }
         if (*texts[i] && (*texts[i])->size() > kLargestField) {
-            return kFieldTooLarge;
+            return FieldTooLargeRefusal();
         }
     }
     EntryNumber* numbers[] = {&entry.smbg, &entry.calories, &entry.a1c, &entry.carbs, &entry.dose};
@@ -116,8 +121,10 @@ std::string ReadEntry(const Json& object, std::int64_t version, TransferEntry& e
     const int numberCount = version >= 2 ? 5 : 4;
     for (int i = 0; i < numberCount; ++i) {
         if (!ReadNumber(object[numberFields[i]], *numbers[i])) {
-            return std::string(numberFields[i]) +
-                   " is not a number: " + Shown(object[numberFields[i]].dump());
+            //: %1 names the field as the file or the mapping calls it (smbg, carbs, glucose, ...): it stays
+            //: as it is. %2 is the value, quoted.
+            return FormatText(Translate("EntryCheck", "%1 is not a number: %2"),
+                              {numberFields[i], Shown(object[numberFields[i]].dump())});
         }
     }
     return {};
@@ -172,12 +179,15 @@ bool JsonLinesSource::Next(SourceRow& row) {
             headerRead = true;
             const Json header = Json::parse(line, nullptr, false);
             if (tooLong || !header.is_object() || header.value("format", Json()) != kJsonLinesFormat) {
-                fileProblem = std::string("the first line does not name the format ") + kJsonLinesFormat;
+                //: %1 is the format's name as the file writes it.
+                fileProblem = FormatText(Translate("Import", "the first line does not name the format %1"),
+                                         {kJsonLinesFormat});
                 return false;
             }
             const Json stated = header.value("version", Json());
             if (!stated.is_number_integer() || stated.get<std::int64_t>() > kJsonLinesVersion) {
-                fileProblem = "the file is of a later version of the format than this program reads";
+                fileProblem = Translate(
+                    "Import", "the file is of a later version of the format than this program reads");
                 return false;
             }
             version = stated.get<std::int64_t>();
@@ -190,12 +200,13 @@ bool JsonLinesSource::Next(SourceRow& row) {
         row.entry = TransferEntry{};
         row.refusal.clear();
         if (tooLong) {
-            row.refusal = kFieldTooLarge;
+            row.refusal = FieldTooLargeRefusal();
         } else if (!IsValidUtf8(line)) {
-            row.refusal = kInvalidUtf8;
+            row.refusal = InvalidUtf8Refusal();
         } else {
             const Json object = Json::parse(line, nullptr, false);
-            row.refusal = object.is_discarded() ? "not a JSON object" : ReadEntry(object, version, row.entry);
+            row.refusal = object.is_discarded() ? Translate("Import", "not a JSON object")
+                                                : ReadEntry(object, version, row.entry);
         }
         return true;
     }

@@ -4,6 +4,7 @@
 #include "foreign.h"
 
 #include "entry_check.h"
+#include "translate.h"
 
 #include <algorithm>
 #include <tuple>
@@ -30,8 +31,11 @@ class MappedCsvReader : public ForeignReader {
                                      mapping.carbsColumn, mapping.notesColumn}) +
                            1;
         if (record.refusal.empty() && row.fields.size() < static_cast<std::size_t>(needed)) {
-            record.refusal = "wrong column count: " + std::to_string(row.fields.size()) +
-                             " fields, at least " + std::to_string(needed) + " expected";
+            const int found = static_cast<int>(row.fields.size());
+            //: %n fields are in the row, at least %1 are expected.
+            record.refusal = FormatText(
+                Translate("Import", "wrong column count: %n fields, at least %1 expected", nullptr, found),
+                {std::to_string(needed)});
         }
         if (!record.refusal.empty()) {
             return true;
@@ -49,7 +53,10 @@ class MappedCsvReader : public ForeignReader {
             }
             *value = ReadForeignNumber(text, mapping.decimalComma);
             if (!*value) {
-                record.refusal = std::string(what) + " is not a number: " + Shown(text);
+                //: %1 names the field as the file or the mapping calls it (smbg, carbs, glucose, ...): it
+                //: stays as it is. %2 is the value, quoted.
+                record.refusal =
+                    FormatText(Translate("EntryCheck", "%1 is not a number: %2"), {what, Shown(text)});
                 return true;
             }
         }

@@ -1,6 +1,7 @@
 #include "mapping.h"
 
 #include "foreign.h"
+#include "translate.h"
 
 #include <algorithm>
 #include <cctype>
@@ -159,9 +160,13 @@ FileGlucoseUnit UnitOfTitle(std::string_view title) {
     return FileGlucoseUnit::kUnstated;
 }
 
-const char* KeysHelp() {
-    return "(keys: date, time, glucose, carbs, notes, units=mgdl|mmol, delimiter=comma|semicolon|tab, "
-           "decimal=point|comma, dates=iso|dmy|mdy)";
+// The option's keywords, which stay English.
+constexpr const char* kMappingKeys = "date, time, glucose, carbs, notes, units=mgdl|mmol, "
+                                     "delimiter=comma|semicolon|tab, decimal=point|comma, dates=iso|dmy|mdy";
+
+std::string NotKeyValue(std::string_view item) {
+    //: KEY=VALUE is the form of the mapping's items, as the user types them: it stays as it is.
+    return FormatText(Translate("Mapping", "'%1' is not KEY=VALUE"), {item});
 }
 
 } // namespace
@@ -176,14 +181,14 @@ std::string_view TrimmedText(std::string_view text) {
     return text;
 }
 
-const char* DateOrderName(DateOrder order) {
+std::string DateOrderName(DateOrder order) {
     switch (order) {
     case DateOrder::kIso:
-        return "year-month-day";
+        return Translate("Mapping", "year-month-day");
     case DateOrder::kDayMonthYear:
-        return "day/month/year";
+        return Translate("Mapping", "day/month/year");
     default:
-        return "month/day/year";
+        return Translate("Mapping", "month/day/year");
     }
 }
 
@@ -194,7 +199,7 @@ std::optional<MappingRequest> ParseMappingRequest(std::string_view text, std::st
         const std::size_t equals = text.find('=');
         const std::size_t comma = text.find(',');
         if (equals == std::string_view::npos || equals == 0 || equals > comma) {
-            error.assign("'").append(text.substr(0, comma)).append("' is not KEY=VALUE");
+            error = NotKeyValue(text.substr(0, comma));
             return std::nullopt;
         }
         const std::string_view key = text.substr(0, equals);
@@ -218,8 +223,9 @@ std::optional<MappingRequest> ParseMappingRequest(std::string_view text, std::st
             }
             item = text.substr(0, closed ? text.find(',', at) : at);
             if (!closed || (at < text.size() && text[at] != ',')) {
-                error.assign("'").append(item).append(closed ? "' has more after its closing quote"
-                                                             : "' has no closing quote");
+                error = FormatText(closed ? Translate("Mapping", "'%1' has more after its closing quote")
+                                          : Translate("Mapping", "'%1' has no closing quote"),
+                                   {item});
                 return std::nullopt;
             }
             text = at < text.size() ? text.substr(at + 1) : std::string_view();
@@ -229,7 +235,7 @@ std::optional<MappingRequest> ParseMappingRequest(std::string_view text, std::st
             text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
         }
         if (value.empty()) {
-            error.assign("'").append(item).append("' is not KEY=VALUE");
+            error = NotKeyValue(item);
             return std::nullopt;
         }
         if (key == "date") {
@@ -253,12 +259,14 @@ std::optional<MappingRequest> ParseMappingRequest(std::string_view text, std::st
                             : value == "dmy" ? DateOrder::kDayMonthYear
                                              : DateOrder::kMonthDayYear;
         } else {
-            error.assign("unknown mapping '").append(item).append("' ").append(KeysHelp());
+            //: %2 lists the keys and their values, which stay as they are.
+            error = FormatText(Translate("Mapping", "unknown mapping '%1' (keys: %2)"), {item, kMappingKeys});
             return std::nullopt;
         }
     }
     if (request.date.empty()) {
-        error = "the mapping needs date=COLUMN";
+        //: date=COLUMN is what the user types: "date" stays as it is.
+        error = Translate("Mapping", "the mapping needs date=COLUMN");
         return std::nullopt;
     }
     return request;
@@ -309,7 +317,7 @@ std::optional<CsvMapping> ResolveMapping(std::istream& sample, const MappingRequ
     sample.clear();
     sample.seekg(0);
     if (header.line == 0) {
-        error = "the file has no header line naming its columns";
+        error = Translate("Mapping", "the file has no header line naming its columns");
         return std::nullopt;
     }
     mapping.headerLine = header.line;
@@ -320,7 +328,7 @@ std::optional<CsvMapping> ResolveMapping(std::istream& sample, const MappingRequ
                                                            {&request.notes, &mapping.notesColumn}};
     for (const auto& [name, column] : columns) {
         if (!name->empty() && (*column = FindColumn(*name, header)) < 0) {
-            error = "the file has no column '" + *name + "'";
+            error = FormatText(Translate("Mapping", "the file has no column '%1'"), {*name});
             return std::nullopt;
         }
     }
@@ -388,19 +396,22 @@ std::optional<CsvMapping> ResolveMapping(std::istream& sample, const MappingRequ
 }
 
 std::string DescribeMapping(const CsvMapping& mapping) {
-    const char* delimiter = mapping.delimiter == ','   ? "comma"
-                            : mapping.delimiter == ';' ? "semicolon"
-                                                       : "tab";
-    std::string described = std::string("delimiter: ") + delimiter + "; decimal " +
-                            (mapping.decimalComma ? "comma" : "point") + "; dates " +
-                            DateOrderName(mapping.dates) + ", " + (mapping.twelveHour ? "AM/PM" : "24-hour") +
-                            " times";
+    // A list of settings, one translated whole each, joined by semicolons.
+    std::string described = mapping.delimiter == ','   ? Translate("Mapping", "delimiter: comma")
+                            : mapping.delimiter == ';' ? Translate("Mapping", "delimiter: semicolon")
+                                                       : Translate("Mapping", "delimiter: tab");
+    const auto add = [&](const std::string& setting) { described.append("; ").append(setting); };
+    add(mapping.decimalComma ? Translate("Mapping", "decimal comma") : Translate("Mapping", "decimal point"));
+    //: %1 is the order of the date's fields, such as day/month/year.
+    add(FormatText(mapping.twelveHour ? Translate("Mapping", "dates %1, AM/PM times")
+                                      : Translate("Mapping", "dates %1, 24-hour times"),
+                   {DateOrderName(mapping.dates)}));
     if (mapping.headerLine > 1) {
-        described += "; header on line " + std::to_string(mapping.headerLine);
+        add(FormatText(Translate("Mapping", "header on line %1"), {std::to_string(mapping.headerLine)}));
     }
     if (mapping.glucoseUnit != FileGlucoseUnit::kUnstated) {
-        described +=
-            mapping.glucoseUnit == FileGlucoseUnit::kMgPerDl ? "; glucose in mg/dL" : "; glucose in mmol/L";
+        add(mapping.glucoseUnit == FileGlucoseUnit::kMgPerDl ? Translate("Mapping", "glucose in mg/dL")
+                                                             : Translate("Mapping", "glucose in mmol/L"));
     }
     return described;
 }

@@ -17,8 +17,8 @@
 
 enum class DateOrder { kIso, kDayMonthYear, kMonthDayYear };
 
-// "year-month-day", "day/month/year", "month/day/year".
-const char* DateOrderName(DateOrder order);
+// "year-month-day", "day/month/year", "month/day/year", in the language the program speaks.
+std::string DateOrderName(DateOrder order);
 
 // text without the white space around it.
 std::string_view TrimmedText(std::string_view text);

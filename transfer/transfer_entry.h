@@ -62,6 +62,10 @@ inline constexpr std::size_t kLargestField = 10 * 1024 * 1024;
 inline constexpr const char* kUnbalancedQuotes = "unbalanced quotes";
 inline constexpr const char* kInvalidUtf8 = "not valid UTF-8";
 inline constexpr const char* kFieldTooLarge = "a field over 10 MB";
+// The same in the language the program speaks (entry_check.cpp).
+std::string UnbalancedQuotesRefusal();
+std::string InvalidUtf8Refusal();
+std::string FieldTooLargeRefusal();
 
 // Reads entries one at a time from a file of some format.
 class EntrySource {

@@ -6,8 +6,10 @@
 
 #include "database_connection.h"
 #include "file_check.h"
+#include "language.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QTest>
 
 #include <memory>
@@ -114,6 +116,46 @@ class FileCheckTests : public QObject {
         QVERIFY2(holder.held(), qPrintable(holder.problem()));
         ExpectCheck(static_cast<DiaryFileKind>(kind), {}, message);
         QVERIFY2(holder.release(), qPrintable(holder.problem()));
+    }
+
+    // The sentence in the language loaded, the file's and the tables' names as they are.
+    void sentenceInTheLanguage_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("German, two tables")
+            << "de_DE"
+            << "no medtype and prefs"
+            << "tresvn_diab.s3db ist kein Tresvane-Tagebuch: der Datei fehlen "
+               "die Tabellen medtype, prefs";
+        QTest::newRow("German, one table") << "de_DE"
+                                           << "no prefs"
+                                           << "tresvn_diab.s3db ist kein Tresvane-Tagebuch: der Datei fehlt "
+                                              "die Tabelle prefs";
+        QTest::newRow("French, a folder")
+            << "fr_FR"
+            << "folder"
+            << QString::fromUtf8("tresvn_diab.s3db n’est pas un carnet Tresvane\u00a0: "
+                                 "c’est un dossier");
+        QTest::newRow("Polish, damaged")
+            << "pl_PL"
+            << "cut in half"
+            << QString::fromUtf8("plik tresvn_diab.s3db jest uszkodzony: silnik SQLite nie może go odczytać");
+    }
+    void sentenceInTheLanguage() {
+        QFETCH(QString, locale);
+        QFETCH(QString, state);
+        QFETCH(QString, message);
+        InstallTranslations(QLocale(locale));
+        TempDatabase db(TempDatabase::kNoFile);
+        MakeFileState(kDiary, state);
+        DatabaseConnection connection;
+        const std::string said = DiaryFileMessage(kDiary, CheckDiaryFile(connection, kDiary));
+        InstallTranslations(QLocale::c());
+        QCOMPARE(QString::fromStdString(said), message);
+        // English again once English is loaded.
+        const std::string english = DiaryFileMessage(kDiary, CheckDiaryFile(connection, kDiary));
+        QVERIFY(english.starts_with("tresvn_diab.s3db is "));
     }
 };
 

@@ -17,6 +17,7 @@ std::unique_ptr<QObject> MakeForeignFormatTests();
 std::unique_ptr<QObject> MakeForeignTimeTests();
 std::unique_ptr<QObject> MakeForeignSourceTests();
 std::unique_ptr<QObject> MakeForeignImportTests();
+std::unique_ptr<QObject> MakeTranslatedMessageTests();
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -25,5 +26,5 @@ int main(int argc, char** argv) {
                           {MakeFormatTests, MakeRoundTripTests, MakeImportTests, MakeMappingTests,
                            MakeTransferToolTests, MakeFileGuessTests, MakeBufferedInputTests,
                            MakeForeignJsonTests, MakeForeignFormatTests, MakeForeignTimeTests,
-                           MakeForeignSourceTests, MakeForeignImportTests});
+                           MakeForeignSourceTests, MakeForeignImportTests, MakeTranslatedMessageTests});
 }
