@@ -17,7 +17,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace {
 QString FromUtf8(std::string_view text) {
@@ -73,11 +75,11 @@ bool CVQConfigDlg::OnCreate() {
         return false;
     }
     if (databasePath.empty()) {
-        MessageBox(this, QStringLiteral("No database name entered..."));
+        MessageBox(this, ConfigureWindow::tr("No database name entered..."));
         return false;
     }
     if (!OpenDatabase()) {
-        MessageBox(this, QStringLiteral("Unable to open database file..."));
+        MessageBox(this, ConfigureWindow::tr("Unable to open database file..."));
         return false;
     }
     return true;
@@ -151,8 +153,15 @@ bool CVQConfigDlg::RunStatement(const std::string& statement, bool listChange) {
     if (connection.Execute(statement)) {
         return true;
     }
-    const std::string lead = listChange ? std::string(kDiaryNotWritten) + "\n" : std::string();
-    MessageBox(this, FromUtf8(lead + ExecutionFailureText(statement)));
+    static_assert(std::string_view(kDiaryNotWritten) ==
+                  "Error - The diary could not be written (it may be locked by another program, read-only or "
+                  "damaged).");
+    const QString lead = listChange
+                             ? ConfigureWindow::tr("Error - The diary could not be written (it may be "
+                                                   "locked by another program, read-only or damaged).") +
+                                   QLatin1Char('\n')
+                             : QString();
+    MessageBox(this, lead + FromUtf8(ExecutionFailureText(statement)));
     return false;
 }
 
@@ -161,13 +170,13 @@ void CVQConfigDlg::RefreshLists() {
     locationId = -1;
     pickedLocationName.clear();
     if (!FillMedicineList()) {
-        MessageBox(this, QStringLiteral("Error updating Medicine List..."));
+        MessageBox(this, ConfigureWindow::tr("Error updating Medicine List..."));
     }
     if (!FillLocationList()) {
-        MessageBox(this, QStringLiteral("Error updating Location List..."));
+        MessageBox(this, ConfigureWindow::tr("Error updating Location List..."));
     }
-    medicineAddButton->setText(QStringLiteral("Add"));
-    locationAddButton->setText(QStringLiteral("Add"));
+    medicineAddButton->setText(ConfigureWindow::tr("Add"));
+    locationAddButton->setText(ConfigureWindow::tr("Add"));
     UpdateData(true);
     locationName.clear();
     medicineName.clear();
@@ -207,7 +216,7 @@ void CVQConfigDlg::Pick(SortedListBox* list, const std::string& listText, const 
     name = listText;
     const std::string found = LookupIdByName(name, table);
     id = found.empty() ? -1 : ReadStoredInt(found);
-    addButton->setText(id < 0 ? QStringLiteral("Add") : QStringLiteral("Update"));
+    addButton->setText(id < 0 ? ConfigureWindow::tr("Add") : ConfigureWindow::tr("Update"));
     UpdateData(false);
 }
 
@@ -236,14 +245,15 @@ std::optional<std::int64_t> CVQConfigDlg::Count(const std::string& statement) {
 // be written either: the statement then tells its own failure.
 bool CVQConfigDlg::NameRefused(const char* table, const std::string& name, int id) {
     if (IsBlankName(name)) {
-        MessageBox(this, QStringLiteral("Please type a name: an empty name would show as a blank line."));
+        MessageBox(this,
+                   ConfigureWindow::tr("Please type a name: an empty name would show as a blank line."));
         return true;
     }
     const std::optional<std::int64_t> named =
         ReadCount(connection, recordSet, databasePath, OtherRowsNamedStatement(table, name, id));
     if (named && *named > 0) {
-        MessageBox(this, QStringLiteral("\"%1\" is already in the list. Please choose another name: "
-                                        "entries could never pick a second one.")
+        MessageBox(this, ConfigureWindow::tr("\"%1\" is already in the list. Please choose another name: "
+                                             "entries could never pick a second one.")
                              .arg(FromUtf8(name)));
         return true;
     }
@@ -260,16 +270,16 @@ bool CVQConfigDlg::DeleteRefused(const char* table, int id) {
     if (*inUse == 0) {
         return false;
     }
-    const bool medicine = std::string_view(table) == kMedicineTable;
-    const QString count =
-        *inUse == 1 ? QStringLiteral("1 entry uses") : QStringLiteral("%1 entries use").arg(*inUse);
-    const QString instead =
-        medicine ? QStringLiteral("Rename it instead.")
-                 : QStringLiteral("Rename it instead; a name beginning with \"-\" takes it off the entry "
-                                  "form and keeps its entries.");
+    const int count = static_cast<int>(std::min<std::int64_t>(*inUse, std::numeric_limits<int>::max()));
     MessageBox(this,
-               QStringLiteral("%1 this %2, so it cannot be deleted without hiding them. %3")
-                   .arg(count, medicine ? QStringLiteral("medicine") : QStringLiteral("site"), instead));
+               std::string_view(table) == kMedicineTable
+                   ? ConfigureWindow::tr("%n entries use this medicine, so it cannot be deleted without "
+                                         "hiding them. Rename it instead.",
+                                         nullptr, count)
+                   : ConfigureWindow::tr("%n entries use this site, so it cannot be deleted without hiding "
+                                         "them. Rename it instead; a name beginning with \"-\" takes it "
+                                         "off the entry form and keeps its entries.",
+                                         nullptr, count));
     return true;
 }
 
@@ -283,7 +293,7 @@ bool CVQConfigDlg::NothingChanged() {
 
 void CVQConfigDlg::TellNameGone() {
     RefreshLists();
-    MessageBox(this, QStringLiteral("Nothing was changed: the name picked is no longer in the list."));
+    MessageBox(this, ConfigureWindow::tr("Nothing was changed: the name picked is no longer in the list."));
 }
 
 void CVQConfigDlg::StoreName(const char* table, const std::string& name, int id) {
@@ -298,7 +308,7 @@ void CVQConfigDlg::StoreName(const char* table, const std::string& name, int id)
                                              : InsertNameStatement(table, name);
     if (RunStatement(statement, true) && (id < 0 || !NothingChanged())) {
         RefreshLists();
-        MessageBox(this, QStringLiteral("Done!"));
+        MessageBox(this, ConfigureWindow::tr("Done!"));
     }
 }
 
@@ -319,7 +329,7 @@ void CVQConfigDlg::OnMedicineClear() {
     medicineName.clear();
     medicineId = -1;
     medicineListText.clear();
-    medicineAddButton->setText(QStringLiteral("Add"));
+    medicineAddButton->setText(ConfigureWindow::tr("Add"));
     UpdateData(false);
     // Ready for a new medicine: the kind shown is no longer the selected one's.
     medicineList->clearSelection();
@@ -330,20 +340,22 @@ void CVQConfigDlg::OnLocationClear() {
     locationName.clear();
     locationId = -1;
     pickedLocationName.clear();
-    locationAddButton->setText(QStringLiteral("Add"));
+    locationAddButton->setText(ConfigureWindow::tr("Add"));
     UpdateData(false);
 }
 
 void CVQConfigDlg::OnMedicineDelete() {
     if (medicineId < 0) {
-        MessageBox(this, QStringLiteral("Error: No saved entry found to delete."));
+        MessageBox(this, ConfigureWindow::tr("Error: No saved entry found to delete."));
         return;
     }
     if (DeleteRefused(kMedicineTable, medicineId)) {
         return;
     }
-    const int answer = MessageBox(this, QStringLiteral("Are you sure you wish to delete %1?").arg(medicineId),
-                                  QStringLiteral("Delete Entry?"), MessageButtons::OkCancel);
+    //: %1 is the medicine's number in the diary.
+    const int answer =
+        MessageBox(this, ConfigureWindow::tr("Are you sure you wish to delete %1?").arg(medicineId),
+                   ConfigureWindow::tr("Delete Entry?"), MessageButtons::OkCancel);
     if (answer == kIdOk) {
         DeleteMedicineById(medicineId);
     }
@@ -351,15 +363,16 @@ void CVQConfigDlg::OnMedicineDelete() {
 
 void CVQConfigDlg::OnLocationDelete() {
     if (locationId < 0) {
-        MessageBox(this, QStringLiteral("Error: No entry found to delete."));
+        MessageBox(this, ConfigureWindow::tr("Error: No entry found to delete."));
         return;
     }
     if (DeleteRefused(kLocationTable, locationId)) {
         return;
     }
     const int answer = MessageBox(
-        this, QStringLiteral("Are you sure you wish to delete %1?").arg(FromUtf8(pickedLocationName)),
-        QStringLiteral("Delete Entry?"), MessageButtons::OkCancel);
+        //: %1 is the site's name.
+        this, ConfigureWindow::tr("Are you sure you wish to delete %1?").arg(FromUtf8(pickedLocationName)),
+        ConfigureWindow::tr("Delete Entry?"), MessageButtons::OkCancel);
     if (answer == kIdOk) {
         DeleteLocationById(locationId);
     }
@@ -367,14 +380,14 @@ void CVQConfigDlg::OnLocationDelete() {
 
 void CVQConfigDlg::DeleteMedicineById(int id) {
     if (RunStatement(DeleteMedicineStatement(id), true) && !NothingChanged()) {
-        MessageBox(this, QStringLiteral("Deleted!"));
+        MessageBox(this, ConfigureWindow::tr("Deleted!"));
         RefreshLists();
     }
 }
 
 void CVQConfigDlg::DeleteLocationById(int id) {
     if (RunStatement(DeleteLocationStatement(id), true) && !NothingChanged()) {
-        MessageBox(this, QStringLiteral("Deleted!"));
+        MessageBox(this, ConfigureWindow::tr("Deleted!"));
         RefreshLists();
     }
 }

@@ -4,6 +4,8 @@
 #include "dialog.h"
 #include "record_set.h"
 
+#include <QCoreApplication>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,6 +15,11 @@ enum class MedicineKind;
 class QPushButton;
 class SortedComboBox;
 class SortedListBox;
+
+// The context of the texts the Configure window makes in code: ConfigureWindow::tr("...").
+class ConfigureWindow {
+    Q_DECLARE_TR_FUNCTIONS(ConfigureWindow)
+};
 
 // The medicine and location lists and the preference switches. Every change
 // is stored the moment it is made; OK and Cancel only close the window.

@@ -12,11 +12,15 @@
 
 namespace {
 // The kind drop-down's items, in the order of kMedicineKinds.
+// Translated where shown; the kind is known by its place.
 constexpr const char* kKindNames[] = {
-    "Rapid-acting (meals and corrections)",
-    "Long-acting (basal)",
-    "Mixed",
-    "Other (not insulin)",
+    //: A kind of medicine: rapid-acting insulin, taken for meals and corrections.
+    QT_TRANSLATE_NOOP("ConfigureWindow", "Rapid-acting (meals and corrections)"),
+    //: A kind of medicine: long-acting (basal) insulin.
+    QT_TRANSLATE_NOOP("ConfigureWindow", "Long-acting (basal)"),
+    //: A kind of medicine: premixed insulin.
+    QT_TRANSLATE_NOOP("ConfigureWindow", "Mixed"),
+    QT_TRANSLATE_NOOP("ConfigureWindow", "Other (not insulin)"),
 };
 static_assert(std::size(kKindNames) == kMedicineKinds.size());
 
@@ -33,7 +37,7 @@ int KindIndex(MedicineKind kind) {
 void CVQConfigDlg::FillMedicineKinds() {
     medicineKindCombo->ResetContent();
     for (const char* name : kKindNames) {
-        medicineKindCombo->AddString(QString::fromLatin1(name));
+        medicineKindCombo->AddString(ConfigureWindow::tr(name));
     }
 }
 

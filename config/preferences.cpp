@@ -9,7 +9,7 @@ void CVQConfigDlg::LoadPreferenceSwitches() {
     const std::optional<PreferenceSwitches> stored =
         ReadPreferenceSwitches(connection, recordSet, databasePath);
     if (!stored) {
-        MessageBox(this, QStringLiteral("Error: Problem loading preferences."));
+        MessageBox(this, ConfigureWindow::tr("Error: Problem loading preferences."));
         return;
     }
     // Without a row, or without all three switches, the table is not the one

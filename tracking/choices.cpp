@@ -34,7 +34,7 @@ void CVQTrackDlg::LoadChoices() {
     if (prefLastMed > 0) {
         PreselectLastMedicine();
     }
-    saveButton->setText(QStringLiteral("Add"));
+    saveButton->setText(Tracking::tr("Add"));
     closing = false;
     KeepFormAsLeft();
     emptiedChoices.clear();
@@ -91,7 +91,8 @@ int CVQTrackDlg::FillChoices(SortedComboBox* combo, const char* table, bool skip
 int CVQTrackDlg::LoadMedicineChoices() {
     const int read = FillChoices(medicineCombo, kMedicineTable, false);
     // First whatever the medicines sort as: a reading needs no list to be read.
-    medicineCombo->AddLeadingString(QString::fromLatin1(kNoInjectionChoice));
+    // Known by its place, never by its text, which the translation changes.
+    medicineCombo->AddLeadingString(Tracking::tr(kNoInjectionChoice));
     return read;
 }
 

@@ -8,12 +8,13 @@
 
 void CVQTrackDlg::DeleteEntry() {
     if (editEntryId < 0) {
-        MessageBox(this, QStringLiteral("Error: No saved entry found to delete."), QStringLiteral("Error"));
+        MessageBox(this, Tracking::tr("Error: No saved entry found to delete."), Tracking::tr("Error"));
         return;
     }
     const int answer =
-        MessageBox(this, QStringLiteral("Are you sure you wish to delete %1?").arg(editEntryId),
-                   QStringLiteral("Delete Entry?"), MessageButtons::OkCancel);
+        //: %1 is the number of the entry in the diary.
+        MessageBox(this, Tracking::tr("Are you sure you wish to delete %1?").arg(editEntryId),
+                   Tracking::tr("Delete Entry?"), MessageButtons::OkCancel);
     if (answer == kIdOk) {
         DeleteEntryById(editEntryId);
     }
@@ -25,7 +26,7 @@ void CVQTrackDlg::DeleteEntryById(std::int64_t id) {
         return;
     }
     if (::DeleteEntry(diary.Connection(), id)) {
-        MessageBox(this, QStringLiteral("Deleted!"));
+        MessageBox(this, Tracking::tr("Deleted!"));
         LoadChoices();
         LoadEntryList();
     } else {

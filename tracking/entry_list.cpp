@@ -1,6 +1,7 @@
 #include "track_dlg.h"
 
 #include "entry_statements.h"
+#include "language.h"
 #include "main_database.h"
 #include "record_set.h"
 #include "report_list.h"
@@ -30,13 +31,19 @@ constexpr std::array<ShownColumn, 7> kShownColumns = {{
 } // namespace
 
 void CVQTrackDlg::InsertEntryListColumns() {
-    entryList->InsertColumn(0, QStringLiteral("Timestamp"), 115, Qt::AlignLeft);
-    entryList->InsertColumn(1, QStringLiteral("Medicine"), 140, Qt::AlignLeft);
-    entryList->InsertColumn(2, QStringLiteral("Units"), 45, Qt::AlignHCenter);
-    entryList->InsertColumn(3, QStringLiteral("Location"), 100, Qt::AlignLeft);
-    entryList->InsertColumn(4, QStringLiteral("SMBG"), 50, Qt::AlignHCenter);
-    entryList->InsertColumn(5, QStringLiteral("Cal"), 50, Qt::AlignHCenter);
-    entryList->InsertColumn(6, QStringLiteral("Carbs"), 50, Qt::AlignHCenter);
+    //: The entry list's headings: kept short, the columns are narrow.
+    entryList->InsertColumn(0, Tracking::tr("Timestamp"), 115, Qt::AlignLeft);
+    entryList->InsertColumn(1, Tracking::tr("Medicine"), 140, Qt::AlignLeft);
+    //: Insulin units (the dose).
+    entryList->InsertColumn(2, Tracking::tr("Units"), 45, Qt::AlignHCenter);
+    //: The injection site.
+    entryList->InsertColumn(3, Tracking::tr("Location"), 100, Qt::AlignLeft);
+    //: Self-measured blood glucose: the reading.
+    entryList->InsertColumn(4, Tracking::tr("SMBG"), 50, Qt::AlignHCenter);
+    //: Calories, shortened.
+    entryList->InsertColumn(5, Tracking::tr("Cal"), 50, Qt::AlignHCenter);
+    //: Carbohydrates, shortened.
+    entryList->InsertColumn(6, Tracking::tr("Carbs"), 50, Qt::AlignHCenter);
 }
 
 void CVQTrackDlg::LoadEntryList() {
@@ -55,10 +62,27 @@ void CVQTrackDlg::FillEntryList(const std::function<std::string(int diaryVersion
         // the list keeps its own copy of each row's texts, and asks the engine
         // only for the columns it shows, each once.
         std::array<std::string_view, kShownColumns.size()> cells;
+        // Asked once: in the C locale the stored texts are what the list shows, row after row untouched.
+        const bool localized = ShownLocale().language() != QLocale::C;
+        std::array<std::string, kShownColumns.size()> localizedCells;
         WalkRows(diary.Connection(), statement, [&](WalkedRow& row) {
             for (std::size_t cell = 0; cell < cells.size(); ++cell) {
                 const ShownColumn shown = kShownColumns[cell];
                 cells[cell] = shown.number ? row.Stored(shown.column).text : row.EngineText(shown.column);
+            }
+            if (localized) {
+                // The time stamp with the locale's date, the numbers with its
+                // decimal separator; medicine and site as stored.
+                for (std::size_t cell = 0; cell < cells.size(); ++cell) {
+                    const ShownColumn shown = kShownColumns[cell];
+                    if (shown.number || shown.column == 0) {
+                        const QString stored =
+                            QString::fromUtf8(cells[cell].data(), static_cast<qsizetype>(cells[cell].size()));
+                        localizedCells[cell] =
+                            (shown.number ? ShownNumber(stored) : ShownTimestamp(stored)).toStdString();
+                        cells[cell] = localizedCells[cell];
+                    }
+                }
             }
             // Oldest first from the query, each on top: the newest ends up first.
             // The id goes with the row: a recall by its time stamp would find

@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "entry_store.h"
+#include "language.h"
 #include "main_database.h"
 #include "message_box.h"
 #include "report_list.h"
@@ -10,12 +11,16 @@
 #include <QPushButton>
 
 namespace {
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 // Only the stored name itself: a drop-down left on another item would move
 // the entry to that medicine or site on Update. Nothing selected (a name no
 // longer listed, or not known since its row is gone) makes the Update ask for
 // a choice instead.
 void SelectStoredName(SortedComboBox* combo, const std::string& name) {
-    if (!combo->SelectSortedExact(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())))) {
+    if (!combo->SelectSortedExact(FromUtf8(name))) {
         combo->setCurrentIndex(-1);
     }
 }
@@ -46,7 +51,7 @@ int CVQTrackDlg::OnEntryListActivate() {
         return 0;
     }
     RecallEntry(entryList->Model()->ItemData(row));
-    saveButton->setText(QStringLiteral("Update"));
+    saveButton->setText(Tracking::tr("Update"));
     return 0;
 }
 
@@ -58,11 +63,15 @@ void CVQTrackDlg::RecallEntry(std::int64_t id) {
     QString unreadable;
     if (const std::optional<ListedEntry> entry = ReadEntry(diary.Connection(), id)) {
         UpdateData(true);
-        smbgText = entry->smbg;
-        caloriesText = entry->calories;
-        carbsText = entry->carbs;
-        a1cText = entry->a1c;
-        doseText = entry->dose;
+        // The numbers as the shown locale writes them; a save reads them back alike.
+        const auto shown = [](const std::string& stored) {
+            return ShownNumber(FromUtf8(stored)).toStdString();
+        };
+        smbgText = shown(entry->smbg);
+        caloriesText = shown(entry->calories);
+        carbsText = shown(entry->carbs);
+        a1cText = shown(entry->a1c);
+        doseText = shown(entry->dose);
         notesText = entry->notes;
         editEntryId = entry->id;
         if (entry->withoutMedicine) {
@@ -77,7 +86,7 @@ void CVQTrackDlg::RecallEntry(std::int64_t id) {
             datePicker->SetMoment(*moment);
             timePicker->SetMoment(TimePickerMoment(stored, *moment));
         } else {
-            unreadable = QString::fromUtf8(stored.data(), static_cast<qsizetype>(stored.size()));
+            unreadable = FromUtf8(stored);
         }
     }
     // The entry's own date and time stay until the next reset.
@@ -85,8 +94,9 @@ void CVQTrackDlg::RecallEntry(std::int64_t id) {
     KeepFormAsLeft();
     if (!unreadable.isNull()) {
         MessageBox(this,
-                   QStringLiteral("Entry %1 has the time stamp \"%2\", which is not a valid date and time.\n"
-                                  "Date and Time still show what they showed before.")
+                   //: %1 is the entry's number, %2 its time stamp as stored.
+                   Tracking::tr("Entry %1 has the time stamp \"%2\", which is not a valid date and time.\n"
+                                "Date and Time still show what they showed before.")
                        .arg(editEntryId)
                        .arg(unreadable));
     }

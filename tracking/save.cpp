@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "entry_store.h"
+#include "language.h"
 #include "main_database.h"
 #include "message_box.h"
 #include "name_lists.h"
@@ -66,17 +67,36 @@ QString FromUtf8(const std::string& text) {
 
 // A picked name the file no longer holds, as the user is told of it.
 QString NoLongerListedText(const std::string* medicine, const std::string* location) {
-    QString text;
+    if (medicine != nullptr && location != nullptr) {
+        //: %1 is a medicine's name, %2 an injection site's.
+        return Tracking::tr(
+                   "\"%1\" is no longer in the list of medicines. \"%2\" is no longer in the list of "
+                   "locations. They may have been removed or renamed in another Tresvane window. "
+                   "Please choose again; the rest of your entry is still in the form.")
+            .arg(FromUtf8(*medicine), FromUtf8(*location));
+    }
     if (medicine != nullptr) {
-        text += QStringLiteral("\"%1\" is no longer in the list of medicines. ").arg(FromUtf8(*medicine));
+        return Tracking::tr(
+                   "\"%1\" is no longer in the list of medicines. It may have been removed or renamed "
+                   "in another Tresvane window. Please choose again; the rest of your entry is still "
+                   "in the form.")
+            .arg(FromUtf8(*medicine));
     }
-    if (location != nullptr) {
-        text += QStringLiteral("\"%1\" is no longer in the list of locations. ").arg(FromUtf8(*location));
-    }
-    text += medicine != nullptr && location != nullptr
-                ? QStringLiteral("They may have been removed or renamed in another Tresvane window.")
-                : QStringLiteral("It may have been removed or renamed in another Tresvane window.");
-    return text + QStringLiteral(" Please choose again; the rest of your entry is still in the form.");
+    return Tracking::tr(
+               "\"%1\" is no longer in the list of locations. It may have been removed or renamed in "
+               "another Tresvane window. Please choose again; the rest of your entry is still in the "
+               "form.")
+        .arg(FromUtf8(location != nullptr ? *location : std::string()));
+}
+
+// A number field as the stored form reads it: typed with the shown locale's
+// decimal separator or a point.
+std::string Typed(const std::string& text) {
+    return TypedNumber(FromUtf8(text)).toStdString();
+}
+
+QString NothingSavedText() {
+    return Tracking::tr("Nothing was saved; your entry is still in the form.");
 }
 
 } // namespace
@@ -103,8 +123,9 @@ std::optional<std::string> CVQTrackDlg::LookupLocationId(const std::string& name
 
 bool CVQTrackDlg::DoseAccepted() {
     // No dose, or one that is none (refused with the entry, as any number that is none): nothing to ask.
+    const std::string typed = Typed(doseText);
     const std::optional<EntryValue> dose =
-        IsDoseText(doseText) ? EntryValue::FromTyped(doseText) : std::optional<EntryValue>();
+        IsDoseText(typed) ? EntryValue::FromTyped(typed) : std::optional<EntryValue>();
     if (NoInjectionChosen() || !dose) {
         return true;
     }
@@ -115,8 +136,9 @@ bool CVQTrackDlg::DoseAccepted() {
     // The number as it would be stored, not as typed: "150", never "0150.0".
     const std::string shown = whole ? std::to_string(dose->Integer()) : StoredRealText(dose->Real());
     // No is the default: Enter pressed out of habit must not store a mistyped dose.
-    if (MessageBox(this, QStringLiteral("Store %1 units?").arg(QString::fromLatin1(shown)), kCaption,
-                   QStringLiteral("Yes"), QStringLiteral("No"), MessageDefault::kCancel) == kIdOk) {
+    //: %1 is a dose of insulin above 100 units, asked before it is stored.
+    if (MessageBox(this, Tracking::tr("Store %1 units?").arg(ShownNumber(QString::fromLatin1(shown))),
+                   kCaption, Tracking::tr("Yes"), Tracking::tr("No"), MessageDefault::kCancel) == kIdOk) {
         return true;
     }
     doseEdit->setFocus(Qt::OtherFocusReason);
@@ -126,10 +148,7 @@ bool CVQTrackDlg::DoseAccepted() {
 void CVQTrackDlg::SaveEntry() {
     const CWaitCursor wait;
     if (!diary.SaveRefusal().empty()) {
-        MessageBox(nullptr,
-                   FromUtf8(diary.SaveRefusal()) +
-                       QStringLiteral(" Nothing was saved; your entry is still in the form."),
-                   kCaption);
+        MessageBox(nullptr, FromUtf8(diary.SaveRefusal()) + QLatin1Char(' ') + NothingSavedText(), kCaption);
         return;
     }
     // An entry dated by the clock is stored at the present second.
@@ -178,12 +197,16 @@ void CVQTrackDlg::SaveEntry() {
     std::erase(notes, '"');
     const std::string medicineIdText = medicineId.value_or(std::string());
     const std::string locationIdText = locationId.value_or(std::string());
+    // As the stored form reads them; the fields keep what was typed.
+    const std::string dose = Typed(doseText);
+    const std::array<std::string, 4> numbers = {Typed(smbgText), Typed(caloriesText), Typed(a1cText),
+                                                Typed(carbsText)};
     std::optional<TypedInjection> typedInjection;
     if (injection) {
-        typedInjection.emplace(TypedInjection{medicineIdText, locationIdText, doseText});
+        typedInjection.emplace(TypedInjection{medicineIdText, locationIdText, dose});
     }
     const std::optional<Entry> entry =
-        FormEntry(timestamp, typedInjection, {&smbgText, &caloriesText, &a1cText, &carbsText}, notes);
+        FormEntry(timestamp, typedInjection, {&numbers[0], &numbers[1], &numbers[2], &numbers[3]}, notes);
 
     bool saved = false;
     if (diary.Open()) {
@@ -195,23 +218,27 @@ void CVQTrackDlg::SaveEntry() {
             written = EntryWrite::kNotPassable;
         }
         if (written == EntryWrite::kNotPassable) {
-            MessageBox(nullptr, QStringLiteral("Error - Are all Fields Filled?"), kCaption);
+            MessageBox(nullptr, Tracking::tr("Error - Are all Fields Filled?"), kCaption);
         } else if (written == EntryWrite::kRefused) {
             // The values were sound: the file could not be read or refused them
             // (a lock held too long, a read-only or damaged file, a full disk).
+            static_assert(std::string_view(kDiaryNotWritten) ==
+                          "Error - The diary could not be written (it may be locked by another program, "
+                          "read-only or damaged).");
             MessageBox(nullptr,
-                       QString::fromLatin1(kDiaryNotWritten) +
-                           QStringLiteral(" Nothing was saved; your entry is still in the form."),
+                       Tracking::tr("Error - The diary could not be written (it may be locked by another "
+                                    "program, read-only or damaged).") +
+                           QLatin1Char(' ') + NothingSavedText(),
                        kCaption);
         } else if (written == EntryWrite::kGone) {
             // Deleted meanwhile (another window, another copy of the program):
             // the correction went nowhere, so the form keeps it.
             MessageBox(
                 nullptr,
-                QStringLiteral("Error - This entry no longer exists in the diary, so nothing was saved."),
+                Tracking::tr("Error - This entry no longer exists in the diary, so nothing was saved."),
                 kCaption);
         } else {
-            MessageBox(nullptr, QStringLiteral("Entry Saved!"), kCaption);
+            MessageBox(nullptr, Tracking::tr("Entry Saved!"), kCaption);
             LoadChoices();
             saved = true;
         }

@@ -23,7 +23,7 @@ void CVQTrackDlg::LoadPreferences() {
         prefNextLoc = stored->nextLoc;
         prefWarnTime = stored->warnTime;
     } else {
-        MessageBox(this, QStringLiteral("Error: Problem loading preferences."));
+        MessageBox(this, Tracking::tr("Error: Problem loading preferences."));
     }
 }
 
@@ -44,9 +44,9 @@ void CVQTrackDlg::PreselectLastMedicine() {
 
 void CVQTrackDlg::SuggestLocations() {
     const CWaitCursor wait;
-    const QString caption = QStringLiteral("Tresvane - Suggestion");
+    const QString caption = Tracking::tr("Tresvane - Suggestion");
     if (!diary.Open()) {
-        MessageBox(nullptr, QStringLiteral("Error: Problem suggesting location."), caption);
+        MessageBox(nullptr, Tracking::tr("Error: Problem suggesting location."), caption);
         return;
     }
     diary.Records().Query(diary.Connection(), kSuggestLocationsStatement);
@@ -77,9 +77,10 @@ void CVQTrackDlg::SuggestLocations() {
 
     QString message;
     if (names.isEmpty()) {
-        message = QStringLiteral("Anywhere because no recent injections.");
+        message = Tracking::tr("Anywhere because no recent injections.");
     } else {
-        message = QStringLiteral("Your furthest/best choices are...\n\n");
+        //: Followed by up to three injection sites, each on a line of its own.
+        message = Tracking::tr("Your furthest/best choices are...\n\n");
         for (const QString& name : names) {
             message += QLatin1Char('\t') + name + QLatin1Char('\n');
         }

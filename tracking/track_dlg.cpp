@@ -29,11 +29,11 @@ bool CVQTrackDlg::OnCreate() {
         return false;
     }
     if (diary.Path().empty()) {
-        MessageBox(nullptr, QStringLiteral("No database name entered..."), QStringLiteral("Tresvane"));
+        MessageBox(nullptr, Tracking::tr("No database name entered..."), QStringLiteral("Tresvane"));
         return false;
     }
     if (!diary.Open()) {
-        MessageBox(nullptr, QStringLiteral("Unable to open database file..."), QStringLiteral("Tresvane"));
+        MessageBox(nullptr, Tracking::tr("Unable to open database file..."), QStringLiteral("Tresvane"));
         return false;
     }
     return true;
@@ -128,7 +128,7 @@ void CVQTrackDlg::OnSysCommand(int command) {
 void CVQTrackDlg::OnCancel() {
     if (FormChanged()) {
         closing = true;
-        const int answer = MessageBox(this, QStringLiteral("Discard the entry you have not saved?"), {},
+        const int answer = MessageBox(this, Tracking::tr("Discard the entry you have not saved?"), {},
                                       MessageButtons::OkCancel);
         if (answer != kIdOk) {
             closing = false;

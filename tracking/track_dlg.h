@@ -6,6 +6,7 @@
 #include "dialog.h"
 #include "stored_values.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QStringList>
 
@@ -23,11 +24,14 @@ class SortedComboBox;
 
 inline constexpr int kAboutCommand = 16;
 
+// The context of the texts the main window makes in code: Tracking::tr("...").
+class Tracking {
+    Q_DECLARE_TR_FUNCTIONS(Tracking)
+};
+
 // The medicine drop-down's first choice: a reading without an injection.
-inline constexpr const char* kNoInjectionChoice = "No injection";
-// What the Units field takes, told when it holds something else.
-inline constexpr const char* kDoseRule = "Units should be a number above 0, such as 8, 4.5 or 0.05. "
-                                         "Leave Units empty when you do not know the dose.";
+//: The first choice of the medicine drop-down: a reading stored without an injection.
+inline constexpr const char* kNoInjectionChoice = QT_TRANSLATE_NOOP("Tracking", "No injection");
 // Above this many units in one entry the save asks first: a slip of the finger is likelier than such a dose.
 inline constexpr int kDoseToConfirm = 100;
 
@@ -133,9 +137,10 @@ class CVQTrackDlg : public CDialog {
     // they are now, the focus on the first drop-down to choose again.
     void ChooseAgain(bool medicineGone, bool locationGone);
     std::optional<std::string> LookupId(const char* table, const std::string& name);
-    void CheckNumberField(std::string& value, const char* message, QWidget* field,
+    // The field's text is read as typed in the shown locale (a comma or a point) before accepts sees it.
+    void CheckNumberField(std::string& value, const QString& message, QWidget* field,
                           bool (*accepts)(std::string_view) = IsNumberText);
-    void CheckChoice(std::string& value, const char* message, QWidget* field);
+    void CheckChoice(std::string& value, const QString& message, QWidget* field);
     // The names of table as choices; retired sites left out where asked.
     int FillChoices(SortedComboBox* combo, const char* table, bool skipRetiredNames);
     // Fills the list from a query of the entry list's columns, oldest first,

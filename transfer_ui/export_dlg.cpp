@@ -16,8 +16,10 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 namespace {
 // Like the Reports window's default period.
@@ -42,6 +44,11 @@ void KeepModeOfTarget(const std::string& part, const std::string& target) {
     fs::permissions(part, static_cast<fs::perms>(0666 & ~mask), ignored);
 }
 
+// A count as a plural form takes it.
+int ClampedCount(std::int64_t count) {
+    return static_cast<int>(std::clamp<std::int64_t>(count, 0, std::numeric_limits<int>::max()));
+}
+
 } // namespace
 
 FormatOfName FormatForFileName(const QString& path) {
@@ -60,7 +67,7 @@ CVQExportDlg::CVQExportDlg(std::string diaryPath, QWidget* owner)
 
 bool CVQExportDlg::OnCreate() {
     if (databasePath.empty()) {
-        MessageBox(this, QStringLiteral("No database name entered..."));
+        MessageBox(this, ExportWindow::tr("No database name entered..."));
         return false;
     }
     return CDialog::OnCreate();
@@ -71,8 +78,9 @@ bool CVQExportDlg::OnInitDialog() {
     fromMoment = now.addDays(1 - kDefaultDays).toSecsSinceEpoch();
     toMoment = now.toSecsSinceEpoch();
     CDialog::OnInitDialog();
-    whatCombo->AddString(QStringLiteral("The whole diary"));
-    whatCombo->AddString(QStringLiteral("Between dates"));
+    // Known by their places (WhatChoice), not by their texts.
+    whatCombo->AddString(ExportWindow::tr("The whole diary"));
+    whatCombo->AddString(ExportWindow::tr("Between dates"));
     whatCombo->setCurrentIndex(kWholeDiary);
     connect(whatCombo, &QComboBox::activated, this, [this] { OnWhatChange(); });
     OnWhatChange();
@@ -98,8 +106,10 @@ void CVQExportDlg::OnWhatChange() {
 void CVQExportDlg::OnOK() {
     UpdateData(true);
     const QString path = AskFileName(
-        this, FileDialogMode::kSave, QStringLiteral("Export entries"), QStringLiteral("tresvane-diary.csv"),
-        QStringLiteral("CSV (*.csv);;JSON Lines (*.jsonl *.json);;All files (*)"));
+        this, FileDialogMode::kSave, ExportWindow::tr("Export entries"), QStringLiteral("tresvane-diary.csv"),
+        //: The file dialog's filters, separated by ";;": translate the names only, keep the patterns in
+        //: brackets.
+        ExportWindow::tr("CSV (*.csv);;JSON Lines (*.jsonl *.json);;All files (*)"));
     if (!path.isEmpty() && ExportTo(path)) {
         EndDialog(kIdOk);
     }
@@ -117,30 +127,34 @@ bool CVQExportDlg::ExportTo(const QString& path) {
     // a failure half way leaves no half file and an older file as it was.
     QTemporaryFile part(QFileInfo(path).absolutePath() + QStringLiteral("/.tresvane-export-XXXXXX"));
     if (!part.open()) {
-        MessageBox(this, QStringLiteral("Tresvane cannot write to the folder of %1 (%2). Please choose "
-                                        "another place.")
+        //: %1 is the file chosen, %2 the system's reason.
+        MessageBox(this, ExportWindow::tr("Tresvane cannot write to the folder of %1 (%2). Please choose "
+                                          "another place.")
                              .arg(path, part.errorString()));
         return false;
     }
     const std::string partName = part.fileName().toStdString();
     ExportOutcome outcome;
     DatabaseConnection connection(kSqliteLibraryName, kActionBusyWaitMs);
-    RunWithProgress(this, QStringLiteral("Tresvane - Export"), QStringLiteral("Writing the entries..."),
-                    false, [&](WorkProgress& progress) {
-                        options.cancel = &progress.CancelFlag();
-                        options.progress = [&](std::int64_t entries) {
-                            progress.Set(static_cast<std::uint64_t>(entries), 0);
-                        };
-                        std::ofstream out(partName, std::ios::binary | std::ios::trunc);
-                        outcome = ExportEntries(connection, databasePath, out, options);
-                        out.close();
-                        if (outcome.ok && !out) {
-                            outcome.ok = false;
-                            outcome.error = "the file could not be written (the disk may be full)";
-                        }
-                    });
+    RunWithProgress(
+        this, ExportWindow::tr("Tresvane - Export"), ExportWindow::tr("Writing the entries..."), false,
+        [&](WorkProgress& progress) {
+            options.cancel = &progress.CancelFlag();
+            options.progress = [&](std::int64_t entries) {
+                progress.Set(static_cast<std::uint64_t>(entries), 0);
+            };
+            std::ofstream out(partName, std::ios::binary | std::ios::trunc);
+            outcome = ExportEntries(connection, databasePath, out, options);
+            out.close();
+            if (outcome.ok && !out) {
+                outcome.ok = false;
+                //: Shown after "The export could not be written to <file>: ".
+                outcome.error =
+                    ExportWindow::tr("the file could not be written (the disk may be full)").toStdString();
+            }
+        });
     if (outcome.cancelled) {
-        MessageBox(this, QStringLiteral("The export was stopped; no file was written."));
+        MessageBox(this, ExportWindow::tr("The export was stopped; no file was written."));
         return false;
     }
     std::error_code renamed;
@@ -150,17 +164,19 @@ bool CVQExportDlg::ExportTo(const QString& path) {
     }
     if (!outcome.ok || renamed) {
         const QString why = QString::fromStdString(outcome.ok ? renamed.message() : outcome.error);
-        MessageBox(
-            this,
-            QStringLiteral("The export could not be written to %1: %2. No file was written.").arg(path, why));
+        MessageBox(this,
+                   //: %1 is the file chosen, %2 the reason.
+                   ExportWindow::tr("The export could not be written to %1: %2. No file was written.")
+                       .arg(path, why));
         return false;
     }
     part.setAutoRemove(false);
-    QString done = (outcome.entries == 1 ? QStringLiteral("1 entry is now in %2.")
-                                         : QStringLiteral("%1 entries are now in %2.").arg(outcome.entries))
-                       .arg(path);
+    //: %1 is the file written.
+    QString done =
+        ExportWindow::tr("%n entries are now in %1.", nullptr, ClampedCount(outcome.entries)).arg(path);
     if (!format.known) {
-        done += QStringLiteral(" The name does not end in .csv or .jsonl, so they were written as CSV.");
+        done += QLatin1Char(' ') +
+                ExportWindow::tr("The name does not end in .csv or .jsonl, so they were written as CSV.");
     }
     MessageBox(this, done);
     return true;

@@ -3,6 +3,7 @@
 #include "dialog.h"
 #include "export.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cstdint>
@@ -10,6 +11,11 @@
 
 class DateTimePicker;
 class SortedComboBox;
+
+// The context of the texts the Export window makes in code: ExportWindow::tr("...").
+class ExportWindow {
+    Q_DECLARE_TR_FUNCTIONS(ExportWindow)
+};
 
 // Export: the whole diary or the entries between two dates, to a file whose
 // name ending chooses the format. The file appears whole or not at all.

@@ -20,14 +20,17 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 
 namespace {
 // From this size on the progress shows at once: reading it takes a while.
 constexpr std::uintmax_t kProgressAtOnceBytes = 1024 * 1024;
-const char* const kNone = "(none)";
+//: The first choice of a drop-down that may be left empty (no column, no medicine, no site).
+const char* const kNone = QT_TRANSLATE_NOOP("ImportWindow", "(none)");
 // The name and column drop-downs that may be left empty offer none first, before the names or columns.
 constexpr int kNoneChoice = 0;
 constexpr int kFirstAfterNone = 1;
@@ -55,7 +58,8 @@ void FillNameChoice(SortedComboBox* combo, const std::string& path, const char* 
         }
     });
     combo->ResetContent();
-    combo->AddString(QString::fromLatin1(kNone));
+    // First wherever its translation sorts.
+    combo->AddLeadingString(ImportWindow::tr(kNone));
     for (const QString& name : names) {
         combo->AddString(name);
     }
@@ -77,16 +81,23 @@ void ShowRows(ReportList* list, const std::vector<std::pair<QString, QString>>& 
     model->EndBatch();
 }
 
-QString Plural(std::int64_t count, const char* one, const char* many) {
-    return count == 1 ? QString::fromLatin1(one) : QString::fromLatin1(many).arg(count);
+// A count as a plural form takes it.
+int Count(std::int64_t count) {
+    return static_cast<int>(std::clamp<std::int64_t>(count, 0, std::numeric_limits<int>::max()));
+}
+
+int Count(std::size_t count) {
+    return Count(static_cast<std::int64_t>(std::min<std::size_t>(count, std::numeric_limits<int>::max())));
 }
 
 // The medicine picked for a kind of dose is offered first the next time.
 const QString kRapidSetting = QStringLiteral("import/rapidMedicine");
 const QString kLongSetting = QStringLiteral("import/longMedicine");
 
-// The date orders in the order of DateOrder.
-const char* const kDateOrders[] = {"year-month-day", "day/month/year", "month/day/year"};
+// The date orders in the order of DateOrder, known by their places.
+const char* const kDateOrders[] = {QT_TRANSLATE_NOOP("ImportWindow", "year-month-day"),
+                                   QT_TRANSLATE_NOOP("ImportWindow", "day/month/year"),
+                                   QT_TRANSLATE_NOOP("ImportWindow", "month/day/year")};
 
 std::optional<FileGlucoseUnit> UnitChosenForReports() {
     const QString chosen = ProgramSettings()->value(QString::fromLatin1(kGlucoseUnitSetting)).toString();
@@ -114,10 +125,12 @@ std::vector<std::pair<QString, QString>> SkippedRows(const std::vector<RefusedRo
         ++found->second;
     }
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        rows[i].second = counts[i].second == 1 ? QStringLiteral("skipped: %1").arg(FromUtf8(counts[i].first))
-                                               : QStringLiteral("skipped: %1 (%2 rows, this the first)")
-                                                     .arg(FromUtf8(counts[i].first))
-                                                     .arg(counts[i].second);
+        //: %1 is why the rows were skipped (a text of the import), the line is that of the first.
+        rows[i].second =
+            counts[i].second == 1
+                ? ImportWindow::tr("skipped: %1").arg(FromUtf8(counts[i].first))
+                : ImportWindow::tr("skipped: %1 (%n rows, this the first)", nullptr, Count(counts[i].second))
+                      .arg(FromUtf8(counts[i].first));
     }
     return rows;
 }
@@ -128,7 +141,7 @@ CVQImportDlg::CVQImportDlg(std::string diaryPath, std::string importPath, QWidge
 
 bool CVQImportDlg::OnCreate() {
     if (databasePath.empty()) {
-        MessageBox(this, QStringLiteral("No database name entered..."));
+        MessageBox(this, ImportWindow::tr("No database name entered..."));
         return false;
     }
     std::string readError;
@@ -136,23 +149,24 @@ bool CVQImportDlg::OnCreate() {
     if (!in) {
         MessageBox(
             this,
-            QStringLiteral("Tresvane cannot read %1: %2.").arg(FromUtf8(filePath), FromUtf8(readError)));
+            //: %1 is the file, %2 why it cannot be read.
+            ImportWindow::tr("Tresvane cannot read %1: %2.").arg(FromUtf8(filePath), FromUtf8(readError)));
         return false;
     }
     content = TellContent(ReadSample(*in), &format);
     if (content == ImportContent::kOtherJson) {
-        MessageBox(
-            this, QStringLiteral("Tresvane cannot read %1: it is a JSON file, but not one Tresvane knows. It "
-                                 "reads its own JSON Lines export and the JSON files of Nightscout, xDrip+ "
-                                 "and AndroidAPS.")
-                      .arg(FromUtf8(filePath)));
+        MessageBox(this, ImportWindow::tr(
+                             "Tresvane cannot read %1: it is a JSON file, but not one Tresvane knows. It "
+                             "reads its own JSON Lines export and the JSON files of Nightscout, xDrip+ "
+                             "and AndroidAPS.")
+                             .arg(FromUtf8(filePath)));
         return false;
     }
     if (content == ImportContent::kOtherCsv) {
         columns = CsvColumnNames(*in, GuessCsvDelimiter(*in));
         Resolve(GuessMappingRequest(columns));
         if (!mapping) {
-            MessageBox(this, QStringLiteral("Tresvane cannot read %1: %2.")
+            MessageBox(this, ImportWindow::tr("Tresvane cannot read %1: %2.")
                                  .arg(FromUtf8(filePath), FromUtf8(mappingError)));
             return false;
         }
@@ -173,7 +187,8 @@ bool CVQImportDlg::OnCreate() {
         return false;
     }
     if (!plan.error.empty()) {
-        MessageBox(this, QStringLiteral("Tresvane cannot import %1: %2. Nothing was written.")
+        //: %1 is the file, %2 why it cannot be imported.
+        MessageBox(this, ImportWindow::tr("Tresvane cannot import %1: %2. Nothing was written.")
                              .arg(FromUtf8(filePath), FromUtf8(plan.error)));
         return false;
     }
@@ -184,17 +199,19 @@ bool CVQImportDlg::OnCreate() {
 bool CVQImportDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     using namespace ImportIds;
-    const char* shownKind = content == ImportContent::kTresvaneCsv         ? "Tresvane's CSV"
-                            : content == ImportContent::kTresvaneJsonLines ? "JSON Lines"
-                            : format != nullptr                            ? format->name
-                                                                           : "another program's CSV";
-    ControlAs<QLabel>(kFileShown)
-        ->setText(QStringLiteral("%1 (%2)").arg(FromUtf8(filePath), QString::fromUtf8(shownKind)));
-    refusedList->InsertColumn(0, QStringLiteral("Line"), 50, Qt::AlignRight);
-    refusedList->InsertColumn(1, QStringLiteral("Reason"), 560, Qt::AlignLeft);
-    addedList->InsertColumn(0, QStringLiteral("List"), 80, Qt::AlignLeft);
-    addedList->InsertColumn(1, QStringLiteral("Name"), 530, Qt::AlignLeft);
-    Control(kCopyRefused)->setAccessibleName(QStringLiteral("Copy refused rows"));
+    // A known format's name is its own.
+    const QString shownKind = content == ImportContent::kTresvaneCsv ? ImportWindow::tr("Tresvane's CSV")
+                              : content == ImportContent::kTresvaneJsonLines ? ImportWindow::tr("JSON Lines")
+                              : format != nullptr                            ? QString::fromUtf8(format->name)
+                                                  : ImportWindow::tr("another program's CSV");
+    ControlAs<QLabel>(kFileShown)->setText(QStringLiteral("%1 (%2)").arg(FromUtf8(filePath), shownKind));
+    //: The refused rows' headings: the line in the file, and why it was refused.
+    refusedList->InsertColumn(0, ImportWindow::tr("Line"), 50, Qt::AlignRight);
+    refusedList->InsertColumn(1, ImportWindow::tr("Reason"), 560, Qt::AlignLeft);
+    //: The headings of the names the import adds: the list (medicines or sites) and the name.
+    addedList->InsertColumn(0, ImportWindow::tr("List"), 80, Qt::AlignLeft);
+    addedList->InsertColumn(1, ImportWindow::tr("Name"), 530, Qt::AlignLeft);
+    Control(kCopyRefused)->setAccessibleName(ImportWindow::tr("Copy refused rows"));
     OnClicked(kCopyRefused, [this] { refusedList->CopyWhole(); });
     FillNameChoice(medicineCombo, databasePath, kMedicineTable, false);
     FillNameChoice(siteCombo, databasePath, kLocationTable, true);
@@ -223,8 +240,8 @@ bool CVQImportDlg::OnInitDialog() {
     }
     Control(kUnitsShown)->setVisible(known);
     for (const char* order : kDateOrders) {
-        dateOrderCombo->AddString(QString::fromLatin1(order));
-        foreignDatesCombo->AddString(QString::fromLatin1(order));
+        dateOrderCombo->AddString(ImportWindow::tr(order));
+        foreignDatesCombo->AddString(ImportWindow::tr(order));
     }
     if (known) {
         for (auto [combo, chosen] :
@@ -248,14 +265,19 @@ bool CVQImportDlg::OnInitDialog() {
             Replan();
         });
     }
-    for (const char* delimiter : {"comma", "semicolon", "tab"}) {
-        delimiterCombo->AddString(QString::fromLatin1(delimiter));
-    }
-    for (const char* decimal : {"point", "comma"}) {
-        decimalCombo->AddString(QString::fromLatin1(decimal));
-    }
+    // These choices are known by their places (kDelimiters, DecimalChoice, the units), not by their texts.
+    //: The delimiter between a CSV file's columns.
+    delimiterCombo->AddString(ImportWindow::tr("comma", "delimiter"));
+    delimiterCombo->AddString(ImportWindow::tr("semicolon"));
+    delimiterCombo->AddString(ImportWindow::tr("tab"));
+    //: What comes before a number's decimals in the file: a point (6.1).
+    decimalCombo->AddString(ImportWindow::tr("point"));
+    //: What comes before a number's decimals in the file: a comma (6,1).
+    decimalCombo->AddString(ImportWindow::tr("comma", "decimal"));
     // The unit as the glucose column's title says it, or one the user says.
-    for (const char* unit : {"(not said)", "mg/dL", "mmol/L"}) {
+    //: The file does not say the glucose unit.
+    glucoseUnitCombo->AddString(ImportWindow::tr("(not said)"));
+    for (const char* unit : {"mg/dL", "mmol/L"}) {
         glucoseUnitCombo->AddString(QString::fromLatin1(unit));
     }
     for (SortedComboBox* choice : {glucoseColumnCombo, carbsColumnCombo, decimalCombo, notesColumnCombo,
@@ -362,12 +384,13 @@ void CVQImportDlg::ShowMapping() {
     }
     QStringList names;
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        names << (columns[i].empty() ? QStringLiteral("(column %1)").arg(i + 1) : FromUtf8(columns[i]));
+        //: A column of the file without a title; %1 is its number.
+        names << (columns[i].empty() ? ImportWindow::tr("(column %1)").arg(i + 1) : FromUtf8(columns[i]));
     }
     const auto fill = [&](SortedComboBox* combo, bool withNone, int column) {
         combo->ResetContent();
         if (withNone) {
-            combo->AddString(QString::fromLatin1(kNone));
+            combo->AddString(ImportWindow::tr(kNone));
         }
         for (const QString& name : names) {
             combo->AddString(name);
@@ -390,7 +413,8 @@ void CVQImportDlg::ShowMapping() {
     CsvMapping described = shown;
     described.dates = datesPicked.value_or(FileDateOrder(facts));
     mappingShown->setText(
-        mapping ? QStringLiteral("Read as: %1; glucose: %2")
+        //: %1 describes how the columns are read, %2 the glucose unit (both texts of the import).
+        mapping ? ImportWindow::tr("Read as: %1; glucose: %2")
                       .arg(FromUtf8(DescribeMapping(described)),
                            FromUtf8(DescribeUnits(facts, ImportDiaryUnit(chosenUnit, readingsUnit, facts))))
                 : FromUtf8(mappingError));
@@ -407,7 +431,8 @@ void CVQImportDlg::ShowForeign() {
     const DateOrder shown = datesPicked.value_or(FileDateOrder(facts));
     foreignDatesCombo->setCurrentIndex(DateOrderNeeded() ? -1 : static_cast<int>(shown));
     ControlAs<QLabel>(ImportIds::kUnitsShown)
-        ->setText(QStringLiteral("Glucose: %1.")
+        //: %1 describes the glucose unit (a text of the import).
+        ->setText(ImportWindow::tr("Glucose: %1.")
                       .arg(FromUtf8(DescribeUnits(facts, ImportDiaryUnit(chosenUnit, readingsUnit, facts)))));
 }
 
@@ -423,31 +448,33 @@ ForeignImportChoices CVQImportDlg::ChoicesShown() const {
 void CVQImportDlg::ShowPlan() {
     if (!planned) {
         countsLabel->setText(
-            QStringLiteral("The check was stopped. Change a choice to check the file again."));
+            ImportWindow::tr("The check was stopped. Change a choice to check the file again."));
     } else if (DateOrderNeeded()) {
         countsLabel->setText(
-            QStringLiteral("No day in this file is above 12, so its dates read both day first "
-                           "and month first: choose how they are written."));
+            ImportWindow::tr("No day in this file is above 12, so its dates read both day first "
+                             "and month first: choose how they are written."));
     } else if (!plan.error.empty()) {
-        countsLabel->setText(QStringLiteral("This file cannot be imported: %1.").arg(FromUtf8(plan.error)));
+        countsLabel->setText(ImportWindow::tr("This file cannot be imported: %1.").arg(FromUtf8(plan.error)));
     } else if (Foreign()) {
-        countsLabel->setText(QStringLiteral("%1 (%2, %3, %4, %5), %6 already in the diary (left out), %7 "
-                                            "skipped, %8.")
-                                 .arg(Plural(plan.added, "1 new entry", "%1 new entries"))
-                                 .arg(Plural(plan.readings, "1 reading", "%1 readings"))
-                                 .arg(Plural(plan.doses, "1 dose", "%1 doses"))
-                                 .arg(Plural(plan.carbs, "1 with carbohydrates", "%1 with carbohydrates"))
-                                 .arg(Plural(plan.notes, "1 with notes", "%1 with notes"))
-                                 .arg(plan.duplicates)
-                                 .arg(static_cast<std::int64_t>(plan.skipped.size()))
-                                 .arg(Plural(static_cast<std::int64_t>(plan.refused.size()), "1 refused row",
-                                             "%1 refused rows")));
+        // Each count with its own plural form, then put in their places at once.
+        //: The preview of a foreign file: %1 the new entries, %2 to %5 what they hold (readings, doses, with
+        //: carbohydrates, with notes), %6 and %7 counts of entries, %8 the refused rows.
+        countsLabel->setText(
+            ImportWindow::tr("%1 (%2, %3, %4, %5), %6 already in the diary (left out), %7 skipped, %8.")
+                .arg(ImportWindow::tr("%n new entries", nullptr, Count(plan.added)),
+                     ImportWindow::tr("%n readings", nullptr, Count(plan.readings)),
+                     ImportWindow::tr("%n doses", nullptr, Count(plan.doses)),
+                     ImportWindow::tr("%n with carbohydrates", nullptr, Count(plan.carbs)),
+                     ImportWindow::tr("%n with notes", nullptr, Count(plan.notes)),
+                     QString::number(plan.duplicates), QString::number(plan.skipped.size()),
+                     ImportWindow::tr("%n refused rows", nullptr, Count(plan.refused.size()))));
     } else {
-        countsLabel->setText(QStringLiteral("%1, %2 already in the diary (left out), %3.")
-                                 .arg(Plural(plan.added, "1 new entry", "%1 new entries"))
-                                 .arg(plan.duplicates)
-                                 .arg(Plural(static_cast<std::int64_t>(plan.refused.size()), "1 refused row",
-                                             "%1 refused rows")));
+        //: The preview of a file: %1 the new entries, %2 a count of entries, %3 the refused rows.
+        countsLabel->setText(
+            ImportWindow::tr("%1, %2 already in the diary (left out), %3.")
+                .arg(ImportWindow::tr("%n new entries", nullptr, Count(plan.added)),
+                     QString::number(plan.duplicates),
+                     ImportWindow::tr("%n refused rows", nullptr, Count(plan.refused.size()))));
     }
     std::vector<std::pair<QString, QString>> refused;
     for (const RefusedRow& row : planned ? plan.refused : std::vector<RefusedRow>{}) {
@@ -460,10 +487,11 @@ void CVQImportDlg::ShowPlan() {
     ShowRows(refusedList, refused);
     std::vector<std::pair<QString, QString>> added;
     for (const std::string& name : planned ? plan.medicinesAdded : std::vector<std::string>{}) {
-        added.emplace_back(QStringLiteral("Medicine"), FromUtf8(name));
+        added.emplace_back(ImportWindow::tr("Medicine"), FromUtf8(name));
     }
     for (const std::string& name : planned ? plan.sitesAdded : std::vector<std::string>{}) {
-        added.emplace_back(QStringLiteral("Site"), FromUtf8(name));
+        //: The list of injection sites.
+        added.emplace_back(ImportWindow::tr("Site"), FromUtf8(name));
     }
     ShowRows(addedList, added);
     ShowImportChoice();
@@ -481,8 +509,8 @@ void CVQImportDlg::ShowImportChoice() {
     Control(kIdOk)->setEnabled(CanImport());
     refusedNote->setText(
         refused && skipRefused == 0
-            ? QStringLiteral("Refused rows stop the import: mend them in the file, or tick the "
-                             "box above.")
+            ? ImportWindow::tr("Refused rows stop the import: mend them in the file, or tick the "
+                               "box above.")
             : QString());
 }
 
@@ -495,15 +523,18 @@ ImportOutcome CVQImportDlg::RunImport(bool dryRun, QWidget* progressOwner) {
     ImportOptions options;
     options.dryRun = dryRun;
     options.skipRefused = skipRefused != 0;
-    const auto chosen = [](const std::string& text) { return text == kNone ? std::string() : text; };
-    options.medicineForMissing = chosen(medicineText);
-    options.siteForMissing = chosen(siteText);
+    // Known by its place: a name of the list may read as the translation of none.
+    const auto chosen = [](const SortedComboBox* combo, const std::string& text) {
+        return combo == nullptr || combo->currentIndex() <= kNoneChoice ? std::string() : text;
+    };
+    options.medicineForMissing = chosen(medicineCombo, medicineText);
+    options.siteForMissing = chosen(siteCombo, siteText);
     const ForeignImportChoices choices = ChoicesShown();
     std::error_code unknown;
     const std::uintmax_t size = std::filesystem::file_size(filePath, unknown);
-    RunWithProgress(progressOwner, QStringLiteral("Tresvane - Import"),
-                    dryRun ? QStringLiteral("Checking the file...")
-                           : QStringLiteral("Importing the entries..."),
+    RunWithProgress(progressOwner, ImportWindow::tr("Tresvane - Import"),
+                    dryRun ? ImportWindow::tr("Checking the file...")
+                           : ImportWindow::tr("Importing the entries..."),
                     !unknown && size >= kProgressAtOnceBytes, [&](WorkProgress& progress) {
                         options.cancel = &progress.CancelFlag();
                         options.progress = [&](std::uint64_t bytes) { progress.Set(bytes, size); };
@@ -571,11 +602,12 @@ void CVQImportDlg::OnOK() {
     }
     if (outcome.cancelled) {
         MessageBox(this,
-                   QStringLiteral("The import was stopped. Nothing was written; your diary is as it was."));
+                   ImportWindow::tr("The import was stopped. Nothing was written; your diary is as it was."));
     } else if (!outcome.error.empty()) {
         MessageBox(this,
-                   QStringLiteral("The import could not be done: %1. Nothing was written; your diary is "
-                                  "as it was.")
+                   //: %1 is why (a text of the import).
+                   ImportWindow::tr("The import could not be done: %1. Nothing was written; your diary is "
+                                    "as it was.")
                        .arg(FromUtf8(outcome.error)));
     } else {
         // The file changed since the check and now has refused rows.
@@ -585,8 +617,10 @@ void CVQImportDlg::OnOK() {
 }
 
 bool ImportIntoDiary(QWidget* owner, const std::string& databasePath) {
-    const QString file = AskFileName(owner, FileDialogMode::kOpen, QStringLiteral("Import entries"), {},
-                                     QStringLiteral("Entries (*.csv *.jsonl *.json *.txt);;All files (*)"));
+    const QString file = AskFileName(owner, FileDialogMode::kOpen, ImportWindow::tr("Import entries"), {},
+                                     //: The file dialog's filters, separated by ";;": translate the names
+                                     //: only, keep the patterns in brackets.
+                                     ImportWindow::tr("Entries (*.csv *.jsonl *.json *.txt);;All files (*)"));
     if (file.isEmpty()) {
         return false;
     }
@@ -595,15 +629,14 @@ bool ImportIntoDiary(QWidget* owner, const std::string& databasePath) {
         return false;
     }
     const ImportOutcome& done = *preview.Imported();
-    QString text =
-        Plural(done.added, "1 entry was added to your diary.", "%1 entries were added to your diary.");
+    QString text = ImportWindow::tr("%n entries were added to your diary.", nullptr, Count(done.added));
     if (done.duplicates > 0) {
-        text += Plural(done.duplicates, " 1 entry was there already and was left out.",
-                       " %1 entries were there already and were left out.");
+        text += QLatin1Char(' ') + ImportWindow::tr("%n entries were there already and were left out.",
+                                                    nullptr, Count(done.duplicates));
     }
     if (!done.refused.empty()) {
-        text += Plural(static_cast<std::int64_t>(done.refused.size()), " 1 refused row was left out.",
-                       " %1 refused rows were left out.");
+        text += QLatin1Char(' ') +
+                ImportWindow::tr("%n refused rows were left out.", nullptr, Count(done.refused.size()));
     }
     MessageBox(owner, text);
     return true;

@@ -7,6 +7,8 @@
 #include "import.h"
 #include "mapping.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +17,11 @@ class QCheckBox;
 class QLabel;
 class ReportList;
 class SortedComboBox;
+
+// The context of the texts the Import window makes in code: ImportWindow::tr("...").
+class ImportWindow {
+    Q_DECLARE_TR_FUNCTIONS(ImportWindow)
+};
 
 // Import: the preview of what a file would add (counts, refused rows with
 // their lines, names to add), the mapping of another program's columns, the

@@ -5,9 +5,10 @@ std::unique_ptr<QObject> MakeListEditTests();
 std::unique_ptr<QObject> MakePreferenceTests();
 std::unique_ptr<QObject> MakeConfigureTests();
 std::unique_ptr<QObject> MakeMedicineKindTests();
+std::unique_ptr<QObject> MakeConfigLanguageTests();
 
 int main(int argc, char** argv) {
     return RunWindowTests(argc, argv,
                           {MakeConfigWindowTests, MakeListEditTests, MakePreferenceTests, MakeConfigureTests,
-                           MakeMedicineKindTests});
+                           MakeMedicineKindTests, MakeConfigLanguageTests});
 }

@@ -11,10 +11,11 @@ std::unique_ptr<QObject> MakeFieldCheckTests();
 std::unique_ptr<QObject> MakeFindTests();
 std::unique_ptr<QObject> MakeMainWindowSizeTests();
 std::unique_ptr<QObject> MakeInjectionTests();
+std::unique_ptr<QObject> MakeLanguageTests();
 
 int main(int argc, char** argv) {
     return RunWindowTests(argc, argv,
                           {MakeMainWindowTests, MakeChoiceTests, MakeEntryListTests, MakeSuggestionTests,
                            MakeSaveTests, MakeRecallTests, MakeDeleteTests, MakeFieldCheckTests,
-                           MakeFindTests, MakeMainWindowSizeTests, MakeInjectionTests});
+                           MakeFindTests, MakeMainWindowSizeTests, MakeInjectionTests, MakeLanguageTests});
 }

@@ -3,6 +3,7 @@
 #include "form_driver.h"
 
 #include "controls.h"
+#include "language.h"
 #include "program_settings.h"
 #include "report_list.h"
 #include "resources/main_ids.h"
@@ -117,6 +118,8 @@ int RunWindowTests(int argc, char** argv, std::initializer_list<MakeTests> maker
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tresvane"));
+    // In English whatever the machine's language, with the plural forms the program loads.
+    InstallTranslations(QLocale::c());
     UseTimeZone(kTestTimeZone);
     RegisterProgramResources();
     return RunTestClasses(argc, argv, makers);
