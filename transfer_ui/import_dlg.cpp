@@ -202,7 +202,7 @@ bool CVQImportDlg::OnInitDialog() {
     // A known format's name is its own.
     const QString shownKind = content == ImportContent::kTresvaneCsv ? ImportWindow::tr("Tresvane's CSV")
                               : content == ImportContent::kTresvaneJsonLines ? ImportWindow::tr("JSON Lines")
-                              : format != nullptr                            ? QString::fromUtf8(format->name)
+                              : format != nullptr ? QString::fromStdString(ShownFormatName(format->name))
                                                   : ImportWindow::tr("another program's CSV");
     ControlAs<QLabel>(kFileShown)->setText(QStringLiteral("%1 (%2)").arg(FromUtf8(filePath), shownKind));
     //: The refused rows' headings: the line in the file, and why it was refused.
