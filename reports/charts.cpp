@@ -370,6 +370,7 @@ constexpr double kLabelledShare = 10;
 QChart* RangeChart(const PeriodInsight& insight) {
     QChart* chart = NewChart();
     // The bounds and every share are in the statistics table beside the chart; the legend stays narrow.
+    //: The ranges in the legend beside a narrow bar: short.
     const QString rangeNames[kRangeCount] = {QCoreApplication::translate("ReportCharts", "Very low"),
                                              QCoreApplication::translate("ReportCharts", "Low"),
                                              //: Within the target range (time in range).

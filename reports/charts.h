@@ -32,14 +32,19 @@ std::function<void(QPainter&)> TakePointsAsDrawings(QChart* chart);
 
 // The names the series carry, which the legends show, in English; SeriesName
 // gives them in the language the program speaks.
+//: A legend name: short, the legends of the Reports window are narrow.
 inline constexpr const char* kReadingsSeries = QT_TRANSLATE_NOOP("ReportCharts", "Readings");
+//: A legend name: short, the legends of the Reports window are narrow.
 inline constexpr const char* kLowsSeries = QT_TRANSLATE_NOOP("ReportCharts", "Lows");
+//: A legend name: short, the legends of the Reports window are narrow.
 inline constexpr const char* kDailyMeanSeries = QT_TRANSLATE_NOOP("ReportCharts", "Daily mean");
+//: A legend name: short, the legends of the Reports window are narrow.
 inline constexpr const char* kTargetSeries = QT_TRANSLATE_NOOP("ReportCharts", "Target range");
 inline constexpr const char* kMedianSeries = QT_TRANSLATE_NOOP("ReportCharts", "Median");
 inline constexpr const char* kQuartileSeries = QT_TRANSLATE_NOOP("ReportCharts", "Middle half (25-75 %)");
 // Short, so that the three fit the legend of a narrow chart; the statistics say which insulin each is.
 inline constexpr const char* kBasalSeries = QT_TRANSLATE_NOOP("ReportCharts", "Basal");
 inline constexpr const char* kBolusSeries = QT_TRANSLATE_NOOP("ReportCharts", "Bolus");
+//: A legend name: short, the legends of the Reports window are narrow.
 inline constexpr const char* kMixedOrUnknownSeries = QT_TRANSLATE_NOOP("ReportCharts", "Mixed or unknown");
 QString SeriesName(const char* series);

@@ -84,7 +84,9 @@ struct Placement {
     explicit Placement(const QRectF& in, const QFont& font) : area(in) {
         const QFontMetricsF metrics(font);
         line = metrics.height();
-        labelWidth = metrics.horizontalAdvance(SiteMap::DaysText(120));
+        // The longest of the texts under a name, in whatever language.
+        labelWidth = std::max(metrics.horizontalAdvance(SiteMap::DaysText(120)),
+                              metrics.horizontalAdvance(SiteMap::DaysText(std::nullopt)));
         for (const ::Zone& zone : kZones) {
             labelWidth = std::max(labelWidth, metrics.horizontalAdvance(Label(zone)));
         }
