@@ -32,7 +32,8 @@ std::string FormatText(std::string_view pattern, std::initializer_list<std::stri
     text.reserve(pattern.size());
     for (std::size_t at = 0; at < pattern.size(); ++at) {
         const char next = at + 1 < pattern.size() ? pattern[at + 1] : '\0';
-        if (pattern[at] == '%' && next >= '1' && next <= '9' && static_cast<std::size_t>(next - '1') < values.size()) {
+        if (pattern[at] == '%' && next >= '1' && next <= '9' &&
+            static_cast<std::size_t>(next - '1') < values.size()) {
             text += values[static_cast<std::size_t>(next - '1')];
             ++at;
         } else {

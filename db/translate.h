@@ -9,9 +9,11 @@
 // (lupdate reads both: scripts/translations gives it the alias). A program that
 // loads translations sets the translator; without one the English text comes
 // back. A count n >= 0 picks the plural form and replaces "%n".
-using TextTranslator = std::string (*)(const char* context, const char* text, const char* disambiguation, int n);
+using TextTranslator = std::string (*)(const char* context, const char* text, const char* disambiguation,
+                                       int n);
 void SetTextTranslator(TextTranslator translator);
-std::string Translate(const char* context, const char* text, const char* disambiguation = nullptr, int n = -1);
+std::string Translate(const char* context, const char* text, const char* disambiguation = nullptr,
+                      int n = -1);
 
 // The pattern with %1 to %9 replaced by the arguments in order, as
 // QString::arg does, so a translation may move them about. A % not followed

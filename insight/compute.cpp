@@ -329,7 +329,7 @@ RangeBounds BoundsFor(GlucoseUnit unit, std::optional<std::pair<double, double>>
     return bounds;
 }
 
-GlucoseUnit GuessUnit(const std::vector<EntryRow>& entries) {
+std::optional<GlucoseUnit> ReadingsUnit(const std::vector<EntryRow>& entries) {
     std::vector<double> values;
     for (const EntryRow& entry : entries) {
         if (entry.smbg > 0) {
@@ -337,9 +337,13 @@ GlucoseUnit GuessUnit(const std::vector<EntryRow>& entries) {
         }
     }
     if (values.empty()) {
-        return GlucoseUnit::kMgPerDl;
+        return std::nullopt;
     }
     return Quantile(values, 0.5) < kMmolGuessBelow ? GlucoseUnit::kMmolPerL : GlucoseUnit::kMgPerDl;
+}
+
+GlucoseUnit GuessUnit(const std::vector<EntryRow>& entries) {
+    return ReadingsUnit(entries).value_or(GlucoseUnit::kMgPerDl);
 }
 
 // The guess lies between the two: what it gives is never contradicted.

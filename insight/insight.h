@@ -131,7 +131,9 @@ std::optional<PeriodData> ReadPeriod(DatabaseConnection& connection, CSmartDBRec
 
 // A median reading below this, in the stored numbers, means they are mmol/L.
 inline constexpr double kMmolGuessBelow = 35;
-// The unit the readings look like when the user has not chosen; mg/dL when there is none.
+// The unit the readings look like when the user has not chosen; nothing when there is none.
+std::optional<GlucoseUnit> ReadingsUnit(const std::vector<EntryRow>& entries);
+// The same, mg/dL when there is none.
 GlucoseUnit GuessUnit(const std::vector<EntryRow>& entries);
 
 // A unit chosen that the readings contradict. Glucose in mmol/L hardly ever

@@ -17,8 +17,9 @@ namespace {
 // (shell/, tools/, tests/<folder>/): the first share/tresvane/translations
 // found above the executable.
 QString TranslationsFolder() {
-    const QString exe = QCoreApplication::instance() != nullptr ? QCoreApplication::applicationDirPath()
-                                                                 : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    const QString exe = QCoreApplication::instance() != nullptr
+                            ? QCoreApplication::applicationDirPath()
+                            : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
     QDir dir(exe);
     for (int up = 0; up < 4; ++up) {
         const QString candidate = dir.filePath(QStringLiteral("share/tresvane/translations"));
@@ -33,7 +34,7 @@ QString TranslationsFolder() {
 }
 
 class PseudoTranslator final : public QTranslator {
-public:
+  public:
     QString translate(const char* context, const char* sourceText, const char* disambiguation,
                       int n) const override {
         Q_UNUSED(context)
@@ -119,14 +120,16 @@ void InstallTranslations(const QLocale& locale) {
         return;
     }
     auto translator = std::make_unique<QTranslator>();
-    if (folder.isEmpty() || !translator->load(locale, QStringLiteral("tresvane"), QStringLiteral("_"), folder)) {
+    if (folder.isEmpty() ||
+        !translator->load(locale, QStringLiteral("tresvane"), QStringLiteral("_"), folder)) {
         return;
     }
     auto& loaded = Current();
     loaded.language = translator->language().section(QLatin1Char('_'), 0, 0);
     Load(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     Add(std::move(translator));
-    loaded.shown = locale.language() == QLocale(loaded.language).language() ? locale : QLocale(loaded.language);
+    loaded.shown =
+        locale.language() == QLocale(loaded.language).language() ? locale : QLocale(loaded.language);
     loaded.shown.setNumberOptions(QLocale::OmitGroupSeparator);
 }
 

@@ -30,26 +30,33 @@ constexpr const char* kTexts[] = {
     //: Search words of the menu entry: keep the semicolons, add your language's words for these.
     QT_TRANSLATE_NOOP("MenuEntry", "diabetes;diary;insulin;glucose;injection;blood sugar;A1c;"),
     QT_TRANSLATE_NOOP("MenuEntry", "Diabetes diary for injections and blood glucose"),
-    QT_TRANSLATE_NOOP("MenuEntry",
-                      "Tresvane is a diabetes diary for the desktop. For every injection or measurement you record "
-                      "one entry: date and time, medicine and dose, injection site, blood glucose, calories, A1c, "
-                      "carbohydrates and notes. Entries are listed newest first, can be recalled for correction, "
-                      "deleted and searched by text."),
+    QT_TRANSLATE_NOOP(
+        "MenuEntry",
+        "Tresvane is a diabetes diary for the desktop. For every injection or measurement you record "
+        "one entry: date and time, medicine and dose, injection site, blood glucose, calories, A1c, "
+        "carbohydrates and notes. Entries are listed newest first, can be recalled for correction, "
+        "deleted and searched by text."),
     QT_TRANSLATE_NOOP("MenuEntry", "Features:"),
-    QT_TRANSLATE_NOOP("MenuEntry", "suggests the injection sites you rested longest, to help you rotate them"),
-    QT_TRANSLATE_NOOP("MenuEntry", "reports of a period: statistics, glucose over time and by time of day, time in "
-                                   "range, lows and a map of the injection sites"),
-    QT_TRANSLATE_NOOP("MenuEntry", "export and import as CSV or JSON Lines, and import of the files of glucose "
-                                   "meters, sensors and other diabetes apps"),
-    QT_TRANSLATE_NOOP("MenuEntry", "speaks English, German, French, Spanish, Italian, Dutch and Polish, with numbers "
-                                   "and dates as you write them"),
+    QT_TRANSLATE_NOOP("MenuEntry",
+                      "suggests the injection sites you rested longest, to help you rotate them"),
+    QT_TRANSLATE_NOOP("MenuEntry",
+                      "reports of a period: statistics, glucose over time and by time of day, time in "
+                      "range, lows and a map of the injection sites"),
+    QT_TRANSLATE_NOOP("MenuEntry",
+                      "export and import as CSV or JSON Lines, and import of the files of glucose "
+                      "meters, sensors and other diabetes apps"),
+    QT_TRANSLATE_NOOP("MenuEntry",
+                      "speaks English, German, French, Spanish, Italian, Dutch and Polish, with numbers "
+                      "and dates as you write them"),
     QT_TRANSLATE_NOOP("MenuEntry", "a checked backup of the diary every day"),
-    QT_TRANSLATE_NOOP("MenuEntry", "The figures are there to help you and your care team talk about how things are "
-                                   "going; they are not advice."),
+    QT_TRANSLATE_NOOP("MenuEntry",
+                      "The figures are there to help you and your care team talk about how things are "
+                      "going; they are not advice."),
     QT_TRANSLATE_NOOP("MenuEntry", "The diary window with a few entries"),
     QT_TRANSLATE_NOOP("MenuEntry", "The Reports window on 90 days of readings"),
-    QT_TRANSLATE_NOOP("MenuEntry",
-                      "The first release as an installable program: a menu entry, manual pages and a Debian package."),
+    QT_TRANSLATE_NOOP(
+        "MenuEntry",
+        "The first release as an installable program: a menu entry, manual pages and a Debian package."),
 };
 
 struct Language {
@@ -79,7 +86,8 @@ QString Unescaped(QString text) {
 }
 
 // The translations that differ from the English, language by language.
-std::vector<std::pair<QString, QString>> Translations(const std::vector<Language>& languages, const QString& text) {
+std::vector<std::pair<QString, QString>> Translations(const std::vector<Language>& languages,
+                                                      const QString& text) {
     std::vector<std::pair<QString, QString>> found;
     const QByteArray source = text.toUtf8();
     for (const auto& language : languages) {
@@ -111,8 +119,10 @@ int Fail(const QString& message) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() < 5 || (arguments[1] != QLatin1String("desktop") && arguments[1] != QLatin1String("metainfo"))) {
-        return Fail(QStringLiteral("usage: tresvane-menu-texts desktop|metainfo TEMPLATE OUTPUT FOLDER LANGUAGE..."));
+    if (arguments.size() < 5 ||
+        (arguments[1] != QLatin1String("desktop") && arguments[1] != QLatin1String("metainfo"))) {
+        return Fail(
+            QStringLiteral("usage: tresvane-menu-texts desktop|metainfo TEMPLATE OUTPUT FOLDER LANGUAGE..."));
     }
     const bool desktop = arguments[1] == QLatin1String("desktop");
     QFile input(arguments[2]);
@@ -140,7 +150,8 @@ int main(int argc, char** argv) {
         }
         const QString text = desktop ? match.captured(2) : Unescaped(match.captured(3));
         if (!Known(text)) {
-            return Fail(QStringLiteral("%1: \"%2\" is not among the texts of menu_texts.cpp").arg(arguments[2], text));
+            return Fail(QStringLiteral("%1: \"%2\" is not among the texts of menu_texts.cpp")
+                            .arg(arguments[2], text));
         }
         for (const auto& [code, translated] : Translations(languages, text)) {
             if (desktop) {

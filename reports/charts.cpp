@@ -1,11 +1,13 @@
 #include "charts.h"
 
 #include "figures_text.h"
+#include "language.h"
 
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDateTimeAxis>
 #include <QGraphicsLayout>
@@ -30,6 +32,9 @@ const QColor kMeanColour(40, 40, 40);
 
 QChart* NewChart() {
     auto* chart = new QChart;
+    // Numbers and dates as the program shows them elsewhere: in English the C locale's.
+    chart->setLocale(ShownLocale());
+    chart->setLocalizeNumbers(ShownLocale().language() != QLocale::C);
     chart->setMargins(QMargins(2, 2, 2, 2));
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setBackgroundRoundness(0);
@@ -50,7 +55,9 @@ void Attach(QChart* chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractA
 
 QValueAxis* GlucoseAxis(const PeriodInsight& insight) {
     auto* axis = new QValueAxis;
-    axis->setTitleText(QStringLiteral("Glucose (%1)").arg(UnitName(insight.unit)));
+    //: An axis title: %1 the unit.
+    axis->setTitleText(
+        QCoreApplication::translate("ReportCharts", "Glucose (%1)").arg(UnitName(insight.unit)));
     const double top = std::max(insight.glucose.highest, insight.bounds.veryHigh) * 1.05;
     axis->setRange(0, top);
     axis->applyNiceNumbers();
@@ -184,14 +191,21 @@ QDateTimeAxis* DateAxis(const DaySpan& span) {
     const QDateTime first = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(span.start));
     const QDateTime end = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(span.end));
     auto* x = new QDateTimeAxis;
-    x->setTitleText(QStringLiteral("Date"));
-    x->setFormat(first.date().daysTo(end.date()) > 121 ? QStringLiteral("MMM yyyy")
-                                                       : QStringLiteral("d MMM"));
+    x->setTitleText(QCoreApplication::translate("ReportCharts", "Date"));
+    //: The date axis's labels as QDate formats them: a month of a long period, a day of a short one ("d. MMM"
+    //: in German). MMM is the month's short name in the language.
+    x->setFormat(first.date().daysTo(end.date()) > 121
+                     ? QCoreApplication::translate("ReportCharts", "MMM yyyy")
+                     : QCoreApplication::translate("ReportCharts", "d MMM"));
     x->setRange(first, end);
     x->setTickCount(5);
     return x;
 }
 } // namespace
+
+QString SeriesName(const char* series) {
+    return QCoreApplication::translate("ReportCharts", series);
+}
 
 QChart* GlucoseChart(const PeriodInsight& insight) {
     QChart* chart = NewChart();
@@ -204,14 +218,14 @@ QChart* GlucoseChart(const PeriodInsight& insight) {
     const RangeBounds& b = insight.bounds;
     // Short names: the legend must fit beside the others; the bounds are in the table.
     AttachBand(chart,
-               Band(QLatin1String(kTargetSeries), {{start, b.high}, {end, b.high}},
+               Band(SeriesName(kTargetSeries), {{start, b.high}, {end, b.high}},
                     {{start, b.low}, {end, b.low}}, TargetBrush()),
                x, y);
 
     QLineSeries* readings =
-        Points(QLatin1String(kReadingsSeries), Marker::Circle, 6, kReadingColour, kReadingColour.darker(130));
+        Points(SeriesName(kReadingsSeries), Marker::Circle, 6, kReadingColour, kReadingColour.darker(130));
     QLineSeries* lows =
-        Points(QLatin1String(kLowsSeries), Marker::Triangle, 10, kLowColour, kLowColour.darker(150));
+        Points(SeriesName(kLowsSeries), Marker::Triangle, 10, kLowColour, kLowColour.darker(150));
     QList<QPointF> normal;
     QList<QPointF> low;
     normal.reserve(static_cast<qsizetype>(insight.readings.size()));
@@ -224,7 +238,7 @@ QChart* GlucoseChart(const PeriodInsight& insight) {
     Attach(chart, readings, x, y);
     Attach(chart, lows, x, y);
 
-    QLineSeries* mean = Line(QLatin1String(kDailyMeanSeries), 1.5);
+    QLineSeries* mean = Line(SeriesName(kDailyMeanSeries), 1.5);
     QList<QPointF> means;
     for (const DailyMean& day : insight.dailyMeans) {
         // At midday, among the day's readings.
@@ -238,7 +252,7 @@ QChart* GlucoseChart(const PeriodInsight& insight) {
 QChart* ModalDayChart(const PeriodInsight& insight) {
     QChart* chart = NewChart();
     auto* x = new QValueAxis;
-    x->setTitleText(QStringLiteral("Time of day (hours)"));
+    x->setTitleText(QCoreApplication::translate("ReportCharts", "Time of day (hours)"));
     x->setRange(0, 24);
     x->setTickCount(9);
     x->setLabelFormat(QStringLiteral("%d"));
@@ -261,11 +275,11 @@ QChart* ModalDayChart(const PeriodInsight& insight) {
     }
     // A band of one bin has no width to fill (and would leave an empty path in a PDF).
     if (upper.size() > 1) {
-        AttachBand(chart, Band(QLatin1String(kQuartileSeries), upper, lower, QuartileBrush()), x, y);
+        AttachBand(chart, Band(SeriesName(kQuartileSeries), upper, lower, QuartileBrush()), x, y);
     }
 
-    QLineSeries* readings = Points(QLatin1String(kReadingsSeries), Marker::Circle, 4, QColor(120, 120, 120),
-                                   QColor(120, 120, 120));
+    QLineSeries* readings =
+        Points(SeriesName(kReadingsSeries), Marker::Circle, 4, QColor(120, 120, 120), QColor(120, 120, 120));
     QList<QPointF> points;
     points.reserve(static_cast<qsizetype>(insight.readings.size()));
     for (const Reading& reading : insight.readings) {
@@ -274,7 +288,7 @@ QChart* ModalDayChart(const PeriodInsight& insight) {
     readings->replace(points);
     Attach(chart, readings, x, y);
 
-    QLineSeries* median = Line(QLatin1String(kMedianSeries), 2);
+    QLineSeries* median = Line(SeriesName(kMedianSeries), 2);
     median->setPointsVisible(true);
     median->replace(medians);
     Attach(chart, median, x, y);
@@ -306,7 +320,7 @@ QChart* InsulinChart(const PeriodInsight& insight) {
     const DaySpan span = SpanOf(insight);
     QDateTimeAxis* x = DateAxis(span);
     auto* y = new QValueAxis;
-    y->setTitleText(QStringLiteral("Insulin (units)"));
+    y->setTitleText(QCoreApplication::translate("ReportCharts", "Insulin (units)"));
     double most = 0;
     for (const DailyInsulin& day : insight.dailyInsulin) {
         most = std::max(most, day.Total());
@@ -342,7 +356,7 @@ QChart* InsulinChart(const PeriodInsight& insight) {
         if (!any && part.units == &DailyInsulin::mixedOrUnknown) {
             continue;
         }
-        QAreaSeries* band = Band(QLatin1String(part.name), upper, lower, part.brush);
+        QAreaSeries* band = Band(SeriesName(part.name), upper, lower, part.brush);
         // An edge would run along the foot of the band between the bars too.
         band->setPen(QPen(Qt::NoPen));
         AttachBand(chart, band, x, y);
@@ -356,9 +370,13 @@ constexpr double kLabelledShare = 10;
 QChart* RangeChart(const PeriodInsight& insight) {
     QChart* chart = NewChart();
     // The bounds and every share are in the statistics table beside the chart; the legend stays narrow.
-    static const QString kRangeNames[kRangeCount] = {QStringLiteral("Very low"), QStringLiteral("Low"),
-                                                     QStringLiteral("In range"), QStringLiteral("High"),
-                                                     QStringLiteral("Very high")};
+    //: The ranges in the legend beside a narrow bar: short.
+    const QString rangeNames[kRangeCount] = {QCoreApplication::translate("ReportCharts", "Very low"),
+                                             QCoreApplication::translate("ReportCharts", "Low"),
+                                             //: Within the target range (time in range).
+                                             QCoreApplication::translate("ReportCharts", "In range"),
+                                             QCoreApplication::translate("ReportCharts", "High"),
+                                             QCoreApplication::translate("ReportCharts", "Very high")};
     static const QColor colours[kRangeCount] = {QColor(139, 0, 0), QColor(214, 39, 40), QColor(44, 160, 44),
                                                 QColor(255, 187, 51), QColor(230, 115, 0)};
     auto* series = new QStackedBarSeries;
@@ -368,7 +386,7 @@ QChart* RangeChart(const PeriodInsight& insight) {
         // To one decimal, as the statistics table gives it.
         const double shown = std::round(share.percent * 10) / 10;
         whole = whole || shown >= 100;
-        auto* set = new QBarSet(kRangeNames[range]);
+        auto* set = new QBarSet(rangeNames[range]);
         set->append(shown);
         set->setColor(colours[range]);
         // A part too thin to hold its share leaves it to the statistics table beside the chart.
@@ -382,18 +400,18 @@ QChart* RangeChart(const PeriodInsight& insight) {
     // Qt writes a share with so many significant digits; with the zeros after the point kept, the
     // shares labelled (10 % up to 100 %) all come out with one decimal: "29.0 %", "100.0 %".
     series->setLabelsPrecision(whole ? 4 : 3);
-    QLocale numbers = QLocale::c();
+    QLocale numbers = ShownLocale();
     numbers.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::IncludeTrailingZeroesAfterDot);
     chart->setLocale(numbers);
     chart->setLocalizeNumbers(true);
     series->setBarWidth(0.6);
     chart->addSeries(series);
     auto* x = new QBarCategoryAxis;
-    x->append(QStringLiteral("Readings"));
+    x->append(SeriesName(kReadingsSeries));
     // One bar: the axis title says what it holds.
     x->setLabelsVisible(false);
     auto* y = new QValueAxis;
-    y->setTitleText(QStringLiteral("Share of readings (%)"));
+    y->setTitleText(QCoreApplication::translate("ReportCharts", "Share of readings (%)"));
     y->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
@@ -435,13 +453,16 @@ QString AxisName(const QString& name) {
 
 QChart* OtherSitesChart(const std::vector<SiteUse>& sites) {
     QChart* chart = NewChart();
-    auto* set = new QBarSet(QStringLiteral("Days since last use"));
+    auto* set = new QBarSet(QCoreApplication::translate("ReportCharts", "Days since last use"));
     set->setColor(kReadingColour);
     QStringList names;
     int most = 0;
     for (const SiteUse& site : sites) {
         const QString name = QString::fromStdString(site.name);
-        names.append(AxisName(site.daysSinceLastUse ? name : name + QStringLiteral(" (never)")));
+        //: A site never used: %1 its name.
+        names.append(AxisName(site.daysSinceLastUse
+                                  ? name
+                                  : QCoreApplication::translate("ReportCharts", "%1 (never)").arg(name)));
         set->append(site.daysSinceLastUse.value_or(0));
         most = std::max(most, site.daysSinceLastUse.value_or(0));
     }
@@ -455,7 +476,7 @@ QChart* OtherSitesChart(const std::vector<SiteUse>& sites) {
     // more lines than its bar is high, and is still shown whole.
     y->setTruncateLabels(false);
     auto* x = new QValueAxis;
-    x->setTitleText(QStringLiteral("Days"));
+    x->setTitleText(QCoreApplication::translate("ReportCharts", "Days"));
     x->setLabelFormat(QStringLiteral("%d"));
     chart->addAxis(y, Qt::AlignLeft);
     chart->addAxis(x, Qt::AlignBottom);

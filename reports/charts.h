@@ -30,14 +30,21 @@ QChart* OtherSitesChart(const std::vector<SiteUse>& sites);
 // returns what draws them, to run on the same painter once the chart is drawn.
 std::function<void(QPainter&)> TakePointsAsDrawings(QChart* chart);
 
-// The names the series carry, which the legends show.
-inline constexpr const char* kReadingsSeries = "Readings";
-inline constexpr const char* kLowsSeries = "Lows";
-inline constexpr const char* kDailyMeanSeries = "Daily mean";
-inline constexpr const char* kTargetSeries = "Target range";
-inline constexpr const char* kMedianSeries = "Median";
-inline constexpr const char* kQuartileSeries = "Middle half (25-75 %)";
+// The names the series carry, which the legends show, in English; SeriesName
+// gives them in the language the program speaks.
+//: A legend name: short, the legends of the Reports window are narrow.
+inline constexpr const char* kReadingsSeries = QT_TRANSLATE_NOOP("ReportCharts", "Readings");
+//: A legend name: short, the legends of the Reports window are narrow.
+inline constexpr const char* kLowsSeries = QT_TRANSLATE_NOOP("ReportCharts", "Lows");
+//: A legend name: short, the legends of the Reports window are narrow.
+inline constexpr const char* kDailyMeanSeries = QT_TRANSLATE_NOOP("ReportCharts", "Daily mean");
+//: A legend name: short, the legends of the Reports window are narrow.
+inline constexpr const char* kTargetSeries = QT_TRANSLATE_NOOP("ReportCharts", "Target range");
+inline constexpr const char* kMedianSeries = QT_TRANSLATE_NOOP("ReportCharts", "Median");
+inline constexpr const char* kQuartileSeries = QT_TRANSLATE_NOOP("ReportCharts", "Middle half (25-75 %)");
 // Short, so that the three fit the legend of a narrow chart; the statistics say which insulin each is.
-inline constexpr const char* kBasalSeries = "Basal";
-inline constexpr const char* kBolusSeries = "Bolus";
-inline constexpr const char* kMixedOrUnknownSeries = "Mixed or unknown";
+inline constexpr const char* kBasalSeries = QT_TRANSLATE_NOOP("ReportCharts", "Basal");
+inline constexpr const char* kBolusSeries = QT_TRANSLATE_NOOP("ReportCharts", "Bolus");
+//: A legend name: short, the legends of the Reports window are narrow.
+inline constexpr const char* kMixedOrUnknownSeries = QT_TRANSLATE_NOOP("ReportCharts", "Mixed or unknown");
+QString SeriesName(const char* series);

@@ -2,6 +2,7 @@
 
 #include "charts.h"
 #include "figures_text.h"
+#include "language.h"
 #include "report_pager.h"
 #include "site_map.h"
 
@@ -47,17 +48,11 @@ QFont Font(double points, bool bold = false) {
     return font;
 }
 
-QString Days(int count) {
-    return count == 1 ? QStringLiteral("1 day") : QStringLiteral("%1 days").arg(count);
-}
-
-QString DayString(const CalendarDay& day) {
-    return QString::fromStdString(DayText(day));
-}
-
 // The period as chosen, for the footer; the summary says which days of it the diary covers.
 QString PeriodText(const PeriodInsight& insight) {
-    return QStringLiteral("%1 to %2").arg(DayString(insight.period.first), DayString(insight.period.last));
+    //: The footer of every page.
+    return QCoreApplication::translate("ClinicReport", "Period: %1 to %2")
+        .arg(ShownDay(insight.period.first), ShownDay(insight.period.last));
 }
 
 // A low is bold and carries a sign, so it shows without colour too.
@@ -66,7 +61,7 @@ QString LowSign(bool low, bool veryLow) {
 }
 
 QString Amount(double value) {
-    return value > 0 ? QString::number(value, 'f', value == std::floor(value) ? 0 : 1) : QString();
+    return value > 0 ? ShownNumber(value, value == std::floor(value) ? 0 : 1) : QString();
 }
 
 QString Joined(const std::vector<std::string_view>& texts, const QString& separator) {
@@ -252,15 +247,16 @@ void ChartSection(Pager& pager, const QString& title, double heightPoints, const
 void SummaryPage(Pager& pager, const ClinicReport& report) {
     const PeriodInsight& insight = report.insight;
     const GlucoseUnit unit = insight.unit;
-    Paragraph(pager, QStringLiteral("Diabetes diary report"), Font(18, true), 2);
+    Paragraph(pager, ReportTitle(), Font(18, true), 2);
     if (!report.name.isEmpty()) {
         Paragraph(pager, report.name, Font(12), 2);
     }
     const QFont body = Font(kBodyPoints);
     // A unit the readings contradict makes every range and the GMI wrong: said before any figure.
     const QString unitWarning = UnitWarning(
-        insight, QStringLiteral("The figures treat them as %1, so the ranges and GMI are likely wrong: "
-                                "please make the report again with the unit they were taken in.")
+        insight, QCoreApplication::translate(
+                     "ClinicReport", "The figures treat them as %1, so the ranges and GMI are likely "
+                                     "wrong: please make the report again with the unit they were taken in.")
                      .arg(UnitName(unit)));
     if (!unitWarning.isEmpty()) {
         pager.Advance(pager.Points(2));
@@ -268,17 +264,18 @@ void SummaryPage(Pager& pager, const ClinicReport& report) {
     }
     QString period = PeriodLine(insight);
     if (insight.entryCount > 0) {
-        period += QStringLiteral(", entries on %1, readings on %2")
-                      .arg(Days(insight.daysWithEntries), Days(insight.daysWithReadings));
+        //: %1 the period line ("Period: ... (30 days)"), %2 and %3 counts of days ("12 days").
+        period = QCoreApplication::translate("ClinicReport", "%1, entries on %2, readings on %3")
+                     .arg(period, DaysText(insight.daysWithEntries), DaysText(insight.daysWithReadings));
     }
     Paragraph(pager, period, body, 0);
     Paragraph(pager,
-              QStringLiteral("Unit: %1. Target range: %2 to %3 %1.")
+              QCoreApplication::translate("ClinicReport", "Unit: %1. Target range: %2 to %3 %1.")
                   .arg(UnitName(unit), ReadingNumber(insight.bounds.low, unit),
                        ReadingNumber(insight.bounds.high, unit)),
               body);
 
-    SectionTitle(pager, QStringLiteral("Statistics"));
+    SectionTitle(pager, QCoreApplication::translate("ClinicReport", "Statistics"));
     const auto statistics = StatisticsRows(insight);
     // The names take "Insulin per day (days with a dose)" and the values "7.0 % (53 mmol/mol)" on one line.
     const std::vector<double> widths{pager.Points(172), pager.Points(122)};
@@ -302,19 +299,28 @@ void SummaryPage(Pager& pager, const ClinicReport& report) {
 
     QStringList labs;
     for (const LabA1c& lab : insight.labA1c) {
-        labs.append(QStringLiteral("%1: %2 %").arg(ShownTimestamp(lab.timestamp).left(10)).arg(lab.value));
+        labs.append(QStringLiteral("%1: %2 %")
+                        .arg(ShownDay(lab.timestamp), ShownNumber(QStringLiteral("%1").arg(lab.value))));
     }
+    //: %1 the lab results ("2026-11-02: 7.1 %; ...") or "none entered in this period".
     Paragraph(pager,
-              QStringLiteral("Lab A1c: ") + (labs.isEmpty() ? QStringLiteral("none entered in this period")
-                                                            : labs.join(QStringLiteral("; "))),
+              QCoreApplication::translate("ClinicReport", "Lab A1c: %1")
+                  .arg(labs.isEmpty()
+                           ? QCoreApplication::translate("ClinicReport", "none entered in this period")
+                           : labs.join(QStringLiteral("; "))),
               body);
 
     const QString noReadings =
-        insight.glucose.count == 0 ? QStringLiteral("No readings in this period.") : QString();
-    ChartSection(pager, QStringLiteral("Glucose over time"), 210, insight, GlucoseChart, noReadings);
-    ChartSection(pager, QStringLiteral("Time of day (modal day)"), 180, insight, ModalDayChart, noReadings);
-    ChartSection(pager, QStringLiteral("Daily insulin"), 150, insight, InsulinChart,
-                 insight.dailyInsulin.empty() ? NoInsulinText(insight.insulin) : QString());
+        insight.glucose.count == 0
+            ? QCoreApplication::translate("ClinicReport", "No readings in this period.")
+            : QString();
+    ChartSection(pager, QCoreApplication::translate("ClinicReport", "Glucose over time"), 210, insight,
+                 GlucoseChart, noReadings);
+    //: The chart of all readings laid over one day, by the hour they were taken.
+    ChartSection(pager, QCoreApplication::translate("ClinicReport", "Time of day (modal day)"), 180, insight,
+                 ModalDayChart, noReadings);
+    ChartSection(pager, QCoreApplication::translate("ClinicReport", "Daily insulin"), 150, insight,
+                 InsulinChart, insight.dailyInsulin.empty() ? NoInsulinText(insight.insulin) : QString());
 }
 
 QString LogbookReadingText(const LogbookReading& reading, GlucoseUnit unit) {
@@ -323,7 +329,8 @@ QString LogbookReadingText(const LogbookReading& reading, GlucoseUnit unit) {
 
 // A dose as a logbook cell gives it: "8u", "2.5u".
 QString LogbookDoseText(double units) {
-    return UnitsNumber(units) + QLatin1Char('u');
+    //: A dose in insulin units in the narrow cells of the logbook: as short as can be ("8u").
+    return QCoreApplication::translate("ClinicReport", "%1u").arg(UnitsNumber(units));
 }
 
 // The logbook's columns: the date, the eight bins, insulin, carbs, calories,
@@ -375,34 +382,42 @@ std::vector<double> LogbookColumns(const Pager& pager, const std::vector<Logbook
 void LogbookPages(Pager& pager, const ClinicReport& report) {
     const GlucoseUnit unit = report.insight.unit;
     pager.NewPage();
-    SectionTitle(pager, QStringLiteral("Logbook"));
-    Paragraph(
-        pager,
-        QStringLiteral("Readings in %1 in the hours of the day they were taken; a reading below the target "
-                       "range is bold and marked \u25bc (very low: \u25bc\u25bc). Under them, the insulin "
-                       "doses of those hours in units (8u). Insulin is the day's total of insulin: doses of "
-                       "medicines that are not insulin are left out. Carbs and calories are the day's sums.")
-            .arg(UnitName(unit)),
-        Font(kBodyPoints - 1));
+    SectionTitle(pager, QCoreApplication::translate("ClinicReport", "Logbook"));
+    //: %1 the glucose unit. Keep the signs \u25bc; "(8u)" shows how a dose is written in the logbook.
+    Paragraph(pager,
+              QCoreApplication::translate(
+                  "ClinicReport",
+                  "Readings in %1 in the hours of the day they were taken; a reading below the target "
+                  "range is bold and marked \u25bc (very low: \u25bc\u25bc). Under them, the insulin "
+                  "doses of those hours in units (8u). Insulin is the day's total of insulin: doses of "
+                  "medicines that are not insulin are left out. Carbs and calories are the day's sums.")
+                  .arg(UnitName(unit)),
+              Font(kBodyPoints - 1));
     const QFont font = Font(kTablePoints - 0.5);
     const std::vector<double> widths = LogbookColumns(pager, report.logbook, unit, font);
-    QStringList heading{QStringLiteral("Date")};
+    QStringList heading{QCoreApplication::translate("ClinicReport", "Date")};
     for (int hour = 0; hour < BinFirstHour(kTimeOfDayBins); hour += kHoursPerBin) {
         heading.append(QStringLiteral("%1-%2")
                            .arg(hour, 2, 10, QLatin1Char('0'))
                            .arg(hour + kHoursPerBin, 2, 10, QLatin1Char('0')));
     }
-    heading.append({QStringLiteral("Insulin"), QStringLiteral("Carbs"), QStringLiteral("Calories"),
-                    QStringLiteral("Medicines"), QStringLiteral("Sites"), QStringLiteral("Notes")});
+    //: Logbook headings: narrow columns, keep them short.
+    heading.append({QCoreApplication::translate("ClinicReport", "Insulin"),
+                    QCoreApplication::translate("ClinicReport", "Carbs"),
+                    QCoreApplication::translate("ClinicReport", "Calories"),
+                    QCoreApplication::translate("ClinicReport", "Medicines"),
+                    QCoreApplication::translate("ClinicReport", "Sites"),
+                    QCoreApplication::translate("ClinicReport", "Notes")});
     HeadingRow(pager, widths, heading);
     pager.SetPageHeading([&] { HeadingRow(pager, widths, heading); });
     if (report.logbook.empty()) {
         pager.SetPageHeading({});
-        Paragraph(pager, QStringLiteral("No entries in this period."), Font(kBodyPoints));
+        Paragraph(pager, QCoreApplication::translate("ClinicReport", "No entries in this period."),
+                  Font(kBodyPoints));
         return;
     }
     for (const LogbookDay& day : report.logbook) {
-        std::vector<CellText> cells{{DayString(day.day), {}}};
+        std::vector<CellText> cells{{ShownDay(day.day), {}}};
         for (std::size_t i = 0; i < kTimeOfDayBins; ++i) {
             CellText cell;
             for (const LogbookReading& reading : day.bins[i]) {
@@ -435,16 +450,23 @@ void LogbookPages(Pager& pager, const ClinicReport& report) {
 }
 
 void LowsSection(Pager& pager, const PeriodInsight& insight) {
-    SectionTitle(pager, QStringLiteral("Lows"));
+    //: Readings below the target range (hypoglycaemia).
+    SectionTitle(pager, QCoreApplication::translate("ClinicReport", "Lows"));
     if (insight.lows.empty()) {
-        Paragraph(pager, QStringLiteral("No readings below the target range in this period."),
-                  Font(kBodyPoints));
+        Paragraph(
+            pager,
+            QCoreApplication::translate("ClinicReport", "No readings below the target range in this period."),
+            Font(kBodyPoints));
         return;
     }
     const std::vector<double> widths = Columns(pager, {82, 45, 40, 80, 80});
-    const QStringList heading{QStringLiteral("Date and time"), QStringLiteral("SMBG"),
-                              QStringLiteral("Range"),         QStringLiteral("Medicine"),
-                              QStringLiteral("Site"),          QStringLiteral("Notes")};
+    const QStringList heading{QCoreApplication::translate("ClinicReport", "Date and time"),
+                              //: Self-monitored blood glucose: the reading's column, short.
+                              QCoreApplication::translate("ClinicReport", "SMBG"),
+                              QCoreApplication::translate("ClinicReport", "Range"),
+                              QCoreApplication::translate("ClinicReport", "Medicine"),
+                              QCoreApplication::translate("ClinicReport", "Site"),
+                              QCoreApplication::translate("ClinicReport", "Notes")};
     HeadingRow(pager, widths, heading);
     pager.SetPageHeading([&] { HeadingRow(pager, widths, heading); });
     const QFont font = Font(kTablePoints + 0.5);
@@ -452,7 +474,8 @@ void LowsSection(Pager& pager, const PeriodInsight& insight) {
         CellText reading;
         reading.Append(ReadingNumber(low.value, insight.unit) + LowSign(true, low.veryLow), true);
         std::vector<CellText> cells{{ShownTimestamp(low.timestamp), {}}, reading};
-        for (const QString& text : {low.veryLow ? QStringLiteral("Very low") : QStringLiteral("Low"),
+        for (const QString& text : {low.veryLow ? QCoreApplication::translate("ClinicReport", "Very low")
+                                                : QCoreApplication::translate("ClinicReport", "Low"),
                                     QString::fromStdString(low.medicine), QString::fromStdString(low.site),
                                     QString::fromStdString(low.notes)}) {
             cells.push_back({text, {}});
@@ -464,7 +487,8 @@ void LowsSection(Pager& pager, const PeriodInsight& insight) {
 
 void SitesSection(Pager& pager, const ClinicReport& report) {
     const PeriodInsight& insight = report.insight;
-    SectionTitle(pager, QStringLiteral("Site rotation"));
+    //: The rotation of injection sites.
+    SectionTitle(pager, QCoreApplication::translate("ClinicReport", "Site rotation"));
     const double height = pager.Points(250);
     pager.Reserve(height);
     DrawScaled(pager, QRectF(0, pager.Top(), pager.Width(), height),
@@ -475,8 +499,11 @@ void SitesSection(Pager& pager, const ClinicReport& report) {
                });
     pager.Advance(height + pager.Points(6));
     const std::vector<double> widths = Columns(pager, {50, 50, 90, 70}, 0);
-    const QStringList heading{QStringLiteral("Site"), QStringLiteral("Entries"), QStringLiteral("Share"),
-                              QStringLiteral("Last used"), QStringLiteral("Days since last use")};
+    const QStringList heading{QCoreApplication::translate("ClinicReport", "Site"),
+                              QCoreApplication::translate("ClinicReport", "Entries"),
+                              QCoreApplication::translate("ClinicReport", "Share"),
+                              QCoreApplication::translate("ClinicReport", "Last used"),
+                              QCoreApplication::translate("ClinicReport", "Days since last use")};
     HeadingRow(pager, widths, heading);
     pager.SetPageHeading([&] { HeadingRow(pager, widths, heading); });
     const QFont font = Font(kTablePoints + 0.5);
@@ -486,10 +513,13 @@ void SitesSection(Pager& pager, const ClinicReport& report) {
         }
         TableRow(
             pager, widths,
-            Plain({QString::fromStdString(site.name) +
-                       (site.retired ? QStringLiteral(" (no longer offered)") : QString()),
+            //: A site taken off the list of sites offered for new entries.
+            Plain({site.retired ? QCoreApplication::translate("ClinicReport", "%1 (no longer offered)")
+                                      .arg(QString::fromStdString(site.name))
+                                : QString::fromStdString(site.name),
                    QString::number(site.entries), PercentText(site.percent),
-                   site.lastUse ? ShownTimestamp(*site.lastUse) : QStringLiteral("never"),
+                   site.lastUse ? ShownTimestamp(*site.lastUse)
+                                : QCoreApplication::translate("ClinicReport", "never", "a site last used"),
                    site.daysSinceLastUse ? QString::number(*site.daysSinceLastUse) : QStringLiteral("-")}),
             font)
             .Draw(pager);
@@ -501,15 +531,20 @@ void SitesSection(Pager& pager, const ClinicReport& report) {
             names.append(QString::fromStdString(name));
         }
         pager.Advance(pager.Points(4));
-        Paragraph(pager, QStringLiteral("Rested longest: ") + names.join(QStringLiteral(", ")),
+        //: %1 the sites not used for the longest time, the next to use.
+        Paragraph(pager,
+                  QCoreApplication::translate("ClinicReport", "Rested longest: %1")
+                      .arg(names.join(QStringLiteral(", "))),
                   Font(kBodyPoints));
     }
 }
 
 // The whole report once; without a painter it only counts the pages.
 int Lay(QPagedPaintDevice& device, QPainter* painter, int pageCount, const ClinicReport& report) {
-    Pager pager(device, painter, pageCount, QStringLiteral("Period: ") + PeriodText(report.insight),
-                QStringLiteral("Made ") + report.made.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+    //: %1 the date and time the report was made.
+    Pager pager(device, painter, pageCount, PeriodText(report.insight),
+                QCoreApplication::translate("ClinicReport", "Made %1")
+                    .arg(ShownDate(report.made.date()) + report.made.toString(QStringLiteral(" HH:mm"))));
     if (painter != nullptr) {
         painter->setPen(Qt::black);
     }
@@ -522,6 +557,10 @@ int Lay(QPagedPaintDevice& device, QPainter* painter, int pageCount, const Clini
     return pager.Page();
 }
 } // namespace
+
+QString ReportTitle() {
+    return QCoreApplication::translate("ClinicReport", "Diabetes diary report");
+}
 
 PaperSize PaperOfTerritory(QLocale::Territory territory) {
     return std::find(kLetterTerritories.begin(), kLetterTerritories.end(), territory) !=
@@ -577,11 +616,11 @@ bool WriteClinicReportPdf(const QString& path, const ClinicReport& report, Paper
     }
     {
         QPdfWriter writer(&file);
-        writer.setTitle(QStringLiteral("Diabetes diary report"));
+        writer.setTitle(ReportTitle());
         writer.setCreator(QStringLiteral("Tresvane"));
         PreparePage(writer, paper);
         if (PaintClinicReport(writer, report) == 0) {
-            error = QStringLiteral("the PDF could not be drawn");
+            error = QCoreApplication::translate("ClinicReport", "the PDF could not be drawn");
             file.cancelWriting();
             return false;
         }

@@ -18,6 +18,9 @@ class QPagedPaintDevice;
 
 enum class PaperSize { kA4, kLetter };
 
+// "Diabetes diary report": the first page's title, the PDF's and the print job's.
+QString ReportTitle();
+
 // Letter where the territory's paper is Letter, A4 everywhere else.
 PaperSize PaperOfTerritory(QLocale::Territory territory);
 QPageSize::PageSizeId PageSizeOf(PaperSize paper);

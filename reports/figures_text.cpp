@@ -1,10 +1,15 @@
 #include "figures_text.h"
 
+#include "language.h"
+
+#include <QCoreApplication>
+#include <QDate>
 #include <QLocale>
 
 #include <cmath>
 
 namespace {
+// The stored form, with a point, which the checks below read; ShownNumber gives the locale's.
 QString Rounded(double value, int decimals) {
     const double scale = std::pow(10.0, decimals);
     // Half away from zero, as figures are rounded on paper; never "-0".
@@ -23,21 +28,29 @@ QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString DayString(const CalendarDay& day) {
-    return QString::fromStdString(DayText(day));
-}
-
-QString Days(int count) {
-    return count == 1 ? QStringLiteral("1 day") : QStringLiteral("%1 days").arg(count);
+QString StoredUnitsNumber(double units) {
+    QString shown = Rounded(units, 1);
+    if (shown.endsWith(QStringLiteral(".0"))) {
+        shown.chop(2);
+    }
+    // A dose too small for one decimal keeps its own.
+    if (units > 0 && shown == QStringLiteral("0")) {
+        shown = QString::number(units, 'f', QLocale::FloatingPointShortest);
+    }
+    return shown;
 }
 } // namespace
+
+QString DaysText(int count) {
+    return QCoreApplication::translate("ReportFigures", "%n days", nullptr, count);
+}
 
 QString UnitName(GlucoseUnit unit) {
     return unit == GlucoseUnit::kMgPerDl ? QStringLiteral("mg/dL") : QStringLiteral("mmol/L");
 }
 
 QString GlucoseNumber(double value, GlucoseUnit unit) {
-    return Rounded(value, GlucoseDecimals(unit));
+    return ShownNumber(Rounded(value, GlucoseDecimals(unit)));
 }
 
 QString GlucoseText(double value, GlucoseUnit unit) {
@@ -49,7 +62,8 @@ QString ReadingNumber(double value, GlucoseUnit unit) {
     const QString stored = QString::number(value, 'f', QLocale::FloatingPointShortest);
     const qsizetype point = stored.indexOf(QLatin1Char('.'));
     const qsizetype decimals = point < 0 ? 0 : stored.size() - point - 1;
-    return decimals >= GlucoseDecimals(unit) ? stored : QString::number(value, 'f', GlucoseDecimals(unit));
+    return ShownNumber(
+        decimals >= GlucoseDecimals(unit) ? stored : QString::number(value, 'f', GlucoseDecimals(unit)));
 }
 
 QString ReadingText(double value, GlucoseUnit unit) {
@@ -57,12 +71,15 @@ QString ReadingText(double value, GlucoseUnit unit) {
 }
 
 QString PercentText(double percent) {
-    return Rounded(percent, 1) + QStringLiteral(" %");
+    return ShownNumber(Rounded(percent, 1)) + QStringLiteral(" %");
 }
 
 QString GmiText(double percent) {
     const QString shown = Rounded(percent, 1);
-    return QStringLiteral("%1 % (%2 mmol/mol)").arg(shown).arg(IfccMmolPerMol(shown.toDouble()));
+    //: GMI in NGSP percent, then in IFCC mmol/mol: "7.0 % (53 mmol/mol)".
+    return QCoreApplication::translate("ReportFigures", "%1 % (%2 mmol/mol)")
+        .arg(ShownNumber(shown))
+        .arg(IfccMmolPerMol(shown.toDouble()));
 }
 
 QString RangeName(int range, const RangeBounds& bounds, GlucoseUnit unit) {
@@ -70,71 +87,83 @@ QString RangeName(int range, const RangeBounds& bounds, GlucoseUnit unit) {
     const QString u = UnitName(unit);
     switch (range) {
     case kVeryLow:
-        return QStringLiteral("Very low (< %1 %2)").arg(n(bounds.veryLow), u);
+        //: The range below the very-low bound (a level 2 hypoglycaemia): %1 the bound, %2 the unit.
+        return QCoreApplication::translate("ReportFigures", "Very low (< %1 %2)").arg(n(bounds.veryLow), u);
     case kLow:
-        return QStringLiteral("Low (%1 to < %2 %3)").arg(n(bounds.veryLow), n(bounds.low), u);
+        //: Between the very-low bound and the target's lower end (a level 1 hypoglycaemia).
+        return QCoreApplication::translate("ReportFigures", "Low (%1 to < %2 %3)")
+            .arg(n(bounds.veryLow), n(bounds.low), u);
     case kInRange:
-        return QStringLiteral("In range (%1 to %2 %3)").arg(n(bounds.low), n(bounds.high), u);
+        //: Within the target range (time in range).
+        return QCoreApplication::translate("ReportFigures", "In range (%1 to %2 %3)")
+            .arg(n(bounds.low), n(bounds.high), u);
     case kHigh:
-        return QStringLiteral("High (> %1 to %2 %3)").arg(n(bounds.high), n(bounds.veryHigh), u);
+        //: Above the target's upper end, up to the very-high bound (a level 1 hyperglycaemia).
+        return QCoreApplication::translate("ReportFigures", "High (> %1 to %2 %3)")
+            .arg(n(bounds.high), n(bounds.veryHigh), u);
     default:
-        return QStringLiteral("Very high (> %1 %2)").arg(n(bounds.veryHigh), u);
+        //: Above the very-high bound (a level 2 hyperglycaemia).
+        return QCoreApplication::translate("ReportFigures", "Very high (> %1 %2)").arg(n(bounds.veryHigh), u);
     }
 }
 
 QString UnitsNumber(double units) {
-    QString shown = Rounded(units, 1);
-    if (shown.endsWith(QStringLiteral(".0"))) {
-        shown.chop(2);
-    }
-    // A dose too small for one decimal keeps its own.
-    if (units > 0 && shown == QStringLiteral("0")) {
-        shown = QString::number(units, 'f', QLocale::FloatingPointShortest);
-    }
-    return shown;
+    return ShownNumber(StoredUnitsNumber(units));
 }
 
 QString UnitsText(double units) {
-    const QString number = UnitsNumber(units);
-    return number + (number == QStringLiteral("1") ? QStringLiteral(" unit") : QStringLiteral(" units"));
+    const QString stored = StoredUnitsNumber(units);
+    bool whole = false;
+    const int count = stored.toInt(&whole);
+    if (whole) {
+        //: Insulin units.
+        return QCoreApplication::translate("ReportFigures", "%n units", nullptr, count);
+    }
+    //: Insulin units, %1 with decimals ("42.5").
+    return QCoreApplication::translate("ReportFigures", "%1 units", "a number with decimals")
+        .arg(ShownNumber(stored));
 }
 
 QString NoInsulinText(const InsulinFigures& insulin) {
-    const QString none = QStringLiteral("No insulin doses in this period.");
+    const QString none = QCoreApplication::translate("ReportFigures", "No insulin doses in this period.");
     if (insulin.notInsulinDoses == 0) {
         return none;
     }
-    return none + QStringLiteral(" Doses of medicines that are not insulin are not counted.");
+    return none + QLatin1Char(' ') +
+           QCoreApplication::translate("ReportFigures",
+                                       "Doses of medicines that are not insulin are not counted.");
 }
 
 std::vector<std::pair<QString, QString>> InsulinRows(const InsulinFigures& insulin) {
     std::vector<std::pair<QString, QString>> rows;
     if (!insulin.meanPerDay) {
-        rows.emplace_back(QStringLiteral("Insulin doses"), QStringLiteral("none in this period"));
+        rows.emplace_back(QCoreApplication::translate("ReportFigures", "Insulin doses"),
+                          QCoreApplication::translate("ReportFigures", "none in this period"));
     } else {
-        rows.emplace_back(QStringLiteral("Insulin per day (days with a dose)"),
+        rows.emplace_back(QCoreApplication::translate("ReportFigures", "Insulin per day (days with a dose)"),
                           UnitsText(*insulin.meanPerDay));
-        rows.emplace_back(
-            QStringLiteral("Insulin per day, lowest to highest"),
-            QStringLiteral("%1 to %2").arg(UnitsNumber(*insulin.lowestDay), UnitsText(*insulin.highestDay)));
-        rows.emplace_back(QStringLiteral("Days with an insulin dose"),
+        rows.emplace_back(QCoreApplication::translate("ReportFigures", "Insulin per day, lowest to highest"),
+                          //: The lowest and the highest day's insulin: "12 to 48.5 units".
+                          QCoreApplication::translate("ReportFigures", "%1 to %2")
+                              .arg(UnitsNumber(*insulin.lowestDay), UnitsText(*insulin.highestDay)));
+        rows.emplace_back(QCoreApplication::translate("ReportFigures", "Days with an insulin dose"),
                           QString::number(insulin.daysWithDoses));
+        const QString basal = QCoreApplication::translate("ReportFigures", "Basal share (long-acting)");
         if (insulin.basalPercent && insulin.bolusPercent) {
-            rows.emplace_back(QStringLiteral("Basal share (long-acting)"),
-                              PercentText(*insulin.basalPercent));
-            rows.emplace_back(QStringLiteral("Bolus share (rapid-acting)"),
+            rows.emplace_back(basal, PercentText(*insulin.basalPercent));
+            rows.emplace_back(QCoreApplication::translate("ReportFigures", "Bolus share (rapid-acting)"),
                               PercentText(*insulin.bolusPercent));
         } else {
-            rows.emplace_back(QStringLiteral("Basal share (long-acting)"),
-                              QStringLiteral("needs long- or rapid-acting doses"));
+            rows.emplace_back(
+                basal, QCoreApplication::translate("ReportFigures", "needs long- or rapid-acting doses"));
         }
         if (insulin.mixedOrUnknownPercent > 0) {
-            rows.emplace_back(QStringLiteral("Mixed or unknown kind share"),
+            rows.emplace_back(QCoreApplication::translate("ReportFigures", "Mixed or unknown kind share"),
                               PercentText(insulin.mixedOrUnknownPercent));
         }
     }
     if (insulin.notInsulinDoses > 0) {
-        rows.emplace_back(QStringLiteral("Doses not counted (not insulin)"),
+        rows.emplace_back(QCoreApplication::translate("ReportFigures", "Doses not counted (not insulin)"),
                           QString::number(insulin.notInsulinDoses));
     }
     return rows;
@@ -147,20 +176,24 @@ std::vector<std::pair<QString, QString>> StatisticsRows(const PeriodInsight& ins
     const QString none = QStringLiteral("-");
     const auto glucose = [&](double value) { return any ? GlucoseText(value, unit) : none; };
     const auto reading = [&](double value) { return any ? ReadingText(value, unit) : none; };
-    const QString needsTwo = any ? QStringLiteral("needs two readings") : none;
+    const QString needsTwo = any ? QCoreApplication::translate("ReportFigures", "needs two readings") : none;
     std::vector<std::pair<QString, QString>> rows{
-        {QStringLiteral("Readings"), QString::number(g.count)},
-        {QStringLiteral("Readings per day"), any ? Rounded(g.readingsPerDay, 1) : none},
-        {QStringLiteral("Mean"), glucose(g.mean)},
-        {QStringLiteral("Median"), glucose(g.median)},
-        {QStringLiteral("Standard deviation"),
+        {QCoreApplication::translate("ReportFigures", "Readings"), QString::number(g.count)},
+        {QCoreApplication::translate("ReportFigures", "Readings per day"),
+         any ? ShownNumber(Rounded(g.readingsPerDay, 1)) : none},
+        //: The arithmetic mean of the readings.
+        {QCoreApplication::translate("ReportFigures", "Mean"), glucose(g.mean)},
+        {QCoreApplication::translate("ReportFigures", "Median"), glucose(g.median)},
+        {QCoreApplication::translate("ReportFigures", "Standard deviation"),
          g.standardDeviation ? GlucoseText(*g.standardDeviation, unit) : needsTwo},
-        {QStringLiteral("Coefficient of variation"),
+        {QCoreApplication::translate("ReportFigures", "Coefficient of variation"),
          g.variationPercent ? PercentText(*g.variationPercent) : needsTwo},
-        {QStringLiteral("Lowest"), reading(g.lowest)},
-        {QStringLiteral("Highest"), reading(g.highest)},
-        {QStringLiteral("GMI (estimated A1c)"),
-         g.gmiPercent ? GmiText(*g.gmiPercent) : QStringLiteral("needs readings on 14 days")},
+        {QCoreApplication::translate("ReportFigures", "Lowest"), reading(g.lowest)},
+        {QCoreApplication::translate("ReportFigures", "Highest"), reading(g.highest)},
+        //: GMI, the glucose management indicator: keep the abbreviation GMI; A1c as HbA1c is called.
+        {QCoreApplication::translate("ReportFigures", "GMI (estimated A1c)"),
+         g.gmiPercent ? GmiText(*g.gmiPercent)
+                      : QCoreApplication::translate("ReportFigures", "needs readings on 14 days")},
     };
     for (int range = 0; range < kRangeCount; ++range) {
         const RangeShare& share = insight.ranges[static_cast<std::size_t>(range)];
@@ -174,7 +207,10 @@ std::vector<std::pair<QString, QString>> StatisticsRows(const PeriodInsight& ins
 }
 
 QString GmiCaveat() {
-    return QStringLiteral(
+    //: Under the statistics. GMI is the glucose management indicator (keep the abbreviation); a finger-stick
+    //: reading is one from a blood glucose meter, as opposed to a continuous glucose monitor (CGM).
+    return QCoreApplication::translate(
+        "ReportFigures",
         "GMI (glucose management indicator) is an estimate of A1c from the mean glucose, given with "
         "readings on at least 14 days, in % and in mmol/mol; it is not a lab result and may differ from "
         "one. It was defined from continuous glucose monitoring, so from a few finger-stick readings a "
@@ -183,20 +219,28 @@ QString GmiCaveat() {
 
 QString PeriodLine(const PeriodInsight& insight) {
     const Period& period = insight.period;
-    const QString span =
-        QStringLiteral("Period: %1 to %2").arg(DayString(period.first), DayString(period.last));
+    const QString from = ShownDay(period.first);
+    const QString to = ShownDay(period.last);
     const std::optional<CalendarDay>& first = insight.firstEntryDay;
     if (!first) {
-        return span + QStringLiteral("; the diary has no entries yet");
+        return QCoreApplication::translate("ReportFigures", "Period: %1 to %2; the diary has no entries yet")
+            .arg(from, to);
     }
     if (period.last < *first) {
-        return span + QStringLiteral("; the diary begins after it, on %1").arg(DayString(*first));
+        return QCoreApplication::translate("ReportFigures",
+                                           "Period: %1 to %2; the diary begins after it, on %3")
+            .arg(from, to, ShownDay(*first));
     }
     if (period.first < *first) {
-        return span + QStringLiteral("; the diary begins on %1 (%2)")
-                          .arg(DayString(*first), Days(insight.daysInPeriod));
+        //: %n counts the days from the diary's first entry to the period's last day.
+        return QCoreApplication::translate("ReportFigures",
+                                           "Period: %1 to %2; the diary begins on %3 (%n days)", nullptr,
+                                           insight.daysInPeriod)
+            .arg(from, to, ShownDay(*first));
     }
-    return span + QStringLiteral(" (%1)").arg(Days(insight.daysInPeriod));
+    return QCoreApplication::translate("ReportFigures", "Period: %1 to %2 (%n days)", nullptr,
+                                       insight.daysInPeriod)
+        .arg(from, to);
 }
 
 QString UnitWarning(const PeriodInsight& insight, const QString& whatToDo) {
@@ -205,11 +249,30 @@ QString UnitWarning(const PeriodInsight& insight, const QString& whatToDo) {
     if (!suggested) {
         return {};
     }
-    return QStringLiteral("These readings look like %1, not %2: their middle reading is %3. %4")
+    //: %1 the unit the readings look like, %2 the unit chosen, %3 their median in %1, %4 what to do (a
+    //: sentence).
+    return QCoreApplication::translate("ReportFigures",
+                                       "These readings look like %1, not %2: their middle reading is %3. %4")
         .arg(UnitName(*suggested), UnitName(insight.unit), GlucoseNumber(g.median, *suggested), whatToDo);
 }
 
 QString ShownTimestamp(const std::string& timestamp) {
     // Seconds are kept as typed but add nothing to a list a person reads.
-    return FromUtf8(timestamp.size() >= 16 ? timestamp.substr(0, 16) : timestamp);
+    const QString stamp = FromUtf8(timestamp.size() >= 16 ? timestamp.substr(0, 16) : timestamp);
+    const QDate date = QDate::fromString(stamp.left(10), Qt::ISODate);
+    if (!date.isValid() || (stamp.size() > 10 && stamp[10] != QLatin1Char(' '))) {
+        return stamp;
+    }
+    return ShownDate(date) + stamp.mid(10);
+}
+
+QString ShownDay(const std::string& timestamp) {
+    const QString day = FromUtf8(timestamp.substr(0, 10));
+    const QDate date = QDate::fromString(day, Qt::ISODate);
+    return date.isValid() ? ShownDate(date) : day;
+}
+
+QString ShownDay(const CalendarDay& day) {
+    const QDate date(day.year, day.month, day.day);
+    return date.isValid() ? ShownDate(date) : QString::fromStdString(DayText(day));
 }

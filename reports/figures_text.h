@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+// Numbers and dates are written as the shown locale writes them (ShownLocale:
+// "6.1" in English, "6,1" in German); the figures themselves never change.
+//
 // The figures as a clinician reads them: figures worked out from many readings
 // (mean, median, spread) whole in mg/dL and to one decimal in mmol/L, shares to
 // one decimal, halves rounded up. A single reading and a bound keep the
@@ -59,5 +62,11 @@ QString PeriodLine(const PeriodInsight& insight);
 // they are.
 QString UnitWarning(const PeriodInsight& insight, const QString& whatToDo);
 
-// A stored time stamp as the lists show it ("2026-12-17 08:05").
+// A stored time stamp as the lists show it ("2026-12-17 08:05"), its date as
+// the shown locale writes it (ShownDate).
 QString ShownTimestamp(const std::string& timestamp);
+// The day alone ("2026-12-17"), likewise.
+QString ShownDay(const std::string& timestamp);
+QString ShownDay(const CalendarDay& day);
+// "30 days", "1 day".
+QString DaysText(int count);

@@ -1,8 +1,10 @@
 #include "reports_dlg.h"
 
 #include "figures_text.h"
+#include "language.h"
 #include "report_list.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -42,7 +44,9 @@ void CVQReportsDlg::FillLows() {
     // Newest first, as in the entry list.
     for (auto low = insight.lows.rbegin(); low != insight.lows.rend(); ++low) {
         rows.push_back({Utf8(ShownTimestamp(low->timestamp)), Utf8(ReadingNumber(low->value, insight.unit)),
-                        low->veryLow ? "very low" : "low", low->medicine, low->site, low->notes});
+                        Utf8(low->veryLow ? QCoreApplication::translate("ReportsWindow", "very low")
+                                          : QCoreApplication::translate("ReportsWindow", "low")),
+                        low->medicine, low->site, low->notes});
     }
     Fill(lowsList, rows);
 }
@@ -51,7 +55,7 @@ void CVQReportsDlg::FillLabA1c() {
     std::vector<std::vector<std::string>> rows;
     for (auto a1c = insight.labA1c.rbegin(); a1c != insight.labA1c.rend(); ++a1c) {
         rows.push_back(
-            {Utf8(ShownTimestamp(a1c->timestamp).left(10)), Utf8(QString::number(a1c->value, 'g', 10))});
+            {Utf8(ShownDay(a1c->timestamp)), Utf8(ShownNumber(QString::number(a1c->value, 'g', 10)))});
     }
     Fill(labA1cList, rows);
 }

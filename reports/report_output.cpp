@@ -7,6 +7,7 @@
 #include "reports_dlg.h"
 #include "wait_cursor.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -20,9 +21,11 @@ PaperSize CVQReportsDlg::ChosenPaper() const {
 bool CVQReportsDlg::ReportRefused() {
     const QString refused = PeriodRefusal();
     if (!refused.isEmpty()) {
-        MessageBox(this,
-                   QStringLiteral("There is no report of these dates: %1 Please pick other dates first.")
-                       .arg(refused));
+        //: %1 is a sentence saying why.
+        MessageBox(this, QCoreApplication::translate(
+                             "ReportsWindow", "There is no report of these dates: %1 Please pick other dates "
+                                              "first.")
+                             .arg(refused));
     }
     return !refused.isEmpty();
 }
@@ -34,7 +37,8 @@ bool CVQReportsDlg::MakeReport(ClinicReport& report) {
     const CWaitCursor wait;
     std::optional<PeriodData> read = ReadPeriod(connection, recordSet, databasePath, ChosenPeriod());
     if (!read) {
-        MessageBox(this, QStringLiteral("The diary could not be read, so there is no report to make."));
+        MessageBox(this, QCoreApplication::translate(
+                             "ReportsWindow", "The diary could not be read, so there is no report to make."));
         return false;
     }
     const Period period = Covering(ChosenPeriod(), *read);
@@ -50,8 +54,9 @@ void CVQReportsDlg::SavePdf() {
     }
     const QString suggested =
         QStringLiteral("tresvane-report-%1.pdf").arg(QString::fromStdString(DayText(ChosenPeriod().last)));
-    QString path = AskFileName(this, FileDialogMode::kSave, QStringLiteral("Save the report as PDF"),
-                               suggested, QStringLiteral("PDF files (*.pdf)"));
+    QString path = AskFileName(this, FileDialogMode::kSave,
+                               QCoreApplication::translate("ReportsWindow", "Save the report as PDF"),
+                               suggested, QCoreApplication::translate("ReportsWindow", "PDF files (*.pdf)"));
     if (path.isEmpty()) {
         return;
     }
@@ -65,11 +70,15 @@ void CVQReportsDlg::SavePdf() {
     QString error;
     const CWaitCursor wait;
     if (!WriteClinicReportPdf(path, report, ChosenPaper(), error)) {
-        MessageBox(this, QStringLiteral("The report could not be saved as %1: %2").arg(path, error));
+        //: %1 the file, %2 why (from the system).
+        MessageBox(this,
+                   QCoreApplication::translate("ReportsWindow", "The report could not be saved as %1: %2")
+                       .arg(path, error));
         return;
     }
     // The window has no status line, so a box says where the file went.
-    MessageBox(this, QStringLiteral("Saved the report to %1").arg(QDir::toNativeSeparators(path)));
+    MessageBox(this, QCoreApplication::translate("ReportsWindow", "Saved the report to %1")
+                         .arg(QDir::toNativeSeparators(path)));
 }
 
 void CVQReportsDlg::Print() {
@@ -79,7 +88,7 @@ void CVQReportsDlg::Print() {
     }
     QPrinter printer(QPrinter::HighResolution);
     PreparePage(printer, ChosenPaper());
-    printer.setDocName(QStringLiteral("Diabetes diary report"));
+    printer.setDocName(ReportTitle());
     if (printHook) {
         if (!printHook(printer)) {
             return;
@@ -92,6 +101,6 @@ void CVQReportsDlg::Print() {
     }
     const CWaitCursor wait;
     if (PaintClinicReport(printer, report) == 0) {
-        MessageBox(this, QStringLiteral("The report could not be printed."));
+        MessageBox(this, QCoreApplication::translate("ReportsWindow", "The report could not be printed."));
     }
 }

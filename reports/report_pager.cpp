@@ -1,5 +1,6 @@
 #include "report_pager.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -87,7 +88,7 @@ void Pager::Footer() {
     const QRectF line(0, top + Points(2), width, Points(10));
     painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter, period);
     painter->drawText(line, Qt::AlignHCenter | Qt::AlignVCenter,
-                      QStringLiteral("Page %1 of %2").arg(page).arg(pageCount));
+                      QCoreApplication::translate("ClinicReport", "Page %1 of %2").arg(page).arg(pageCount));
     painter->drawText(line, Qt::AlignRight | Qt::AlignVCenter, made);
     painter->restore();
 }

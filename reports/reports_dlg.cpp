@@ -7,6 +7,8 @@
 #include "data_exchange.h"
 #include "figures_text.h"
 #include "file_check.h"
+#include "glucose_unit.h"
+#include "language.h"
 #include "message_box.h"
 #include "program_settings.h"
 #include "report_list.h"
@@ -15,6 +17,7 @@
 #include "site_map.h"
 #include "wait_cursor.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,7 +34,7 @@ const QString kUnitKey = QString::fromLatin1(kGlucoseUnitSetting);
 const QString kNameKey = QStringLiteral("reports/name");
 
 QString NoReadings() {
-    return QStringLiteral("No readings in this period.");
+    return QCoreApplication::translate("ReportsWindow", "No readings in this period.");
 }
 
 QDate DateOf(const CalendarDay& day) {
@@ -47,8 +50,9 @@ std::int64_t MomentOf(const CalendarDay& day) {
     return QDateTime(DateOf(day), QTime(12, 0)).toSecsSinceEpoch();
 }
 
-QString DayString(const CalendarDay& day) {
-    return QString::fromStdString(DayText(day));
+// The unit of the user's country, for when neither the readings nor the user have chosen one.
+GlucoseUnit CountryUnit() {
+    return GlucoseUnitOfTerritory(QLocale().territory());
 }
 
 std::pair<double, double> DefaultTarget(GlucoseUnit unit) {
@@ -69,11 +73,11 @@ bool CVQReportsDlg::OnCreate() {
         return false;
     }
     if (databasePath.empty()) {
-        MessageBox(this, QStringLiteral("No database name entered..."));
+        MessageBox(this, QCoreApplication::translate("ReportsWindow", "No database name entered..."));
         return false;
     }
     if (!connection.Open(databasePath)) {
-        MessageBox(this, QStringLiteral("Unable to open database file..."));
+        MessageBox(this, QCoreApplication::translate("ReportsWindow", "Unable to open database file..."));
         return false;
     }
     return true;
@@ -88,9 +92,12 @@ QWidget* CVQReportsDlg::MakeCustomControl(const ControlTemplate& control) {
 
 bool CVQReportsDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    for (const char* choice :
-         {"Last 14 days", "Last 30 days", "Last 90 days", "All entries", "Between dates"}) {
-        periodCombo->AddString(QString::fromLatin1(choice));
+    for (const char* choice : {QT_TRANSLATE_NOOP("ReportsWindow", "Last 14 days"),
+                               QT_TRANSLATE_NOOP("ReportsWindow", "Last 30 days"),
+                               QT_TRANSLATE_NOOP("ReportsWindow", "Last 90 days"),
+                               QT_TRANSLATE_NOOP("ReportsWindow", "All entries"),
+                               QT_TRANSLATE_NOOP("ReportsWindow", "Between dates")}) {
+        periodCombo->AddString(QCoreApplication::translate("ReportsWindow", choice));
     }
     periodCombo->setCurrentIndex(kLast30);
     unitCombo->AddString(UnitName(GlucoseUnit::kMgPerDl));
@@ -99,11 +106,13 @@ bool CVQReportsDlg::OnInitDialog() {
         unitChosen = true;
         ShowUnit(*remembered);
     } else {
-        ShowUnit(GlucoseUnit::kMgPerDl);
+        // Until the readings tell (Recompute), the unit of the user's country.
+        ShowUnit(CountryUnit());
     }
     ShowDefaultTarget();
     paperCombo->AddString(QStringLiteral("A4"));
-    paperCombo->AddString(QStringLiteral("Letter"));
+    //: The US paper size.
+    paperCombo->AddString(QCoreApplication::translate("ReportsWindow", "Letter"));
     paperCombo->setCurrentIndex(PaperOfTerritory(QLocale().territory()) == PaperSize::kLetter ? kPaperLetter
                                                                                               : kPaperA4);
     nameEdit->setText(ProgramSettings()->value(kNameKey).toString());
@@ -111,23 +120,31 @@ bool CVQReportsDlg::OnInitDialog() {
     noticeLabel->setTextFormat(Qt::RichText);
     noticeLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    statisticsList->InsertColumn(0, QStringLiteral("Figure"), 162, Qt::AlignLeft);
-    statisticsList->InsertColumn(1, QStringLiteral("Value"), 130, Qt::AlignLeft);
-    lowsList->InsertColumn(0, QStringLiteral("Date and time"), 90, Qt::AlignLeft);
+    // The columns grow to their headings and texts as they are filled (FitColumnsToContents).
+    const auto heading = [](const char* text) { return QCoreApplication::translate("ReportsWindow", text); };
+    statisticsList->InsertColumn(0, heading(QT_TRANSLATE_NOOP("ReportsWindow", "Figure")), 162,
+                                 Qt::AlignLeft);
+    statisticsList->InsertColumn(1, heading(QT_TRANSLATE_NOOP("ReportsWindow", "Value")), 130, Qt::AlignLeft);
+    lowsList->InsertColumn(0, heading(QT_TRANSLATE_NOOP("ReportsWindow", "Date and time")), 90,
+                           Qt::AlignLeft);
     // Room for a reading with two decimals ("180.45"): readings are shown as stored.
-    lowsList->InsertColumn(1, QStringLiteral("SMBG"), 40, Qt::AlignRight);
-    lowsList->InsertColumn(2, QStringLiteral("Range"), 45, Qt::AlignLeft);
-    lowsList->InsertColumn(3, QStringLiteral("Medicine"), 60, Qt::AlignLeft);
-    lowsList->InsertColumn(4, QStringLiteral("Location"), 60, Qt::AlignLeft);
-    lowsList->InsertColumn(5, QStringLiteral("Notes"), 100, Qt::AlignLeft);
-    labA1cList->InsertColumn(0, QStringLiteral("Date"), 90, Qt::AlignLeft);
-    labA1cList->InsertColumn(1, QStringLiteral("A1c"), 50, Qt::AlignRight);
+    //: The heading of the blood glucose column (self-monitored blood glucose): short.
+    lowsList->InsertColumn(1, heading(QT_TRANSLATE_NOOP("ReportsWindow", "SMBG")), 40, Qt::AlignRight);
+    //: The heading of the column saying "low" or "very low".
+    lowsList->InsertColumn(2, heading(QT_TRANSLATE_NOOP("ReportsWindow", "Range")), 45, Qt::AlignLeft);
+    lowsList->InsertColumn(3, heading(QT_TRANSLATE_NOOP("ReportsWindow", "Medicine")), 60, Qt::AlignLeft);
+    //: The injection site.
+    lowsList->InsertColumn(4, heading(QT_TRANSLATE_NOOP("ReportsWindow", "Location")), 60, Qt::AlignLeft);
+    lowsList->InsertColumn(5, heading(QT_TRANSLATE_NOOP("ReportsWindow", "Notes")), 100, Qt::AlignLeft);
+    labA1cList->InsertColumn(0, heading(QT_TRANSLATE_NOOP("ReportsWindow", "Date")), 90, Qt::AlignLeft);
+    labA1cList->InsertColumn(1, heading(QT_TRANSLATE_NOOP("ReportsWindow", "A1c")), 50, Qt::AlignRight);
 
     // Three buttons read "Copy"; a screen reader needs to know which list each copies.
     const std::tuple<int, ReportList*, QString> copies[] = {
-        {ReportsIds::kCopyStatistics, statisticsList, QStringLiteral("Copy statistics")},
-        {ReportsIds::kCopyLows, lowsList, QStringLiteral("Copy lows")},
-        {ReportsIds::kCopyLabA1c, labA1cList, QStringLiteral("Copy lab A1c")}};
+        {ReportsIds::kCopyStatistics, statisticsList,
+         QCoreApplication::translate("ReportsWindow", "Copy statistics")},
+        {ReportsIds::kCopyLows, lowsList, QCoreApplication::translate("ReportsWindow", "Copy lows")},
+        {ReportsIds::kCopyLabA1c, labA1cList, QCoreApplication::translate("ReportsWindow", "Copy lab A1c")}};
     for (const auto& [button, list, name] : copies) {
         Control(button)->setAccessibleName(name);
         OnClicked(button, [list] { list->CopyWhole(); });
@@ -208,12 +225,14 @@ QString CVQReportsDlg::PeriodRefusal() const {
     const Period picked = ChosenPeriod();
     switch (CheckPeriod(picked, today)) {
     case PeriodFault::kEndsBeforeItBegins:
-        return QStringLiteral("\"To\" (%1) comes before \"From\" (%2), and a period cannot end before it "
-                              "begins.")
-            .arg(DayString(picked.last), DayString(picked.first));
+        //: "To" and "From" name the date fields of the window.
+        return QCoreApplication::translate("ReportsWindow", "\"To\" (%1) comes before \"From\" (%2), and a "
+                                                            "period cannot end before it begins.")
+            .arg(ShownDay(picked.last), ShownDay(picked.first));
     case PeriodFault::kEndsAfterToday:
-        return QStringLiteral("\"To\" (%1) is after today, and a period ends today at the latest.")
-            .arg(DayString(picked.last));
+        return QCoreApplication::translate(
+                   "ReportsWindow", "\"To\" (%1) is after today, and a period ends today at the latest.")
+            .arg(ShownDay(picked.last));
     case PeriodFault::kNone:
         break;
     }
@@ -302,8 +321,9 @@ std::optional<std::pair<double, double>> CVQReportsDlg::TargetTyped() {
     UpdateData(true);
     bool lowRead = false;
     bool highRead = false;
-    const double low = QString::fromStdString(targetLowText).trimmed().toDouble(&lowRead);
-    const double high = QString::fromStdString(targetHighText).trimmed().toDouble(&highRead);
+    // Typed as the locale writes numbers ("3,9") or with a point.
+    const double low = TypedNumber(QString::fromStdString(targetLowText).trimmed()).toDouble(&lowRead);
+    const double high = TypedNumber(QString::fromStdString(targetHighText).trimmed()).toDouble(&highRead);
     if (lowRead && highRead && low > 0) {
         return std::pair{low, high};
     }
@@ -323,8 +343,11 @@ void CVQReportsDlg::OnTargetChange() {
         UpdateData(false);
         if (reversed) {
             const QString unitName = UnitName(unit);
-            MessageBox(this, QStringLiteral("The target range was not changed: its lower end, %1 %3, must be "
-                                            "below its upper end, %2 %3.\nIt stays at %4 to %5 %3.")
+            //: %1 and %2 the ends typed, %3 the unit, %4 and %5 the range in force.
+            MessageBox(this, QCoreApplication::translate(
+                                 "ReportsWindow", "The target range was not changed: its lower end, %1 %3, "
+                                                  "must be below its upper end, %2 %3.\nIt stays at %4 to "
+                                                  "%5 %3.")
                                  .arg(typedLow, typedHigh, unitName, GlucoseNumber(target.first, unit),
                                       GlucoseNumber(target.second, unit)));
         }
@@ -339,9 +362,11 @@ void CVQReportsDlg::OnTargetChange() {
 void CVQReportsDlg::Recompute() {
     // Dates that name no period leave the figures of the last one shown, and say so.
     if (const QString refused = PeriodRefusal(); !refused.isEmpty()) {
-        ShowNotice(
-            QStringLiteral("These dates are refused: %1 The figures below are still those shown before.")
-                .arg(refused));
+        //: %1 is a sentence saying why.
+        ShowNotice(QCoreApplication::translate(
+                       "ReportsWindow",
+                       "These dates are refused: %1 The figures below are still those shown before.")
+                       .arg(refused));
         return;
     }
     const CWaitCursor wait;
@@ -352,7 +377,8 @@ void CVQReportsDlg::Recompute() {
     }
     const Period period = Covering(ChosenPeriod(), *read);
     if (!unitChosen) {
-        const GlucoseUnit guessed = GuessUnit(read->entries);
+        // Without a reading, the unit of the user's country.
+        const GlucoseUnit guessed = ReadingsUnit(read->entries).value_or(CountryUnit());
         if (guessed != unit) {
             ShowUnit(guessed);
             ShowDefaultTarget();
@@ -364,13 +390,16 @@ void CVQReportsDlg::Recompute() {
     // notice names it; Between dates starts from them.
     ShowDates(period);
     // The unit guessed never contradicts the readings; one chosen may.
-    ShowNotice(UnitWarning(insight, QStringLiteral("Please choose the unit they were taken in.")));
+    ShowNotice(UnitWarning(
+        insight, QCoreApplication::translate("ReportsWindow", "Please choose the unit they were taken in.")));
     FillStatistics();
     FillLows();
     FillLabA1c();
     DrawCharts();
     if (readFailed) {
-        MessageBox(this, QStringLiteral("The diary could not be read, so there are no figures to show."));
+        MessageBox(this,
+                   QCoreApplication::translate(
+                       "ReportsWindow", "The diary could not be read, so there are no figures to show."));
     }
 }
 
@@ -398,7 +427,8 @@ void CVQReportsDlg::DrawCharts() {
         }
     }
     if (others.empty()) {
-        otherSitesChart->ShowMessage(QStringLiteral("Every site is on the map."));
+        otherSitesChart->ShowMessage(
+            QCoreApplication::translate("ReportsWindow", "Every site is on the map."));
     } else {
         otherSitesChart->ShowChart(OtherSitesChart(others));
     }

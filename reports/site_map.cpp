@@ -1,5 +1,10 @@
 #include "site_map.h"
 
+#include "figures_text.h"
+#include "language.h"
+
+#include <QCoreApplication>
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextOption>
@@ -21,15 +26,15 @@ struct Zone {
 
 // Seen from the front, the person's left is on the viewer's right; from the back, on the left.
 constexpr std::array<Zone, 8> kZones{{
-    {"Upper arm right", View::Front, {22, 48}, {10, 22}, true},
-    {"Abdomen right", View::Front, {42, 76}, {14, 16}, true},
-    {"Thigh right", View::Front, {40, 136}, {14, 28}, true},
-    {"Upper arm left", View::Front, {78, 48}, {10, 22}, false},
-    {"Abdomen left", View::Front, {58, 76}, {14, 16}, false},
-    {"Thigh left", View::Front, {60, 136}, {14, 28}, false},
+    {QT_TRANSLATE_NOOP("SiteMap", "Upper arm right"), View::Front, {22, 48}, {10, 22}, true},
+    {QT_TRANSLATE_NOOP("SiteMap", "Abdomen right"), View::Front, {42, 76}, {14, 16}, true},
+    {QT_TRANSLATE_NOOP("SiteMap", "Thigh right"), View::Front, {40, 136}, {14, 28}, true},
+    {QT_TRANSLATE_NOOP("SiteMap", "Upper arm left"), View::Front, {78, 48}, {10, 22}, false},
+    {QT_TRANSLATE_NOOP("SiteMap", "Abdomen left"), View::Front, {58, 76}, {14, 16}, false},
+    {QT_TRANSLATE_NOOP("SiteMap", "Thigh left"), View::Front, {60, 136}, {14, 28}, false},
     // Between the front's labels of the abdomen and the thigh, which share the space between the figures.
-    {"Buttock left", View::Back, {41, 106}, {16, 16}, true},
-    {"Buttock right", View::Back, {59, 106}, {16, 16}, false},
+    {QT_TRANSLATE_NOOP("SiteMap", "Buttock left"), View::Back, {41, 106}, {16, 16}, true},
+    {QT_TRANSLATE_NOOP("SiteMap", "Buttock right"), View::Back, {59, 106}, {16, 16}, false},
 }};
 
 struct Band {
@@ -39,12 +44,18 @@ struct Band {
 };
 constexpr int kNoLimit = 1 << 30;
 const std::array<Band, 4> kBands{{
-    {2, QColor(215, 48, 39), "0-2 days"},
-    {6, QColor(252, 141, 89), "3-6 days"},
-    {13, QColor(254, 224, 139), "7-13 days"},
-    {kNoLimit, QColor(145, 207, 96), "14 days or more"},
+    {2, QColor(215, 48, 39), QT_TRANSLATE_NOOP("SiteMap", "0-2 days")},
+    {6, QColor(252, 141, 89), QT_TRANSLATE_NOOP("SiteMap", "3-6 days")},
+    {13, QColor(254, 224, 139), QT_TRANSLATE_NOOP("SiteMap", "7-13 days")},
+    {kNoLimit, QColor(145, 207, 96), QT_TRANSLATE_NOOP("SiteMap", "14 days or more")},
 }};
 const QColor kNeverColour(210, 210, 210);
+
+// The zone's label: the site's name in the language the program speaks. The
+// diary's own names, which the zones are found by, stay as they are stored.
+QString Label(const Zone& zone) {
+    return QCoreApplication::translate("SiteMap", zone.site);
+}
 
 QPainterPath BodyOutline() {
     QPainterPath body;
@@ -73,9 +84,11 @@ struct Placement {
     explicit Placement(const QRectF& in, const QFont& font) : area(in) {
         const QFontMetricsF metrics(font);
         line = metrics.height();
-        labelWidth = metrics.horizontalAdvance(QStringLiteral("120 days ago"));
+        // The longest of the texts under a name, in whatever language.
+        labelWidth = std::max(metrics.horizontalAdvance(SiteMap::DaysText(120)),
+                              metrics.horizontalAdvance(SiteMap::DaysText(std::nullopt)));
         for (const ::Zone& zone : kZones) {
-            labelWidth = std::max(labelWidth, metrics.horizontalAdvance(QLatin1String(zone.site)));
+            labelWidth = std::max(labelWidth, metrics.horizontalAdvance(Label(zone)));
         }
         labelWidth += 4;
         const double height = area.height() - line * (kLegendLines + 1.5);
@@ -102,6 +115,7 @@ struct Placement {
 QString Key(const QString& name) {
     return name.trimmed().toCaseFolded();
 }
+
 } // namespace
 
 SiteMap::SiteMap(QWidget* parent) : QWidget(parent) {
@@ -145,12 +159,13 @@ QColor SiteMap::ColourForDays(std::optional<int> days) {
 
 QString SiteMap::DaysText(std::optional<int> days, bool countedToToday) {
     if (!days) {
-        return QStringLiteral("never used");
+        return QCoreApplication::translate("SiteMap", "never used");
     }
     if (*days <= 0 && countedToToday) {
-        return QStringLiteral("today");
+        return QCoreApplication::translate("SiteMap", "today");
     }
-    return *days == 1 ? QStringLiteral("1 day ago") : QStringLiteral("%1 days ago").arg(std::max(*days, 0));
+    const int ago = std::max(*days, 0);
+    return QCoreApplication::translate("SiteMap", "%n days ago", nullptr, ago);
 }
 
 CalendarDay SiteMap::CountedTo(const Period& period, CalendarDay today) {
@@ -158,8 +173,8 @@ CalendarDay SiteMap::CountedTo(const Period& period, CalendarDay today) {
 }
 
 QString SiteMap::CountCaption() const {
-    return QStringLiteral("Days since last use, counted to %1")
-        .arg(QString::fromStdString(DayText(countedTo)));
+    return QCoreApplication::translate("SiteMap", "Days since last use, counted to %1")
+        .arg(ShownDay(countedTo));
 }
 
 void SiteMap::SetSites(const std::vector<SiteUse>& sites, CalendarDay countedToDay) {
@@ -176,7 +191,8 @@ void SiteMap::SetSites(const std::vector<SiteUse>& sites, CalendarDay countedToD
     }
     QStringList description{CountCaption()};
     for (const QString& site : MapSites()) {
-        description.append(site + QStringLiteral(": ") + ZoneText(site));
+        description.append(QCoreApplication::translate("SiteMap", site.toUtf8().constData()) +
+                           QStringLiteral(": ") + ZoneText(site));
     }
     setAccessibleDescription(description.join(QStringLiteral("; ")));
     update();
@@ -233,7 +249,9 @@ void SiteMap::Paint(QPainter& painter, const QRectF& area) const {
         painter.drawPath(place.Figure(view).map(body));
         painter.setPen(text);
         painter.drawText(QRectF(centre - figureWidth, area.top(), figureWidth * 2, line), Qt::AlignCenter,
-                         view == View::Front ? QStringLiteral("Front") : QStringLiteral("Back"));
+                         //: The body seen from the front and from the back.
+                         view == View::Front ? QCoreApplication::translate("SiteMap", "Front")
+                                             : QCoreApplication::translate("SiteMap", "Back"));
         for (const Zone& zone : kZones) {
             if (zone.view != view) {
                 continue;
@@ -253,16 +271,16 @@ void SiteMap::Paint(QPainter& painter, const QRectF& area) const {
                              QPointF(edge, shape.center().y()));
             painter.setPen(text);
             const QTextOption align((zone.labelLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-            painter.drawText(label, name + QLatin1Char('\n') + ZoneText(name), align);
+            painter.drawText(label, Label(zone) + QLatin1Char('\n') + ZoneText(name), align);
         }
     }
 
     // Legend: a swatch and its days for each colour, and the grey of unused sites, three a line.
     std::vector<std::pair<QColor, QString>> entries;
     for (const Band& band : kBands) {
-        entries.emplace_back(band.colour, QLatin1String(band.legend));
+        entries.emplace_back(band.colour, QCoreApplication::translate("SiteMap", band.legend));
     }
-    entries.emplace_back(kNeverColour, QStringLiteral("never used"));
+    entries.emplace_back(kNeverColour, QCoreApplication::translate("SiteMap", "never used"));
     const double legendTop = area.bottom() - line * kLegendLines;
     constexpr int kColumns = 3;
     const double column = area.width() / kColumns;

@@ -495,7 +495,9 @@ std::unique_ptr<EntrySource> SourceOf(const Parsed& parsed, DatabaseConnection& 
     }
     if (plan.format != nullptr) {
         //: %1 is the program whose file is read, such as "Dexcom Clarity".
-        std::cout << FormatText(Translate("ImportCommand", "Format: %1"), {ShownFormatName(plan.format->name)}) << '\n';
+        std::cout << FormatText(Translate("ImportCommand", "Format: %1"),
+                                {ShownFormatName(plan.format->name)})
+                  << '\n';
     }
     const auto planned = PlanForeign(parsed, connection, input, std::move(plan), exit);
     if (!planned) {

@@ -6,6 +6,7 @@
 #include "record_set.h"
 #include "reports/clinic_report.h"
 #include "reports/figures_text.h"
+#include "reports/glucose_unit.h"
 #include "translate.h"
 #include "usage_text.h"
 
@@ -53,7 +54,8 @@ Options:
   --to YYYY-MM-DD    the last day of the period (default with --from: today);
                      a period must not end before it begins, nor after today
   --units mgdl|mmol  the unit the readings are in (default: guessed from them:
-                     a middle reading below 35 means mmol/L); when the readings
+                     a middle reading below 35 means mmol/L; without readings,
+                     the unit of the locale's territory); when the readings
                      contradict the unit given (a middle reading above 35 with
                      mmol, below 25 with mgdl), the report is still written and
                      a warning goes to standard error and onto its first page
@@ -309,7 +311,9 @@ int Report(const Request& request, CalendarDay today) {
         Complain(FormatText(Translate("ReportCommand", "cannot read the entries of '%1'"), {request.diary}));
         return kExitFailed;
     }
-    const GlucoseUnit unit = request.unit.value_or(GuessUnit(data->entries));
+    // Without a unit given or a reading to tell, the unit of the user's country.
+    const GlucoseUnit unit = request.unit.value_or(
+        ReadingsUnit(data->entries).value_or(GlucoseUnitOfTerritory(QLocale::system().territory())));
     const ClinicReport report =
         MakeClinicReport(std::move(*data), period, unit, BoundsFor(unit, request.target), today, request.name,
                          QDateTime::currentDateTime());
@@ -378,6 +382,7 @@ int main(int argc, char** argv) {
     }
     ChoosePlatform();
     const QApplication app(argc, argv);
+    // Again, now that the application exists: the report's own texts go through it.
     InstallTranslations();
     return Report(request, today);
 }
