@@ -663,111 +663,6 @@ Optionen:
 <context>
     <name>ReportCommand</name>
     <message>
-        <source>
-Writes the clinic report of a period of a Tresvane diary as a PDF: a summary
-page (statistics, ranges, GMI, lab A1c and charts), the logbook of every day,
-the lows and the site rotation. The diary is only read, never changed. No
-display is needed.
-
-Arguments:
-  DIARY              the diary file (default: tresvn_diab.s3db in the current folder)
-
-Options:
-  --days N           the last N days up to today (default: 30)
-  --from YYYY-MM-DD  the first day of the period
-  --to YYYY-MM-DD    the last day of the period (default with --from: today);
-                     a period must not end before it begins, nor after today
-  --units mgdl|mmol  the unit the readings are in (default: guessed from them:
-                     a middle reading below 35 means mmol/L); when the readings
-                     contradict the unit given (a middle reading above 35 with
-                     mmol, below 25 with mgdl), the report is still written and
-                     a warning goes to standard error and onto its first page
-  --target LOW-HIGH  the target range in that unit (default: 70-180 mg/dL,
-                     3.9-10.0 mmol/L)
-  --name TEXT        the person&apos;s name on the first page (default: none)
-  --page a4|letter   the paper (default: from the locale&apos;s territory, Letter in
-                     the United States, Canada, Mexico and the other Letter
-                     countries, A4 elsewhere)
-  -o FILE            the PDF to write (default: tresvane-report.pdf); an
-                     existing file is replaced only once the new one is whole
-  -h, --help         show this help
-  --version          show the version
-
-Environment:
-  TRESVANE_SQLITE_LIBRARY   the SQLite engine to load instead of libsqlite3.so.0
-  QT_QPA_PLATFORM           left unset without DISPLAY and WAYLAND_DISPLAY, the
-                            report is drawn offscreen
-
-A period that begins before the diary&apos;s first entry counts its days from that
-entry, and the report says so: &quot;Period: 2026-06-01 to 2026-06-30; the diary
-begins on 2026-06-20 (11 days)&quot;. Readings per day are the readings of the
-period divided by those days: from the later of the period&apos;s first day and
-the day of the diary&apos;s first entry (of any kind, with a reading or not) to the
-period&apos;s last day, both included, days without a reading counted too.
-
-Exit status: 0 when the PDF is written, 1 when the diary cannot be read or the
-PDF cannot be written, 2 on wrong usage (an unknown option, a bad date, a
-period that ends before it begins or after today).
-</source>
-        <extracomment>Keep DIARY, N, FILE, TEXT, LOW-HIGH, YYYY-MM-DD (the names of the usage line), the options and their keywords (mgdl|mmol, a4|letter), tresvn_diab.s3db, tresvane-report.pdf, the environment variables and the unit symbols as they are. The quoted &quot;Period: ...&quot; line is what the report says: word it as the report&apos;s translation does, with the dates as given.</extracomment>
-        <translation>
-Schreibt den Arztbericht eines Zeitraums eines Tresvane-Tagebuchs als PDF: eine
-Übersichtsseite (Statistik, Bereiche, GMI, HbA1c aus dem Labor und Diagramme),
-das Protokoll jedes Tages, die Unterzuckerungen und den Wechsel der
-Injektionsstellen. Das Tagebuch wird nur gelesen, nie geändert. Es wird keine
-Anzeige gebraucht.
-
-Argumente:
-  DIARY              die Tagebuchdatei (Vorgabe: tresvn_diab.s3db im aktuellen
-                     Ordner)
-
-Optionen:
-  --days N           die letzten N Tage bis heute (Vorgabe: 30)
-  --from YYYY-MM-DD  der erste Tag des Zeitraums
-  --to YYYY-MM-DD    der letzte Tag des Zeitraums (Vorgabe mit --from: heute);
-                     ein Zeitraum darf nicht vor seinem Beginn enden und nicht
-                     nach heute
-  --units mgdl|mmol  die Einheit der Messwerte (Vorgabe: aus ihnen geschätzt:
-                     ein mittlerer Messwert unter 35 bedeutet mmol/L); wenn die
-                     Messwerte der angegebenen Einheit widersprechen (ein
-                     mittlerer Messwert über 35 mit mmol, unter 25 mit mgdl),
-                     wird der Bericht trotzdem geschrieben, und eine Warnung
-                     geht auf die Standardfehlerausgabe und auf seine erste
-                     Seite
-  --target LOW-HIGH  der Zielbereich in dieser Einheit (Vorgabe: 70-180 mg/dL,
-                     3.9-10.0 mmol/L)
-  --name TEXT        der Name der Person auf der ersten Seite (Vorgabe: keiner)
-  --page a4|letter   das Papier (Vorgabe: nach dem Land der Locale, Letter in
-                     den Vereinigten Staaten, Kanada, Mexiko und den anderen
-                     Letter-Ländern, sonst A4)
-  -o FILE            das zu schreibende PDF (Vorgabe: tresvane-report.pdf); eine
-                     vorhandene Datei wird erst ersetzt, wenn die neue
-                     vollständig ist
-  -h, --help         diese Hilfe zeigen
-  --version          die Version zeigen
-
-Umgebung:
-  TRESVANE_SQLITE_LIBRARY   die SQLite-Bibliothek, die statt libsqlite3.so.0
-                            geladen wird
-  QT_QPA_PLATFORM           nicht gesetzt, ohne DISPLAY und WAYLAND_DISPLAY,
-                            wird der Bericht ohne Bildschirm (offscreen)
-                            gezeichnet
-
-Ein Zeitraum, der vor dem ersten Eintrag des Tagebuchs beginnt, zählt seine
-Tage ab diesem Eintrag, und der Bericht sagt das: &quot;Zeitraum: 2026-06-01 bis
-2026-06-30; das Tagebuch beginnt am 2026-06-20 (11 Tage)&quot;. Messwerte je Tag
-sind die Messwerte des Zeitraums geteilt durch diese Tage: vom späteren des
-ersten Tags des Zeitraums und des Tags des ersten Eintrags im Tagebuch (jeder
-Art, mit oder ohne Messwert) bis zum letzten Tag des Zeitraums, beide
-eingeschlossen, Tage ohne Messwert mitgezählt.
-
-Rückgabewert: 0, wenn das PDF geschrieben ist, 1, wenn das Tagebuch nicht
-gelesen oder das PDF nicht geschrieben werden kann, 2 bei falschem Aufruf (eine
-unbekannte Option, ein falsches Datum, ein Zeitraum, der vor seinem Beginn oder
-nach heute endet).
-</translation>
-    </message>
-    <message>
         <source>unknown option &apos;%1&apos;</source>
         <translation>unbekannte Option &apos;%1&apos;</translation>
     </message>
@@ -838,6 +733,113 @@ nach heute endet).
         <source>cannot write &apos;%1&apos;: %2</source>
         <extracomment>%2 says why.</extracomment>
         <translation>&apos;%1&apos; kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>
+Writes the clinic report of a period of a Tresvane diary as a PDF: a summary
+page (statistics, ranges, GMI, lab A1c and charts), the logbook of every day,
+the lows and the site rotation. The diary is only read, never changed. No
+display is needed.
+
+Arguments:
+  DIARY              the diary file (default: tresvn_diab.s3db in the current folder)
+
+Options:
+  --days N           the last N days up to today (default: 30)
+  --from YYYY-MM-DD  the first day of the period
+  --to YYYY-MM-DD    the last day of the period (default with --from: today);
+                     a period must not end before it begins, nor after today
+  --units mgdl|mmol  the unit the readings are in (default: guessed from them:
+                     a middle reading below 35 means mmol/L; without readings,
+                     the unit of the locale&apos;s territory); when the readings
+                     contradict the unit given (a middle reading above 35 with
+                     mmol, below 25 with mgdl), the report is still written and
+                     a warning goes to standard error and onto its first page
+  --target LOW-HIGH  the target range in that unit (default: 70-180 mg/dL,
+                     3.9-10.0 mmol/L)
+  --name TEXT        the person&apos;s name on the first page (default: none)
+  --page a4|letter   the paper (default: from the locale&apos;s territory, Letter in
+                     the United States, Canada, Mexico and the other Letter
+                     countries, A4 elsewhere)
+  -o FILE            the PDF to write (default: tresvane-report.pdf); an
+                     existing file is replaced only once the new one is whole
+  -h, --help         show this help
+  --version          show the version
+
+Environment:
+  TRESVANE_SQLITE_LIBRARY   the SQLite engine to load instead of libsqlite3.so.0
+  QT_QPA_PLATFORM           left unset without DISPLAY and WAYLAND_DISPLAY, the
+                            report is drawn offscreen
+
+A period that begins before the diary&apos;s first entry counts its days from that
+entry, and the report says so: &quot;Period: 2026-06-01 to 2026-06-30; the diary
+begins on 2026-06-20 (11 days)&quot;. Readings per day are the readings of the
+period divided by those days: from the later of the period&apos;s first day and
+the day of the diary&apos;s first entry (of any kind, with a reading or not) to the
+period&apos;s last day, both included, days without a reading counted too.
+
+Exit status: 0 when the PDF is written, 1 when the diary cannot be read or the
+PDF cannot be written, 2 on wrong usage (an unknown option, a bad date, a
+period that ends before it begins or after today).
+</source>
+        <extracomment>Keep DIARY, N, FILE, TEXT, LOW-HIGH, YYYY-MM-DD (the names of the usage line), the options and their keywords (mgdl|mmol, a4|letter), tresvn_diab.s3db, tresvane-report.pdf, the environment variables and the unit symbols as they are. The quoted &quot;Period: ...&quot; line is what the report says: word it as the report&apos;s translation does, with the dates as given.</extracomment>
+        <translation>
+Schreibt den Arztbericht eines Zeitraums eines Tresvane-Tagebuchs als PDF: eine
+Übersichtsseite (Statistik, Bereiche, GMI, HbA1c aus dem Labor und Diagramme),
+das Protokoll jedes Tages, die Unterzuckerungen und den Wechsel der
+Injektionsstellen. Das Tagebuch wird nur gelesen, nie geändert. Es wird keine
+Anzeige gebraucht.
+
+Argumente:
+  DIARY              die Tagebuchdatei (Vorgabe: tresvn_diab.s3db im aktuellen
+                     Ordner)
+
+Optionen:
+  --days N           die letzten N Tage bis heute (Vorgabe: 30)
+  --from YYYY-MM-DD  der erste Tag des Zeitraums
+  --to YYYY-MM-DD    der letzte Tag des Zeitraums (Vorgabe mit --from: heute);
+                     ein Zeitraum darf nicht vor seinem Beginn enden und nicht
+                     nach heute
+  --units mgdl|mmol  die Einheit der Messwerte (Vorgabe: aus ihnen geschätzt:
+                     ein mittlerer Messwert unter 35 bedeutet mmol/L; ohne
+                     Messwerte die Einheit des Landes der Locale); wenn die
+                     Messwerte der angegebenen Einheit widersprechen (ein
+                     mittlerer Messwert über 35 mit mmol, unter 25 mit mgdl),
+                     wird der Bericht trotzdem geschrieben, und eine Warnung
+                     geht auf die Standardfehlerausgabe und auf seine erste
+                     Seite
+  --target LOW-HIGH  der Zielbereich in dieser Einheit (Vorgabe: 70-180 mg/dL,
+                     3.9-10.0 mmol/L)
+  --name TEXT        der Name der Person auf der ersten Seite (Vorgabe: keiner)
+  --page a4|letter   das Papier (Vorgabe: nach dem Land der Locale, Letter in
+                     den Vereinigten Staaten, Kanada, Mexiko und den anderen
+                     Letter-Ländern, sonst A4)
+  -o FILE            das zu schreibende PDF (Vorgabe: tresvane-report.pdf); eine
+                     vorhandene Datei wird erst ersetzt, wenn die neue
+                     vollständig ist
+  -h, --help         diese Hilfe zeigen
+  --version          die Version zeigen
+
+Umgebung:
+  TRESVANE_SQLITE_LIBRARY   die SQLite-Bibliothek, die statt libsqlite3.so.0
+                            geladen wird
+  QT_QPA_PLATFORM           nicht gesetzt, ohne DISPLAY und WAYLAND_DISPLAY,
+                            wird der Bericht ohne Bildschirm (offscreen)
+                            gezeichnet
+
+Ein Zeitraum, der vor dem ersten Eintrag des Tagebuchs beginnt, zählt seine
+Tage ab diesem Eintrag, und der Bericht sagt das: &quot;Zeitraum: 2026-06-01 bis
+2026-06-30; das Tagebuch beginnt am 2026-06-20 (11 Tage)&quot;. Messwerte je Tag
+sind die Messwerte des Zeitraums geteilt durch diese Tage: vom späteren des
+ersten Tags des Zeitraums und des Tags des ersten Eintrags im Tagebuch (jeder
+Art, mit oder ohne Messwert) bis zum letzten Tag des Zeitraums, beide
+eingeschlossen, Tage ohne Messwert mitgezählt.
+
+Rückgabewert: 0, wenn das PDF geschrieben ist, 1, wenn das Tagebuch nicht
+gelesen oder das PDF nicht geschrieben werden kann, 2 bei falschem Aufruf (eine
+unbekannte Option, ein falsches Datum, ein Zeitraum, der vor seinem Beginn oder
+nach heute endet).
+</translation>
     </message>
 </context>
 </TS>

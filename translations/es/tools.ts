@@ -656,111 +656,6 @@ Opciones:
 <context>
     <name>ReportCommand</name>
     <message>
-        <source>
-Writes the clinic report of a period of a Tresvane diary as a PDF: a summary
-page (statistics, ranges, GMI, lab A1c and charts), the logbook of every day,
-the lows and the site rotation. The diary is only read, never changed. No
-display is needed.
-
-Arguments:
-  DIARY              the diary file (default: tresvn_diab.s3db in the current folder)
-
-Options:
-  --days N           the last N days up to today (default: 30)
-  --from YYYY-MM-DD  the first day of the period
-  --to YYYY-MM-DD    the last day of the period (default with --from: today);
-                     a period must not end before it begins, nor after today
-  --units mgdl|mmol  the unit the readings are in (default: guessed from them:
-                     a middle reading below 35 means mmol/L); when the readings
-                     contradict the unit given (a middle reading above 35 with
-                     mmol, below 25 with mgdl), the report is still written and
-                     a warning goes to standard error and onto its first page
-  --target LOW-HIGH  the target range in that unit (default: 70-180 mg/dL,
-                     3.9-10.0 mmol/L)
-  --name TEXT        the person&apos;s name on the first page (default: none)
-  --page a4|letter   the paper (default: from the locale&apos;s territory, Letter in
-                     the United States, Canada, Mexico and the other Letter
-                     countries, A4 elsewhere)
-  -o FILE            the PDF to write (default: tresvane-report.pdf); an
-                     existing file is replaced only once the new one is whole
-  -h, --help         show this help
-  --version          show the version
-
-Environment:
-  TRESVANE_SQLITE_LIBRARY   the SQLite engine to load instead of libsqlite3.so.0
-  QT_QPA_PLATFORM           left unset without DISPLAY and WAYLAND_DISPLAY, the
-                            report is drawn offscreen
-
-A period that begins before the diary&apos;s first entry counts its days from that
-entry, and the report says so: &quot;Period: 2026-06-01 to 2026-06-30; the diary
-begins on 2026-06-20 (11 days)&quot;. Readings per day are the readings of the
-period divided by those days: from the later of the period&apos;s first day and
-the day of the diary&apos;s first entry (of any kind, with a reading or not) to the
-period&apos;s last day, both included, days without a reading counted too.
-
-Exit status: 0 when the PDF is written, 1 when the diary cannot be read or the
-PDF cannot be written, 2 on wrong usage (an unknown option, a bad date, a
-period that ends before it begins or after today).
-</source>
-        <extracomment>Keep DIARY, N, FILE, TEXT, LOW-HIGH, YYYY-MM-DD (the names of the usage line), the options and their keywords (mgdl|mmol, a4|letter), tresvn_diab.s3db, tresvane-report.pdf, the environment variables and the unit symbols as they are. The quoted &quot;Period: ...&quot; line is what the report says: word it as the report&apos;s translation does, with the dates as given.</extracomment>
-        <translation>
-Escribe en PDF el informe clínico de un periodo de un diario de Tresvane: una
-página de resumen (estadísticas, rangos, GMI, HbA1c de laboratorio y
-gráficos), el registro de cada día, las hipoglucemias y la rotación de las
-zonas de inyección. El diario solo se lee, nunca se modifica. No hace falta
-pantalla.
-
-Argumentos:
-  DIARY              el archivo del diario (por omisión: tresvn_diab.s3db en la
-                     carpeta actual)
-
-Opciones:
-  --days N           los últimos N días hasta hoy (por omisión: 30)
-  --from YYYY-MM-DD  el primer día del periodo
-  --to YYYY-MM-DD    el último día del periodo (por omisión con --from: hoy);
-                     un periodo no debe terminar antes de empezar ni después
-                     de hoy
-  --units mgdl|mmol  la unidad de las mediciones (por omisión: deducida de
-                     ellas: una medición mediana por debajo de 35 significa
-                     mmol/L); cuando las mediciones contradicen la unidad
-                     indicada (una medición mediana por encima de 35 con mmol,
-                     por debajo de 25 con mgdl), el informe se escribe igual y
-                     se muestra un aviso en la salida de error y en su primera
-                     página
-  --target LOW-HIGH  el rango objetivo en esa unidad (por omisión: 70-180 mg/dL,
-                     3.9-10.0 mmol/L)
-  --name TEXT        el nombre de la persona en la primera página (por
-                     omisión: ninguno)
-  --page a4|letter   el papel (por omisión: según el país de la configuración
-                     regional, Letter en Estados Unidos, Canadá, México y los
-                     demás países de Letter, A4 en el resto)
-  -o FILE            el PDF que escribir (por omisión: tresvane-report.pdf); un
-                     archivo existente solo se sustituye cuando el nuevo está
-                     completo
-  -h, --help         mostrar esta ayuda
-  --version          mostrar la versión
-
-Entorno:
-  TRESVANE_SQLITE_LIBRARY   el motor SQLite que cargar en lugar de
-                            libsqlite3.so.0
-  QT_QPA_PLATFORM           si no está definida, sin DISPLAY ni
-                            WAYLAND_DISPLAY, el informe se dibuja fuera de
-                            pantalla (offscreen)
-
-Un periodo que empieza antes del primer registro del diario cuenta sus días
-desde ese registro, y el informe lo dice: &quot;Periodo: del 2026-06-01 al
-2026-06-30; el diario empieza el 2026-06-20 (11 días)&quot;. Las mediciones por día
-son las mediciones del periodo divididas entre esos días: desde el más tardío
-entre el primer día del periodo y el día del primer registro del diario (de
-cualquier tipo, con medición o sin ella) hasta el último día del periodo,
-ambos incluidos, contando también los días sin medición.
-
-Estado de salida: 0 cuando se escribe el PDF, 1 cuando no se puede leer el
-diario o escribir el PDF, 2 si el uso es incorrecto (una opción desconocida,
-una fecha errónea, un periodo que termina antes de empezar o después de hoy).
-</translation>
-    </message>
-    <message>
         <source>unknown option &apos;%1&apos;</source>
         <translation>opción desconocida &apos;%1&apos;</translation>
     </message>
@@ -831,6 +726,112 @@ una fecha errónea, un periodo que termina antes de empezar o después de hoy).
         <source>cannot write &apos;%1&apos;: %2</source>
         <extracomment>%2 says why.</extracomment>
         <translation>no se puede escribir &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>
+Writes the clinic report of a period of a Tresvane diary as a PDF: a summary
+page (statistics, ranges, GMI, lab A1c and charts), the logbook of every day,
+the lows and the site rotation. The diary is only read, never changed. No
+display is needed.
+
+Arguments:
+  DIARY              the diary file (default: tresvn_diab.s3db in the current folder)
+
+Options:
+  --days N           the last N days up to today (default: 30)
+  --from YYYY-MM-DD  the first day of the period
+  --to YYYY-MM-DD    the last day of the period (default with --from: today);
+                     a period must not end before it begins, nor after today
+  --units mgdl|mmol  the unit the readings are in (default: guessed from them:
+                     a middle reading below 35 means mmol/L; without readings,
+                     the unit of the locale&apos;s territory); when the readings
+                     contradict the unit given (a middle reading above 35 with
+                     mmol, below 25 with mgdl), the report is still written and
+                     a warning goes to standard error and onto its first page
+  --target LOW-HIGH  the target range in that unit (default: 70-180 mg/dL,
+                     3.9-10.0 mmol/L)
+  --name TEXT        the person&apos;s name on the first page (default: none)
+  --page a4|letter   the paper (default: from the locale&apos;s territory, Letter in
+                     the United States, Canada, Mexico and the other Letter
+                     countries, A4 elsewhere)
+  -o FILE            the PDF to write (default: tresvane-report.pdf); an
+                     existing file is replaced only once the new one is whole
+  -h, --help         show this help
+  --version          show the version
+
+Environment:
+  TRESVANE_SQLITE_LIBRARY   the SQLite engine to load instead of libsqlite3.so.0
+  QT_QPA_PLATFORM           left unset without DISPLAY and WAYLAND_DISPLAY, the
+                            report is drawn offscreen
+
+A period that begins before the diary&apos;s first entry counts its days from that
+entry, and the report says so: &quot;Period: 2026-06-01 to 2026-06-30; the diary
+begins on 2026-06-20 (11 days)&quot;. Readings per day are the readings of the
+period divided by those days: from the later of the period&apos;s first day and
+the day of the diary&apos;s first entry (of any kind, with a reading or not) to the
+period&apos;s last day, both included, days without a reading counted too.
+
+Exit status: 0 when the PDF is written, 1 when the diary cannot be read or the
+PDF cannot be written, 2 on wrong usage (an unknown option, a bad date, a
+period that ends before it begins or after today).
+</source>
+        <extracomment>Keep DIARY, N, FILE, TEXT, LOW-HIGH, YYYY-MM-DD (the names of the usage line), the options and their keywords (mgdl|mmol, a4|letter), tresvn_diab.s3db, tresvane-report.pdf, the environment variables and the unit symbols as they are. The quoted &quot;Period: ...&quot; line is what the report says: word it as the report&apos;s translation does, with the dates as given.</extracomment>
+        <translation>
+Escribe en PDF el informe clínico de un periodo de un diario de Tresvane: una
+página de resumen (estadísticas, rangos, GMI, HbA1c de laboratorio y
+gráficos), el registro de cada día, las hipoglucemias y la rotación de las
+zonas de inyección. El diario solo se lee, nunca se modifica. No hace falta
+pantalla.
+
+Argumentos:
+  DIARY              el archivo del diario (por omisión: tresvn_diab.s3db en la
+                     carpeta actual)
+
+Opciones:
+  --days N           los últimos N días hasta hoy (por omisión: 30)
+  --from YYYY-MM-DD  el primer día del periodo
+  --to YYYY-MM-DD    el último día del periodo (por omisión con --from: hoy);
+                     un periodo no debe terminar antes de empezar ni después
+                     de hoy
+  --units mgdl|mmol  la unidad de las mediciones (por omisión: deducida de
+                     ellas: una medición mediana por debajo de 35 significa
+                     mmol/L; sin mediciones, la unidad del país de la locale); cuando las mediciones contradicen la unidad
+                     indicada (una medición mediana por encima de 35 con mmol,
+                     por debajo de 25 con mgdl), el informe se escribe igual y
+                     se muestra un aviso en la salida de error y en su primera
+                     página
+  --target LOW-HIGH  el rango objetivo en esa unidad (por omisión: 70-180 mg/dL,
+                     3.9-10.0 mmol/L)
+  --name TEXT        el nombre de la persona en la primera página (por
+                     omisión: ninguno)
+  --page a4|letter   el papel (por omisión: según el país de la configuración
+                     regional, Letter en Estados Unidos, Canadá, México y los
+                     demás países de Letter, A4 en el resto)
+  -o FILE            el PDF que escribir (por omisión: tresvane-report.pdf); un
+                     archivo existente solo se sustituye cuando el nuevo está
+                     completo
+  -h, --help         mostrar esta ayuda
+  --version          mostrar la versión
+
+Entorno:
+  TRESVANE_SQLITE_LIBRARY   el motor SQLite que cargar en lugar de
+                            libsqlite3.so.0
+  QT_QPA_PLATFORM           si no está definida, sin DISPLAY ni
+                            WAYLAND_DISPLAY, el informe se dibuja fuera de
+                            pantalla (offscreen)
+
+Un periodo que empieza antes del primer registro del diario cuenta sus días
+desde ese registro, y el informe lo dice: &quot;Periodo: del 2026-06-01 al
+2026-06-30; el diario empieza el 2026-06-20 (11 días)&quot;. Las mediciones por día
+son las mediciones del periodo divididas entre esos días: desde el más tardío
+entre el primer día del periodo y el día del primer registro del diario (de
+cualquier tipo, con medición o sin ella) hasta el último día del periodo,
+ambos incluidos, contando también los días sin medición.
+
+Estado de salida: 0 cuando se escribe el PDF, 1 cuando no se puede leer el
+diario o escribir el PDF, 2 si el uso es incorrecto (una opción desconocida,
+una fecha errónea, un periodo que termina antes de empezar o después de hoy).
+</translation>
     </message>
 </context>
 </TS>

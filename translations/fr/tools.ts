@@ -662,112 +662,6 @@ Options :
 <context>
     <name>ReportCommand</name>
     <message>
-        <source>
-Writes the clinic report of a period of a Tresvane diary as a PDF: a summary
-page (statistics, ranges, GMI, lab A1c and charts), the logbook of every day,
-the lows and the site rotation. The diary is only read, never changed. No
-display is needed.
-
-Arguments:
-  DIARY              the diary file (default: tresvn_diab.s3db in the current folder)
-
-Options:
-  --days N           the last N days up to today (default: 30)
-  --from YYYY-MM-DD  the first day of the period
-  --to YYYY-MM-DD    the last day of the period (default with --from: today);
-                     a period must not end before it begins, nor after today
-  --units mgdl|mmol  the unit the readings are in (default: guessed from them:
-                     a middle reading below 35 means mmol/L); when the readings
-                     contradict the unit given (a middle reading above 35 with
-                     mmol, below 25 with mgdl), the report is still written and
-                     a warning goes to standard error and onto its first page
-  --target LOW-HIGH  the target range in that unit (default: 70-180 mg/dL,
-                     3.9-10.0 mmol/L)
-  --name TEXT        the person&apos;s name on the first page (default: none)
-  --page a4|letter   the paper (default: from the locale&apos;s territory, Letter in
-                     the United States, Canada, Mexico and the other Letter
-                     countries, A4 elsewhere)
-  -o FILE            the PDF to write (default: tresvane-report.pdf); an
-                     existing file is replaced only once the new one is whole
-  -h, --help         show this help
-  --version          show the version
-
-Environment:
-  TRESVANE_SQLITE_LIBRARY   the SQLite engine to load instead of libsqlite3.so.0
-  QT_QPA_PLATFORM           left unset without DISPLAY and WAYLAND_DISPLAY, the
-                            report is drawn offscreen
-
-A period that begins before the diary&apos;s first entry counts its days from that
-entry, and the report says so: &quot;Period: 2026-06-01 to 2026-06-30; the diary
-begins on 2026-06-20 (11 days)&quot;. Readings per day are the readings of the
-period divided by those days: from the later of the period&apos;s first day and
-the day of the diary&apos;s first entry (of any kind, with a reading or not) to the
-period&apos;s last day, both included, days without a reading counted too.
-
-Exit status: 0 when the PDF is written, 1 when the diary cannot be read or the
-PDF cannot be written, 2 on wrong usage (an unknown option, a bad date, a
-period that ends before it begins or after today).
-</source>
-        <extracomment>Keep DIARY, N, FILE, TEXT, LOW-HIGH, YYYY-MM-DD (the names of the usage line), the options and their keywords (mgdl|mmol, a4|letter), tresvn_diab.s3db, tresvane-report.pdf, the environment variables and the unit symbols as they are. The quoted &quot;Period: ...&quot; line is what the report says: word it as the report&apos;s translation does, with the dates as given.</extracomment>
-        <translation>
-Écrit en PDF le rapport médical d&apos;une période d&apos;un carnet Tresvane : une page de
-synthèse (statistiques, plages, GMI, HbA1c de laboratoire et graphiques), le
-journal de chaque jour, les hypoglycémies et la rotation des sites
-d&apos;injection. Le carnet est seulement lu, jamais modifié. Aucun écran n&apos;est
-nécessaire.
-
-Arguments :
-  DIARY              le fichier du carnet (par défaut : tresvn_diab.s3db dans le
-                     dossier courant)
-
-Options :
-  --days N           les N derniers jours jusqu&apos;à aujourd&apos;hui (par défaut : 30)
-  --from YYYY-MM-DD  le premier jour de la période
-  --to YYYY-MM-DD    le dernier jour de la période (par défaut avec --from :
-                     aujourd&apos;hui) ; une période ne doit pas finir avant de
-                     commencer, ni après aujourd&apos;hui
-  --units mgdl|mmol  l&apos;unité des mesures (par défaut : devinée d&apos;après elles :
-                     une mesure médiane inférieure à 35 signifie mmol/L) ;
-                     quand les mesures contredisent l&apos;unité donnée (une mesure
-                     médiane supérieure à 35 avec mmol, inférieure à 25 avec
-                     mgdl), le rapport est tout de même écrit et un
-                     avertissement va sur la sortie d&apos;erreur et sur sa première
-                     page
-  --target LOW-HIGH  la plage cible dans cette unité (par défaut : 70-180 mg/dL,
-                     3.9-10.0 mmol/L)
-  --name TEXT        le nom de la personne sur la première page (par défaut :
-                     aucun)
-  --page a4|letter   le papier (par défaut : selon le pays de la locale, Letter
-                     aux États-Unis, au Canada, au Mexique et dans les autres
-                     pays du format Letter, A4 ailleurs)
-  -o FILE            le PDF à écrire (par défaut : tresvane-report.pdf) ; un
-                     fichier existant n&apos;est remplacé qu&apos;une fois le nouveau
-                     complet
-  -h, --help         afficher cette aide
-  --version          afficher la version
-
-Environnement :
-  TRESVANE_SQLITE_LIBRARY   le moteur SQLite à charger à la place de
-                            libsqlite3.so.0
-  QT_QPA_PLATFORM           s&apos;il n&apos;est pas défini, sans DISPLAY ni
-                            WAYLAND_DISPLAY, le rapport est dessiné hors écran
-                            (offscreen)
-
-Une période qui commence avant la première entrée du carnet compte ses jours à
-partir de cette entrée, et le rapport le dit : &quot;Période : du 2026-06-01 au
-2026-06-30 ; le carnet commence le 2026-06-20 (11 jours)&quot;. Les mesures par jour
-sont les mesures de la période divisées par ces jours : du plus tardif entre le
-premier jour de la période et le jour de la première entrée du carnet (de tout
-type, avec ou sans mesure) jusqu&apos;au dernier jour de la période, tous deux
-inclus, les jours sans mesure comptés aussi.
-
-Code de sortie : 0 quand le PDF est écrit, 1 quand le carnet ne peut pas être
-lu ou le PDF ne peut pas être écrit, 2 en cas d&apos;utilisation incorrecte (une
-option inconnue, une date invalide, une période qui finit avant de commencer
-ou après aujourd&apos;hui).
-</translation>
-    </message>
-    <message>
         <source>unknown option &apos;%1&apos;</source>
         <translation>option inconnue &apos;%1&apos;</translation>
     </message>
@@ -838,6 +732,114 @@ ou après aujourd&apos;hui).
         <source>cannot write &apos;%1&apos;: %2</source>
         <extracomment>%2 says why.</extracomment>
         <translation>impossible d&apos;écrire &apos;%1&apos; : %2</translation>
+    </message>
+    <message>
+        <source>
+Writes the clinic report of a period of a Tresvane diary as a PDF: a summary
+page (statistics, ranges, GMI, lab A1c and charts), the logbook of every day,
+the lows and the site rotation. The diary is only read, never changed. No
+display is needed.
+
+Arguments:
+  DIARY              the diary file (default: tresvn_diab.s3db in the current folder)
+
+Options:
+  --days N           the last N days up to today (default: 30)
+  --from YYYY-MM-DD  the first day of the period
+  --to YYYY-MM-DD    the last day of the period (default with --from: today);
+                     a period must not end before it begins, nor after today
+  --units mgdl|mmol  the unit the readings are in (default: guessed from them:
+                     a middle reading below 35 means mmol/L; without readings,
+                     the unit of the locale&apos;s territory); when the readings
+                     contradict the unit given (a middle reading above 35 with
+                     mmol, below 25 with mgdl), the report is still written and
+                     a warning goes to standard error and onto its first page
+  --target LOW-HIGH  the target range in that unit (default: 70-180 mg/dL,
+                     3.9-10.0 mmol/L)
+  --name TEXT        the person&apos;s name on the first page (default: none)
+  --page a4|letter   the paper (default: from the locale&apos;s territory, Letter in
+                     the United States, Canada, Mexico and the other Letter
+                     countries, A4 elsewhere)
+  -o FILE            the PDF to write (default: tresvane-report.pdf); an
+                     existing file is replaced only once the new one is whole
+  -h, --help         show this help
+  --version          show the version
+
+Environment:
+  TRESVANE_SQLITE_LIBRARY   the SQLite engine to load instead of libsqlite3.so.0
+  QT_QPA_PLATFORM           left unset without DISPLAY and WAYLAND_DISPLAY, the
+                            report is drawn offscreen
+
+A period that begins before the diary&apos;s first entry counts its days from that
+entry, and the report says so: &quot;Period: 2026-06-01 to 2026-06-30; the diary
+begins on 2026-06-20 (11 days)&quot;. Readings per day are the readings of the
+period divided by those days: from the later of the period&apos;s first day and
+the day of the diary&apos;s first entry (of any kind, with a reading or not) to the
+period&apos;s last day, both included, days without a reading counted too.
+
+Exit status: 0 when the PDF is written, 1 when the diary cannot be read or the
+PDF cannot be written, 2 on wrong usage (an unknown option, a bad date, a
+period that ends before it begins or after today).
+</source>
+        <extracomment>Keep DIARY, N, FILE, TEXT, LOW-HIGH, YYYY-MM-DD (the names of the usage line), the options and their keywords (mgdl|mmol, a4|letter), tresvn_diab.s3db, tresvane-report.pdf, the environment variables and the unit symbols as they are. The quoted &quot;Period: ...&quot; line is what the report says: word it as the report&apos;s translation does, with the dates as given.</extracomment>
+        <translation>
+Écrit en PDF le rapport médical d&apos;une période d&apos;un carnet Tresvane : une page de
+synthèse (statistiques, plages, GMI, HbA1c de laboratoire et graphiques), le
+journal de chaque jour, les hypoglycémies et la rotation des sites
+d&apos;injection. Le carnet est seulement lu, jamais modifié. Aucun écran n&apos;est
+nécessaire.
+
+Arguments :
+  DIARY              le fichier du carnet (par défaut : tresvn_diab.s3db dans le
+                     dossier courant)
+
+Options :
+  --days N           les N derniers jours jusqu&apos;à aujourd&apos;hui (par défaut : 30)
+  --from YYYY-MM-DD  le premier jour de la période
+  --to YYYY-MM-DD    le dernier jour de la période (par défaut avec --from :
+                     aujourd&apos;hui) ; une période ne doit pas finir avant de
+                     commencer, ni après aujourd&apos;hui
+  --units mgdl|mmol  l&apos;unité des mesures (par défaut : devinée d&apos;après elles :
+                     une mesure médiane inférieure à 35 signifie mmol/L ; sans
+                     mesures, l&apos;unité du pays de la locale) ;
+                     quand les mesures contredisent l&apos;unité donnée (une mesure
+                     médiane supérieure à 35 avec mmol, inférieure à 25 avec
+                     mgdl), le rapport est tout de même écrit et un
+                     avertissement va sur la sortie d&apos;erreur et sur sa première
+                     page
+  --target LOW-HIGH  la plage cible dans cette unité (par défaut : 70-180 mg/dL,
+                     3.9-10.0 mmol/L)
+  --name TEXT        le nom de la personne sur la première page (par défaut :
+                     aucun)
+  --page a4|letter   le papier (par défaut : selon le pays de la locale, Letter
+                     aux États-Unis, au Canada, au Mexique et dans les autres
+                     pays du format Letter, A4 ailleurs)
+  -o FILE            le PDF à écrire (par défaut : tresvane-report.pdf) ; un
+                     fichier existant n&apos;est remplacé qu&apos;une fois le nouveau
+                     complet
+  -h, --help         afficher cette aide
+  --version          afficher la version
+
+Environnement :
+  TRESVANE_SQLITE_LIBRARY   le moteur SQLite à charger à la place de
+                            libsqlite3.so.0
+  QT_QPA_PLATFORM           s&apos;il n&apos;est pas défini, sans DISPLAY ni
+                            WAYLAND_DISPLAY, le rapport est dessiné hors écran
+                            (offscreen)
+
+Une période qui commence avant la première entrée du carnet compte ses jours à
+partir de cette entrée, et le rapport le dit : &quot;Période : du 2026-06-01 au
+2026-06-30 ; le carnet commence le 2026-06-20 (11 jours)&quot;. Les mesures par jour
+sont les mesures de la période divisées par ces jours : du plus tardif entre le
+premier jour de la période et le jour de la première entrée du carnet (de tout
+type, avec ou sans mesure) jusqu&apos;au dernier jour de la période, tous deux
+inclus, les jours sans mesure comptés aussi.
+
+Code de sortie : 0 quand le PDF est écrit, 1 quand le carnet ne peut pas être
+lu ou le PDF ne peut pas être écrit, 2 en cas d&apos;utilisation incorrecte (une
+option inconnue, une date invalide, une période qui finit avant de commencer
+ou après aujourd&apos;hui).
+</translation>
     </message>
 </context>
 </TS>

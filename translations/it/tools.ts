@@ -661,111 +661,6 @@ Opzioni:
 <context>
     <name>ReportCommand</name>
     <message>
-        <source>
-Writes the clinic report of a period of a Tresvane diary as a PDF: a summary
-page (statistics, ranges, GMI, lab A1c and charts), the logbook of every day,
-the lows and the site rotation. The diary is only read, never changed. No
-display is needed.
-
-Arguments:
-  DIARY              the diary file (default: tresvn_diab.s3db in the current folder)
-
-Options:
-  --days N           the last N days up to today (default: 30)
-  --from YYYY-MM-DD  the first day of the period
-  --to YYYY-MM-DD    the last day of the period (default with --from: today);
-                     a period must not end before it begins, nor after today
-  --units mgdl|mmol  the unit the readings are in (default: guessed from them:
-                     a middle reading below 35 means mmol/L); when the readings
-                     contradict the unit given (a middle reading above 35 with
-                     mmol, below 25 with mgdl), the report is still written and
-                     a warning goes to standard error and onto its first page
-  --target LOW-HIGH  the target range in that unit (default: 70-180 mg/dL,
-                     3.9-10.0 mmol/L)
-  --name TEXT        the person&apos;s name on the first page (default: none)
-  --page a4|letter   the paper (default: from the locale&apos;s territory, Letter in
-                     the United States, Canada, Mexico and the other Letter
-                     countries, A4 elsewhere)
-  -o FILE            the PDF to write (default: tresvane-report.pdf); an
-                     existing file is replaced only once the new one is whole
-  -h, --help         show this help
-  --version          show the version
-
-Environment:
-  TRESVANE_SQLITE_LIBRARY   the SQLite engine to load instead of libsqlite3.so.0
-  QT_QPA_PLATFORM           left unset without DISPLAY and WAYLAND_DISPLAY, the
-                            report is drawn offscreen
-
-A period that begins before the diary&apos;s first entry counts its days from that
-entry, and the report says so: &quot;Period: 2026-06-01 to 2026-06-30; the diary
-begins on 2026-06-20 (11 days)&quot;. Readings per day are the readings of the
-period divided by those days: from the later of the period&apos;s first day and
-the day of the diary&apos;s first entry (of any kind, with a reading or not) to the
-period&apos;s last day, both included, days without a reading counted too.
-
-Exit status: 0 when the PDF is written, 1 when the diary cannot be read or the
-PDF cannot be written, 2 on wrong usage (an unknown option, a bad date, a
-period that ends before it begins or after today).
-</source>
-        <extracomment>Keep DIARY, N, FILE, TEXT, LOW-HIGH, YYYY-MM-DD (the names of the usage line), the options and their keywords (mgdl|mmol, a4|letter), tresvn_diab.s3db, tresvane-report.pdf, the environment variables and the unit symbols as they are. The quoted &quot;Period: ...&quot; line is what the report says: word it as the report&apos;s translation does, with the dates as given.</extracomment>
-        <translation>
-Scrive in PDF il report clinico di un periodo di un diario di Tresvane: una
-pagina di riepilogo (statistiche, intervalli, GMI, HbA1c di laboratorio e
-grafici), il registro di ogni giorno, le ipoglicemie e la rotazione dei siti di
-iniezione. Il diario viene solo letto, mai modificato. Non serve uno schermo.
-
-Argomenti:
-  DIARY              il file del diario (predefinito: tresvn_diab.s3db nella
-                     cartella corrente)
-
-Opzioni:
-  --days N           gli ultimi N giorni fino a oggi (predefinito: 30)
-  --from YYYY-MM-DD  il primo giorno del periodo
-  --to YYYY-MM-DD    l&apos;ultimo giorno del periodo (predefinito con --from:
-                     oggi); un periodo non deve finire prima di iniziare, né
-                     dopo oggi
-  --units mgdl|mmol  l&apos;unità delle misurazioni (predefinita: dedotta da esse:
-                     una misurazione mediana sotto 35 significa mmol/L); quando
-                     le misurazioni contraddicono l&apos;unità indicata (una
-                     misurazione mediana sopra 35 con mmol, sotto 25 con
-                     mgdl), il report viene comunque scritto e un avviso va
-                     sullo standard error e sulla sua prima pagina
-  --target LOW-HIGH  l&apos;intervallo target in quell&apos;unità (predefinito: 70-180
-                     mg/dL, 3.9-10.0 mmol/L)
-  --name TEXT        il nome della persona sulla prima pagina (predefinito:
-                     nessuno)
-  --page a4|letter   la carta (predefinita: secondo il paese delle
-                     impostazioni locali, Letter negli Stati Uniti, in Canada,
-                     in Messico e negli altri paesi del formato Letter, A4
-                     altrove)
-  -o FILE            il PDF da scrivere (predefinito: tresvane-report.pdf); un
-                     file esistente viene sostituito solo quando quello nuovo
-                     è completo
-  -h, --help         mostrare questo aiuto
-  --version          mostrare la versione
-
-Ambiente:
-  TRESVANE_SQLITE_LIBRARY   il motore SQLite da caricare al posto di
-                            libsqlite3.so.0
-  QT_QPA_PLATFORM           se non impostata, senza DISPLAY e WAYLAND_DISPLAY,
-                            il report viene disegnato fuori schermo
-                            (offscreen)
-
-Un periodo che inizia prima della prima voce del diario conta i suoi giorni da
-quella voce, e il report lo dice: &quot;Periodo: dal 2026-06-01 al 2026-06-30; il
-diario inizia il 2026-06-20 (11 giorni)&quot;. Le misurazioni al giorno sono le
-misurazioni del periodo divise per quei giorni: dal più tardi tra il primo
-giorno del periodo e il giorno della prima voce del diario (di qualsiasi tipo,
-con o senza misurazione) all&apos;ultimo giorno del periodo, entrambi inclusi,
-contando anche i giorni senza misurazione.
-
-Stato di uscita: 0 quando il PDF è scritto, 1 quando il diario non può essere
-letto o il PDF non può essere scritto, 2 in caso di uso errato (un&apos;opzione
-sconosciuta, una data errata, un periodo che finisce prima di iniziare o dopo
-oggi).
-</translation>
-    </message>
-    <message>
         <source>unknown option &apos;%1&apos;</source>
         <translation>opzione sconosciuta &apos;%1&apos;</translation>
     </message>
@@ -836,6 +731,113 @@ oggi).
         <source>cannot write &apos;%1&apos;: %2</source>
         <extracomment>%2 says why.</extracomment>
         <translation>impossibile scrivere &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>
+Writes the clinic report of a period of a Tresvane diary as a PDF: a summary
+page (statistics, ranges, GMI, lab A1c and charts), the logbook of every day,
+the lows and the site rotation. The diary is only read, never changed. No
+display is needed.
+
+Arguments:
+  DIARY              the diary file (default: tresvn_diab.s3db in the current folder)
+
+Options:
+  --days N           the last N days up to today (default: 30)
+  --from YYYY-MM-DD  the first day of the period
+  --to YYYY-MM-DD    the last day of the period (default with --from: today);
+                     a period must not end before it begins, nor after today
+  --units mgdl|mmol  the unit the readings are in (default: guessed from them:
+                     a middle reading below 35 means mmol/L; without readings,
+                     the unit of the locale&apos;s territory); when the readings
+                     contradict the unit given (a middle reading above 35 with
+                     mmol, below 25 with mgdl), the report is still written and
+                     a warning goes to standard error and onto its first page
+  --target LOW-HIGH  the target range in that unit (default: 70-180 mg/dL,
+                     3.9-10.0 mmol/L)
+  --name TEXT        the person&apos;s name on the first page (default: none)
+  --page a4|letter   the paper (default: from the locale&apos;s territory, Letter in
+                     the United States, Canada, Mexico and the other Letter
+                     countries, A4 elsewhere)
+  -o FILE            the PDF to write (default: tresvane-report.pdf); an
+                     existing file is replaced only once the new one is whole
+  -h, --help         show this help
+  --version          show the version
+
+Environment:
+  TRESVANE_SQLITE_LIBRARY   the SQLite engine to load instead of libsqlite3.so.0
+  QT_QPA_PLATFORM           left unset without DISPLAY and WAYLAND_DISPLAY, the
+                            report is drawn offscreen
+
+A period that begins before the diary&apos;s first entry counts its days from that
+entry, and the report says so: &quot;Period: 2026-06-01 to 2026-06-30; the diary
+begins on 2026-06-20 (11 days)&quot;. Readings per day are the readings of the
+period divided by those days: from the later of the period&apos;s first day and
+the day of the diary&apos;s first entry (of any kind, with a reading or not) to the
+period&apos;s last day, both included, days without a reading counted too.
+
+Exit status: 0 when the PDF is written, 1 when the diary cannot be read or the
+PDF cannot be written, 2 on wrong usage (an unknown option, a bad date, a
+period that ends before it begins or after today).
+</source>
+        <extracomment>Keep DIARY, N, FILE, TEXT, LOW-HIGH, YYYY-MM-DD (the names of the usage line), the options and their keywords (mgdl|mmol, a4|letter), tresvn_diab.s3db, tresvane-report.pdf, the environment variables and the unit symbols as they are. The quoted &quot;Period: ...&quot; line is what the report says: word it as the report&apos;s translation does, with the dates as given.</extracomment>
+        <translation>
+Scrive in PDF il report clinico di un periodo di un diario di Tresvane: una
+pagina di riepilogo (statistiche, intervalli, GMI, HbA1c di laboratorio e
+grafici), il registro di ogni giorno, le ipoglicemie e la rotazione dei siti di
+iniezione. Il diario viene solo letto, mai modificato. Non serve uno schermo.
+
+Argomenti:
+  DIARY              il file del diario (predefinito: tresvn_diab.s3db nella
+                     cartella corrente)
+
+Opzioni:
+  --days N           gli ultimi N giorni fino a oggi (predefinito: 30)
+  --from YYYY-MM-DD  il primo giorno del periodo
+  --to YYYY-MM-DD    l&apos;ultimo giorno del periodo (predefinito con --from:
+                     oggi); un periodo non deve finire prima di iniziare, né
+                     dopo oggi
+  --units mgdl|mmol  l&apos;unità delle misurazioni (predefinita: dedotta da esse:
+                     una misurazione mediana sotto 35 significa mmol/L; senza
+                     misurazioni, l&apos;unità del paese della locale); quando
+                     le misurazioni contraddicono l&apos;unità indicata (una
+                     misurazione mediana sopra 35 con mmol, sotto 25 con
+                     mgdl), il report viene comunque scritto e un avviso va
+                     sullo standard error e sulla sua prima pagina
+  --target LOW-HIGH  l&apos;intervallo target in quell&apos;unità (predefinito: 70-180
+                     mg/dL, 3.9-10.0 mmol/L)
+  --name TEXT        il nome della persona sulla prima pagina (predefinito:
+                     nessuno)
+  --page a4|letter   la carta (predefinita: secondo il paese delle
+                     impostazioni locali, Letter negli Stati Uniti, in Canada,
+                     in Messico e negli altri paesi del formato Letter, A4
+                     altrove)
+  -o FILE            il PDF da scrivere (predefinito: tresvane-report.pdf); un
+                     file esistente viene sostituito solo quando quello nuovo
+                     è completo
+  -h, --help         mostrare questo aiuto
+  --version          mostrare la versione
+
+Ambiente:
+  TRESVANE_SQLITE_LIBRARY   il motore SQLite da caricare al posto di
+                            libsqlite3.so.0
+  QT_QPA_PLATFORM           se non impostata, senza DISPLAY e WAYLAND_DISPLAY,
+                            il report viene disegnato fuori schermo
+                            (offscreen)
+
+Un periodo che inizia prima della prima voce del diario conta i suoi giorni da
+quella voce, e il report lo dice: &quot;Periodo: dal 2026-06-01 al 2026-06-30; il
+diario inizia il 2026-06-20 (11 giorni)&quot;. Le misurazioni al giorno sono le
+misurazioni del periodo divise per quei giorni: dal più tardi tra il primo
+giorno del periodo e il giorno della prima voce del diario (di qualsiasi tipo,
+con o senza misurazione) all&apos;ultimo giorno del periodo, entrambi inclusi,
+contando anche i giorni senza misurazione.
+
+Stato di uscita: 0 quando il PDF è scritto, 1 quando il diario non può essere
+letto o il PDF non può essere scritto, 2 in caso di uso errato (un&apos;opzione
+sconosciuta, una data errata, un periodo che finisce prima di iniziare o dopo
+oggi).
+</translation>
     </message>
 </context>
 </TS>

@@ -661,111 +661,6 @@ Opties:
 <context>
     <name>ReportCommand</name>
     <message>
-        <source>
-Writes the clinic report of a period of a Tresvane diary as a PDF: a summary
-page (statistics, ranges, GMI, lab A1c and charts), the logbook of every day,
-the lows and the site rotation. The diary is only read, never changed. No
-display is needed.
-
-Arguments:
-  DIARY              the diary file (default: tresvn_diab.s3db in the current folder)
-
-Options:
-  --days N           the last N days up to today (default: 30)
-  --from YYYY-MM-DD  the first day of the period
-  --to YYYY-MM-DD    the last day of the period (default with --from: today);
-                     a period must not end before it begins, nor after today
-  --units mgdl|mmol  the unit the readings are in (default: guessed from them:
-                     a middle reading below 35 means mmol/L); when the readings
-                     contradict the unit given (a middle reading above 35 with
-                     mmol, below 25 with mgdl), the report is still written and
-                     a warning goes to standard error and onto its first page
-  --target LOW-HIGH  the target range in that unit (default: 70-180 mg/dL,
-                     3.9-10.0 mmol/L)
-  --name TEXT        the person&apos;s name on the first page (default: none)
-  --page a4|letter   the paper (default: from the locale&apos;s territory, Letter in
-                     the United States, Canada, Mexico and the other Letter
-                     countries, A4 elsewhere)
-  -o FILE            the PDF to write (default: tresvane-report.pdf); an
-                     existing file is replaced only once the new one is whole
-  -h, --help         show this help
-  --version          show the version
-
-Environment:
-  TRESVANE_SQLITE_LIBRARY   the SQLite engine to load instead of libsqlite3.so.0
-  QT_QPA_PLATFORM           left unset without DISPLAY and WAYLAND_DISPLAY, the
-                            report is drawn offscreen
-
-A period that begins before the diary&apos;s first entry counts its days from that
-entry, and the report says so: &quot;Period: 2026-06-01 to 2026-06-30; the diary
-begins on 2026-06-20 (11 days)&quot;. Readings per day are the readings of the
-period divided by those days: from the later of the period&apos;s first day and
-the day of the diary&apos;s first entry (of any kind, with a reading or not) to the
-period&apos;s last day, both included, days without a reading counted too.
-
-Exit status: 0 when the PDF is written, 1 when the diary cannot be read or the
-PDF cannot be written, 2 on wrong usage (an unknown option, a bad date, a
-period that ends before it begins or after today).
-</source>
-        <extracomment>Keep DIARY, N, FILE, TEXT, LOW-HIGH, YYYY-MM-DD (the names of the usage line), the options and their keywords (mgdl|mmol, a4|letter), tresvn_diab.s3db, tresvane-report.pdf, the environment variables and the unit symbols as they are. The quoted &quot;Period: ...&quot; line is what the report says: word it as the report&apos;s translation does, with the dates as given.</extracomment>
-        <translation>
-Schrijft het artsenrapport van een periode van een Tresvane-dagboek als PDF: een
-overzichtspagina (statistieken, bereiken, GMI, HbA1c van het lab en grafieken),
-het logboek van elke dag, de hypo&apos;s en de wisseling van de injectieplaatsen.
-Het dagboek wordt alleen gelezen, nooit gewijzigd. Er is geen beeldscherm
-nodig.
-
-Argumenten:
-  DIARY              het dagboekbestand (standaard: tresvn_diab.s3db in de
-                     huidige map)
-
-Opties:
-  --days N           de laatste N dagen tot vandaag (standaard: 30)
-  --from YYYY-MM-DD  de eerste dag van de periode
-  --to YYYY-MM-DD    de laatste dag van de periode (standaard met --from:
-                     vandaag); een periode mag niet eindigen voordat ze begint,
-                     en niet na vandaag
-  --units mgdl|mmol  de eenheid van de metingen (standaard: eruit geraden: een
-                     middelste meting onder 35 betekent mmol/L); als de
-                     metingen de gegeven eenheid tegenspreken (een middelste
-                     meting boven 35 met mmol, onder 25 met mgdl), wordt het
-                     rapport toch geschreven en gaat er een waarschuwing naar
-                     de standaardfoutuitvoer en op de eerste pagina
-  --target LOW-HIGH  het streefbereik in die eenheid (standaard: 70-180 mg/dL,
-                     3.9-10.0 mmol/L)
-  --name TEXT        de naam van de persoon op de eerste pagina (standaard:
-                     geen)
-  --page a4|letter   het papier (standaard: naar het land van de locale, Letter
-                     in de Verenigde Staten, Canada, Mexico en de andere
-                     Letter-landen, elders A4)
-  -o FILE            de te schrijven PDF (standaard: tresvane-report.pdf); een
-                     bestaand bestand wordt pas vervangen als het nieuwe
-                     volledig is
-  -h, --help         deze hulp tonen
-  --version          de versie tonen
-
-Omgeving:
-  TRESVANE_SQLITE_LIBRARY   de SQLite-engine die in plaats van libsqlite3.so.0
-                            geladen wordt
-  QT_QPA_PLATFORM           niet ingesteld, zonder DISPLAY en WAYLAND_DISPLAY,
-                            wordt het rapport buiten beeld (offscreen)
-                            getekend
-
-Een periode die begint vóór de eerste invoer van het dagboek, telt haar dagen
-vanaf die invoer, en het rapport zegt dat: &quot;Periode: 2026-06-01 tot en met
-2026-06-30; het dagboek begint op 2026-06-20 (11 dagen)&quot;. Metingen per dag zijn
-de metingen van de periode gedeeld door die dagen: van de latere van de eerste
-dag van de periode en de dag van de eerste invoer van het dagboek (van elke
-soort, met of zonder meting) tot de laatste dag van de periode, beide
-inbegrepen, dagen zonder meting meegeteld.
-
-Afsluitstatus: 0 als de PDF geschreven is, 1 als het dagboek niet gelezen of
-de PDF niet geschreven kan worden, 2 bij verkeerd gebruik (een onbekende
-optie, een foute datum, een periode die eindigt voordat ze begint of na
-vandaag).
-</translation>
-    </message>
-    <message>
         <source>unknown option &apos;%1&apos;</source>
         <translation>onbekende optie &apos;%1&apos;</translation>
     </message>
@@ -836,6 +731,113 @@ vandaag).
         <source>cannot write &apos;%1&apos;: %2</source>
         <extracomment>%2 says why.</extracomment>
         <translation>kan &apos;%1&apos; niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source>
+Writes the clinic report of a period of a Tresvane diary as a PDF: a summary
+page (statistics, ranges, GMI, lab A1c and charts), the logbook of every day,
+the lows and the site rotation. The diary is only read, never changed. No
+display is needed.
+
+Arguments:
+  DIARY              the diary file (default: tresvn_diab.s3db in the current folder)
+
+Options:
+  --days N           the last N days up to today (default: 30)
+  --from YYYY-MM-DD  the first day of the period
+  --to YYYY-MM-DD    the last day of the period (default with --from: today);
+                     a period must not end before it begins, nor after today
+  --units mgdl|mmol  the unit the readings are in (default: guessed from them:
+                     a middle reading below 35 means mmol/L; without readings,
+                     the unit of the locale&apos;s territory); when the readings
+                     contradict the unit given (a middle reading above 35 with
+                     mmol, below 25 with mgdl), the report is still written and
+                     a warning goes to standard error and onto its first page
+  --target LOW-HIGH  the target range in that unit (default: 70-180 mg/dL,
+                     3.9-10.0 mmol/L)
+  --name TEXT        the person&apos;s name on the first page (default: none)
+  --page a4|letter   the paper (default: from the locale&apos;s territory, Letter in
+                     the United States, Canada, Mexico and the other Letter
+                     countries, A4 elsewhere)
+  -o FILE            the PDF to write (default: tresvane-report.pdf); an
+                     existing file is replaced only once the new one is whole
+  -h, --help         show this help
+  --version          show the version
+
+Environment:
+  TRESVANE_SQLITE_LIBRARY   the SQLite engine to load instead of libsqlite3.so.0
+  QT_QPA_PLATFORM           left unset without DISPLAY and WAYLAND_DISPLAY, the
+                            report is drawn offscreen
+
+A period that begins before the diary&apos;s first entry counts its days from that
+entry, and the report says so: &quot;Period: 2026-06-01 to 2026-06-30; the diary
+begins on 2026-06-20 (11 days)&quot;. Readings per day are the readings of the
+period divided by those days: from the later of the period&apos;s first day and
+the day of the diary&apos;s first entry (of any kind, with a reading or not) to the
+period&apos;s last day, both included, days without a reading counted too.
+
+Exit status: 0 when the PDF is written, 1 when the diary cannot be read or the
+PDF cannot be written, 2 on wrong usage (an unknown option, a bad date, a
+period that ends before it begins or after today).
+</source>
+        <extracomment>Keep DIARY, N, FILE, TEXT, LOW-HIGH, YYYY-MM-DD (the names of the usage line), the options and their keywords (mgdl|mmol, a4|letter), tresvn_diab.s3db, tresvane-report.pdf, the environment variables and the unit symbols as they are. The quoted &quot;Period: ...&quot; line is what the report says: word it as the report&apos;s translation does, with the dates as given.</extracomment>
+        <translation>
+Schrijft het artsenrapport van een periode van een Tresvane-dagboek als PDF: een
+overzichtspagina (statistieken, bereiken, GMI, HbA1c van het lab en grafieken),
+het logboek van elke dag, de hypo&apos;s en de wisseling van de injectieplaatsen.
+Het dagboek wordt alleen gelezen, nooit gewijzigd. Er is geen beeldscherm
+nodig.
+
+Argumenten:
+  DIARY              het dagboekbestand (standaard: tresvn_diab.s3db in de
+                     huidige map)
+
+Opties:
+  --days N           de laatste N dagen tot vandaag (standaard: 30)
+  --from YYYY-MM-DD  de eerste dag van de periode
+  --to YYYY-MM-DD    de laatste dag van de periode (standaard met --from:
+                     vandaag); een periode mag niet eindigen voordat ze begint,
+                     en niet na vandaag
+  --units mgdl|mmol  de eenheid van de metingen (standaard: eruit geraden: een
+                     middelste meting onder 35 betekent mmol/L; zonder metingen
+                     de eenheid van het land van de locale); als de
+                     metingen de gegeven eenheid tegenspreken (een middelste
+                     meting boven 35 met mmol, onder 25 met mgdl), wordt het
+                     rapport toch geschreven en gaat er een waarschuwing naar
+                     de standaardfoutuitvoer en op de eerste pagina
+  --target LOW-HIGH  het streefbereik in die eenheid (standaard: 70-180 mg/dL,
+                     3.9-10.0 mmol/L)
+  --name TEXT        de naam van de persoon op de eerste pagina (standaard:
+                     geen)
+  --page a4|letter   het papier (standaard: naar het land van de locale, Letter
+                     in de Verenigde Staten, Canada, Mexico en de andere
+                     Letter-landen, elders A4)
+  -o FILE            de te schrijven PDF (standaard: tresvane-report.pdf); een
+                     bestaand bestand wordt pas vervangen als het nieuwe
+                     volledig is
+  -h, --help         deze hulp tonen
+  --version          de versie tonen
+
+Omgeving:
+  TRESVANE_SQLITE_LIBRARY   de SQLite-engine die in plaats van libsqlite3.so.0
+                            geladen wordt
+  QT_QPA_PLATFORM           niet ingesteld, zonder DISPLAY en WAYLAND_DISPLAY,
+                            wordt het rapport buiten beeld (offscreen)
+                            getekend
+
+Een periode die begint vóór de eerste invoer van het dagboek, telt haar dagen
+vanaf die invoer, en het rapport zegt dat: &quot;Periode: 2026-06-01 tot en met
+2026-06-30; het dagboek begint op 2026-06-20 (11 dagen)&quot;. Metingen per dag zijn
+de metingen van de periode gedeeld door die dagen: van de latere van de eerste
+dag van de periode en de dag van de eerste invoer van het dagboek (van elke
+soort, met of zonder meting) tot de laatste dag van de periode, beide
+inbegrepen, dagen zonder meting meegeteld.
+
+Afsluitstatus: 0 als de PDF geschreven is, 1 als het dagboek niet gelezen of
+de PDF niet geschreven kan worden, 2 bij verkeerd gebruik (een onbekende
+optie, een foute datum, een periode die eindigt voordat ze begint of na
+vandaag).
+</translation>
     </message>
 </context>
 </TS>

@@ -662,105 +662,6 @@ Opcje:
 <context>
     <name>ReportCommand</name>
     <message>
-        <source>
-Writes the clinic report of a period of a Tresvane diary as a PDF: a summary
-page (statistics, ranges, GMI, lab A1c and charts), the logbook of every day,
-the lows and the site rotation. The diary is only read, never changed. No
-display is needed.
-
-Arguments:
-  DIARY              the diary file (default: tresvn_diab.s3db in the current folder)
-
-Options:
-  --days N           the last N days up to today (default: 30)
-  --from YYYY-MM-DD  the first day of the period
-  --to YYYY-MM-DD    the last day of the period (default with --from: today);
-                     a period must not end before it begins, nor after today
-  --units mgdl|mmol  the unit the readings are in (default: guessed from them:
-                     a middle reading below 35 means mmol/L); when the readings
-                     contradict the unit given (a middle reading above 35 with
-                     mmol, below 25 with mgdl), the report is still written and
-                     a warning goes to standard error and onto its first page
-  --target LOW-HIGH  the target range in that unit (default: 70-180 mg/dL,
-                     3.9-10.0 mmol/L)
-  --name TEXT        the person&apos;s name on the first page (default: none)
-  --page a4|letter   the paper (default: from the locale&apos;s territory, Letter in
-                     the United States, Canada, Mexico and the other Letter
-                     countries, A4 elsewhere)
-  -o FILE            the PDF to write (default: tresvane-report.pdf); an
-                     existing file is replaced only once the new one is whole
-  -h, --help         show this help
-  --version          show the version
-
-Environment:
-  TRESVANE_SQLITE_LIBRARY   the SQLite engine to load instead of libsqlite3.so.0
-  QT_QPA_PLATFORM           left unset without DISPLAY and WAYLAND_DISPLAY, the
-                            report is drawn offscreen
-
-A period that begins before the diary&apos;s first entry counts its days from that
-entry, and the report says so: &quot;Period: 2026-06-01 to 2026-06-30; the diary
-begins on 2026-06-20 (11 days)&quot;. Readings per day are the readings of the
-period divided by those days: from the later of the period&apos;s first day and
-the day of the diary&apos;s first entry (of any kind, with a reading or not) to the
-period&apos;s last day, both included, days without a reading counted too.
-
-Exit status: 0 when the PDF is written, 1 when the diary cannot be read or the
-PDF cannot be written, 2 on wrong usage (an unknown option, a bad date, a
-period that ends before it begins or after today).
-</source>
-        <extracomment>Keep DIARY, N, FILE, TEXT, LOW-HIGH, YYYY-MM-DD (the names of the usage line), the options and their keywords (mgdl|mmol, a4|letter), tresvn_diab.s3db, tresvane-report.pdf, the environment variables and the unit symbols as they are. The quoted &quot;Period: ...&quot; line is what the report says: word it as the report&apos;s translation does, with the dates as given.</extracomment>
-        <translation>
-Zapisuje raport dla lekarza z okresu dzienniczka Tresvane jako PDF: stronę
-podsumowania (statystyki, zakresy, GMI, HbA1c z laboratorium i wykresy),
-dziennik każdego dnia, hipoglikemie i rotację miejsc wstrzyknięcia. Dzienniczek
-jest tylko odczytywany, nigdy zmieniany. Ekran nie jest potrzebny.
-
-Argumenty:
-  DIARY              plik dzienniczka (domyślnie: tresvn_diab.s3db w bieżącym
-                     folderze)
-
-Opcje:
-  --days N           ostatnie N dni do dzisiaj (domyślnie: 30)
-  --from YYYY-MM-DD  pierwszy dzień okresu
-  --to YYYY-MM-DD    ostatni dzień okresu (domyślnie z --from: dzisiaj); okres
-                     nie może kończyć się przed swoim początkiem ani po dniu
-                     dzisiejszym
-  --units mgdl|mmol  jednostka pomiarów (domyślnie: odgadnięta z nich: mediana
-                     poniżej 35 oznacza mmol/L); gdy pomiary przeczą podanej
-                     jednostce (mediana powyżej 35 przy mmol, poniżej 25 przy
-                     mgdl), raport i tak zostaje zapisany, a ostrzeżenie trafia
-                     na standardowe wyjście błędów i na jego pierwszą stronę
-  --target LOW-HIGH  zakres docelowy w tej jednostce (domyślnie: 70-180 mg/dL,
-                     3.9-10.0 mmol/L)
-  --name TEXT        imię i nazwisko osoby na pierwszej stronie (domyślnie:
-                     brak)
-  --page a4|letter   papier (domyślnie: według kraju ustawień regionalnych,
-                     Letter w Stanach Zjednoczonych, Kanadzie, Meksyku i innych
-                     krajach formatu Letter, A4 w pozostałych)
-  -o FILE            zapisywany PDF (domyślnie: tresvane-report.pdf); istniejący
-                     plik jest zastępowany dopiero, gdy nowy jest kompletny
-  -h, --help         wyświetla tę pomoc
-  --version          wyświetla wersję
-
-Środowisko:
-  TRESVANE_SQLITE_LIBRARY   silnik SQLite ładowany zamiast libsqlite3.so.0
-  QT_QPA_PLATFORM           jeśli nie jest ustawiona, bez DISPLAY i
-                            WAYLAND_DISPLAY raport jest rysowany poza ekranem
-                            (offscreen)
-
-Okres, który zaczyna się przed pierwszym wpisem dzienniczka, liczy swoje dni od
-tego wpisu, a raport to podaje: &quot;Okres: od 2026-06-01 do 2026-06-30; dzienniczek
-zaczyna się 2026-06-20 (11 dni)&quot;. Pomiary na dzień to pomiary z okresu
-podzielone przez te dni: od późniejszego z dni: pierwszego dnia okresu i dnia
-pierwszego wpisu dzienniczka (dowolnego rodzaju, z pomiarem lub bez), do
-ostatniego dnia okresu, oba włącznie, wliczając dni bez pomiaru.
-
-Kod wyjścia: 0 gdy PDF zostanie zapisany, 1 gdy nie można odczytać dzienniczka
-lub zapisać PDF, 2 przy błędnym wywołaniu (nieznana opcja, błędna data, okres
-kończący się przed swoim początkiem lub po dniu dzisiejszym).
-</translation>
-    </message>
-    <message>
         <source>unknown option &apos;%1&apos;</source>
         <translation>nieznana opcja &apos;%1&apos;</translation>
     </message>
@@ -831,6 +732,107 @@ kończący się przed swoim początkiem lub po dniu dzisiejszym).
         <source>cannot write &apos;%1&apos;: %2</source>
         <extracomment>%2 says why.</extracomment>
         <translation>nie można zapisać &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>
+Writes the clinic report of a period of a Tresvane diary as a PDF: a summary
+page (statistics, ranges, GMI, lab A1c and charts), the logbook of every day,
+the lows and the site rotation. The diary is only read, never changed. No
+display is needed.
+
+Arguments:
+  DIARY              the diary file (default: tresvn_diab.s3db in the current folder)
+
+Options:
+  --days N           the last N days up to today (default: 30)
+  --from YYYY-MM-DD  the first day of the period
+  --to YYYY-MM-DD    the last day of the period (default with --from: today);
+                     a period must not end before it begins, nor after today
+  --units mgdl|mmol  the unit the readings are in (default: guessed from them:
+                     a middle reading below 35 means mmol/L; without readings,
+                     the unit of the locale&apos;s territory); when the readings
+                     contradict the unit given (a middle reading above 35 with
+                     mmol, below 25 with mgdl), the report is still written and
+                     a warning goes to standard error and onto its first page
+  --target LOW-HIGH  the target range in that unit (default: 70-180 mg/dL,
+                     3.9-10.0 mmol/L)
+  --name TEXT        the person&apos;s name on the first page (default: none)
+  --page a4|letter   the paper (default: from the locale&apos;s territory, Letter in
+                     the United States, Canada, Mexico and the other Letter
+                     countries, A4 elsewhere)
+  -o FILE            the PDF to write (default: tresvane-report.pdf); an
+                     existing file is replaced only once the new one is whole
+  -h, --help         show this help
+  --version          show the version
+
+Environment:
+  TRESVANE_SQLITE_LIBRARY   the SQLite engine to load instead of libsqlite3.so.0
+  QT_QPA_PLATFORM           left unset without DISPLAY and WAYLAND_DISPLAY, the
+                            report is drawn offscreen
+
+A period that begins before the diary&apos;s first entry counts its days from that
+entry, and the report says so: &quot;Period: 2026-06-01 to 2026-06-30; the diary
+begins on 2026-06-20 (11 days)&quot;. Readings per day are the readings of the
+period divided by those days: from the later of the period&apos;s first day and
+the day of the diary&apos;s first entry (of any kind, with a reading or not) to the
+period&apos;s last day, both included, days without a reading counted too.
+
+Exit status: 0 when the PDF is written, 1 when the diary cannot be read or the
+PDF cannot be written, 2 on wrong usage (an unknown option, a bad date, a
+period that ends before it begins or after today).
+</source>
+        <extracomment>Keep DIARY, N, FILE, TEXT, LOW-HIGH, YYYY-MM-DD (the names of the usage line), the options and their keywords (mgdl|mmol, a4|letter), tresvn_diab.s3db, tresvane-report.pdf, the environment variables and the unit symbols as they are. The quoted &quot;Period: ...&quot; line is what the report says: word it as the report&apos;s translation does, with the dates as given.</extracomment>
+        <translation>
+Zapisuje raport dla lekarza z okresu dzienniczka Tresvane jako PDF: stronę
+podsumowania (statystyki, zakresy, GMI, HbA1c z laboratorium i wykresy),
+dziennik każdego dnia, hipoglikemie i rotację miejsc wstrzyknięcia. Dzienniczek
+jest tylko odczytywany, nigdy zmieniany. Ekran nie jest potrzebny.
+
+Argumenty:
+  DIARY              plik dzienniczka (domyślnie: tresvn_diab.s3db w bieżącym
+                     folderze)
+
+Opcje:
+  --days N           ostatnie N dni do dzisiaj (domyślnie: 30)
+  --from YYYY-MM-DD  pierwszy dzień okresu
+  --to YYYY-MM-DD    ostatni dzień okresu (domyślnie z --from: dzisiaj); okres
+                     nie może kończyć się przed swoim początkiem ani po dniu
+                     dzisiejszym
+  --units mgdl|mmol  jednostka pomiarów (domyślnie: odgadnięta z nich: mediana
+                     poniżej 35 oznacza mmol/L; bez pomiarów jednostka kraju
+                     z ustawień regionalnych); gdy pomiary przeczą podanej
+                     jednostce (mediana powyżej 35 przy mmol, poniżej 25 przy
+                     mgdl), raport i tak zostaje zapisany, a ostrzeżenie trafia
+                     na standardowe wyjście błędów i na jego pierwszą stronę
+  --target LOW-HIGH  zakres docelowy w tej jednostce (domyślnie: 70-180 mg/dL,
+                     3.9-10.0 mmol/L)
+  --name TEXT        imię i nazwisko osoby na pierwszej stronie (domyślnie:
+                     brak)
+  --page a4|letter   papier (domyślnie: według kraju ustawień regionalnych,
+                     Letter w Stanach Zjednoczonych, Kanadzie, Meksyku i innych
+                     krajach formatu Letter, A4 w pozostałych)
+  -o FILE            zapisywany PDF (domyślnie: tresvane-report.pdf); istniejący
+                     plik jest zastępowany dopiero, gdy nowy jest kompletny
+  -h, --help         wyświetla tę pomoc
+  --version          wyświetla wersję
+
+Środowisko:
+  TRESVANE_SQLITE_LIBRARY   silnik SQLite ładowany zamiast libsqlite3.so.0
+  QT_QPA_PLATFORM           jeśli nie jest ustawiona, bez DISPLAY i
+                            WAYLAND_DISPLAY raport jest rysowany poza ekranem
+                            (offscreen)
+
+Okres, który zaczyna się przed pierwszym wpisem dzienniczka, liczy swoje dni od
+tego wpisu, a raport to podaje: &quot;Okres: od 2026-06-01 do 2026-06-30; dzienniczek
+zaczyna się 2026-06-20 (11 dni)&quot;. Pomiary na dzień to pomiary z okresu
+podzielone przez te dni: od późniejszego z dni: pierwszego dnia okresu i dnia
+pierwszego wpisu dzienniczka (dowolnego rodzaju, z pomiarem lub bez), do
+ostatniego dnia okresu, oba włącznie, wliczając dni bez pomiaru.
+
+Kod wyjścia: 0 gdy PDF zostanie zapisany, 1 gdy nie można odczytać dzienniczka
+lub zapisać PDF, 2 przy błędnym wywołaniu (nieznana opcja, błędna data, okres
+kończący się przed swoim początkiem lub po dniu dzisiejszym).
+</translation>
     </message>
 </context>
 </TS>
