@@ -154,9 +154,9 @@ QString Sentence(const std::string& clause) {
 }
 
 // What the main window answers every save while the diary cannot take it.
-std::string SaveRefusal(DiaryUpgrade upgrade) {
+QString SaveRefusal(DiaryUpgrade upgrade) {
     //: %1 is the reason, a whole sentence.
-    return DiaryAtStart::tr("Error - %1").arg(Sentence(UpgradeRefusal(upgrade))).toStdString();
+    return DiaryAtStart::tr("Error - %1").arg(Sentence(UpgradeRefusal(upgrade)));
 }
 
 } // namespace
@@ -173,11 +173,11 @@ DiaryKindAtStart UpgradeAtStart(DatabaseConnection& connection, const std::strin
         kind.notice = DiaryAtStart::tr(
             "Because no backup could be made, your diary was not upgraded to hold insulin doses, "
             "and entries cannot be saved until it is.");
-        kind.saveRefusal = SaveRefusal(upgrade);
+        kind.saveRefusal = SaveRefusal(upgrade).toStdString();
         break;
     case DiaryUpgrade::kNewer:
         kind.notice = Sentence(UpgradeRefusal(upgrade));
-        kind.saveRefusal = SaveRefusal(upgrade);
+        kind.saveRefusal = SaveRefusal(upgrade).toStdString();
         break;
     default:
         break;

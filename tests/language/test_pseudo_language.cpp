@@ -12,6 +12,7 @@
 #include "language.h"
 #include "resources/main_ids.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QScreen>
@@ -106,7 +107,13 @@ class PseudoLanguageTests : public QObject {
             ClickThroughWindow(f.window->Control(button));
         }
         QVERIFY(looked);
-        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("\n") + faults.join(QLatin1Char('\n'))));
+        // One line each, as Qt Test cuts a long failure message short.
+        for (const QString& fault : faults) {
+            qWarning().noquote() << fault;
+        }
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable(QStringLiteral("%1 texts escape translation or are cut, each in a line above")
+                                .arg(faults.size())));
     }
 };
 
