@@ -85,8 +85,16 @@ PushedLayout PushForTexts(const std::vector<WidthNeed>& needs, int windowWidth, 
                         std::max(wantRight, right[p] + std::min(Right(designed) - Right(other), kPushGap));
                 }
             }
-            // Moved as a whole, and widened where its text or what it holds needs it.
-            wantRight = std::max(wantRight, wantLeft + (right[c] - left[c]));
+            // Moved as a whole, and widened where its text or what it holds needs it; a
+            // column of controls alike (buttons one above the other) widens alike.
+            int width = right[c] - left[c];
+            for (std::size_t q = 0; q < count; ++q) {
+                const QRect& other = needs[q].designed;
+                if (other.x() == designed.x() && other.width() == designed.width()) {
+                    width = std::max(width, right[q] - left[q]);
+                }
+            }
+            wantRight = std::max(wantRight, wantLeft + width);
             if (wantLeft != left[c] || wantRight != right[c]) {
                 left[c] = wantLeft;
                 right[c] = wantRight;
@@ -94,6 +102,45 @@ PushedLayout PushForTexts(const std::vector<WidthNeed>& needs, int windowWidth, 
             }
         }
     }
+    // Wider than the window may be: what passes its right edge goes back
+    // left, into the free room before it, pulling what lies before it in
+    // its row along; a frame ends at the edge around what it holds.
+    int grown = windowWidth;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (right[i] > Right(needs[i].designed)) {
+            grown =
+                std::max(grown, right[i] + std::clamp(windowWidth - Right(needs[i].designed), 0, kPushGap));
+        }
+    }
+    const int limitWidth = std::max(widest, windowWidth);
+    if (grown > limitWidth) {
+        std::vector<std::size_t> order(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            order[i] = i;
+        }
+        std::stable_sort(order.begin(), order.end(), [&needs](std::size_t a, std::size_t b) {
+            return needs[a].designed.x() > needs[b].designed.x();
+        });
+        for (const std::size_t c : order) {
+            const QRect& designed = needs[c].designed;
+            int limit = limitWidth - std::clamp(windowWidth - Right(designed), 0, kPushGap);
+            bool holds = false;
+            for (std::size_t d = 0; d < count; ++d) {
+                if (Before(designed, needs[d].designed)) {
+                    limit = std::min(limit,
+                                     left[d] - std::min(needs[d].designed.x() - Right(designed), kPushGap));
+                }
+                holds = holds || Holds(designed, needs[d].designed);
+            }
+            if (right[c] > limit) {
+                if (!holds) {
+                    left[c] = std::max(0, left[c] - (right[c] - limit));
+                }
+                right[c] = std::max(left[c], limit);
+            }
+        }
+    }
+
     PushedLayout layout;
     layout.width = windowWidth;
     for (std::size_t i = 0; i < count; ++i) {

@@ -34,7 +34,8 @@ struct WidthNeed {
 // then. A control widens to its text; what lies to its right in its row moves
 // along, first into the free room the row has, keeping at least a small gap
 // (or the designed one, if smaller); a frame grows around what it holds and
-// pushes what lies to its right in turn. The window grows by what passes its
+// pushes what lies to its right in turn; controls of one column (the same
+// designed left edge and width) keep one width. The window grows by what passes its
 // right edge, but never beyond widest. Nothing moves when every text fits.
 struct PushedLayout {
     std::vector<QRect> placed; // in the order of the needs

@@ -160,6 +160,12 @@ QStringList PseudoFaults(const CDialog& window, const QSet<QString>& data) {
     for (QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (control->isVisible() && !control->isWindow()) {
             LookAt(window, control, faults);
+            if (control->x() + control->width() > window.width()) {
+                faults.Add(Name(window, control), QString(),
+                           QStringLiteral("reaches out of the window: right edge %1, window %2")
+                               .arg(control->x() + control->width())
+                               .arg(window.width()));
+            }
         }
     }
     return faults.lines;

@@ -13,7 +13,8 @@
 // wrong"): a program text without the markers (the caption, labels,
 // buttons, check boxes, frame titles, list headings, drop-down items,
 // system menu items, accessible names), and a label, button, check box or
-// frame title too narrow for its text. Diary data is not the program's
+// frame title too narrow for its text, or a control reaching out of the
+// window. Diary data is not the program's
 // text: names in data, and texts of digits and separators alone (dates,
 // times, numbers) or unit symbols.
 QStringList PseudoFaults(const CDialog& window, const QSet<QString>& data);

@@ -190,12 +190,15 @@ class DialogResizeTests : public QObject {
             << QList<QRect>{{5, 0, 160, 50}, label, field, {170, 0, 100, 50}} << QList<int>{0, 60, 0, 0}
             << 1000 << QList<QRect>{{5, 0, 173, 50}, {10, 0, 60, 10}, {74, 0, 100, 10}, {182, 0, 100, 50}}
             << 300;
+        QTest::newRow("a column of buttons widens alike")
+            << QList<QRect>{{200, 0, 50, 10}, {200, 20, 50, 10}} << QList<int>{80, 0} << 1000
+            << QList<QRect>{{200, 0, 80, 10}, {200, 20, 80, 10}} << 300;
         QTest::newRow("past the right edge the window grows")
             << QList<QRect>{label, {60, 0, 230, 10}} << QList<int>{60, 0} << 1000
             << QList<QRect>{{10, 0, 60, 10}, {74, 0, 230, 10}} << 308;
-        QTest::newRow("but no wider than the widest")
+        QTest::newRow("but no wider than the widest: what passes its edge goes back left")
             << QList<QRect>{label, {60, 0, 230, 10}} << QList<int>{60, 0} << 305
-            << QList<QRect>{{10, 0, 60, 10}, {74, 0, 230, 10}} << 305;
+            << QList<QRect>{{7, 0, 60, 10}, {71, 0, 230, 10}} << 305;
     }
 
     void pushForTexts() {
