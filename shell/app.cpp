@@ -8,6 +8,7 @@
 #include "tracking/track_dlg.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QStringList>
 
@@ -72,7 +73,8 @@ bool CVQTrackApp::InitInstance() {
         // told once the main window shows, and not at all when it cannot be created.
         if (mainDialog.Create() >= 0) {
             if (!told.isEmpty()) {
-                MessageBox(nullptr, told.join(QStringLiteral("\n\n")), QStringLiteral("Tresvane"));
+                MessageBox(nullptr, told.join(QStringLiteral("\n\n")),
+                           QCoreApplication::translate("DiaryAtStart", "Tresvane"));
             }
             mainDialog.Exec();
         }

@@ -3,19 +3,31 @@
 #include "backup.h"
 #include "diary_file.h"
 #include "file_check.h"
+#include "language.h"
 #include "message_box.h"
 #include "upgrade.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
-#include <cctype>
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <system_error>
 
 namespace {
 
-const QString kCaption = QStringLiteral("Tresvane");
+// The texts of the boxes at start-up.
+class DiaryAtStart {
+    Q_DECLARE_TR_FUNCTIONS(DiaryAtStart)
+};
+
+QString Caption() {
+    //: The caption of the boxes at start-up: the program's name, kept as it is.
+    return DiaryAtStart::tr("Tresvane");
+}
 
 QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -43,16 +55,16 @@ bool MakeNewInPlace(DatabaseConnection& connection, const std::string& diaryPath
     if (std::filesystem::file_size(diaryPath, error) != 0 || error ||
         !std::filesystem::remove(diaryPath, error)) {
         MessageBox(nullptr,
-                   QStringLiteral("The new diary could not be made: %1 is no longer an empty file.")
+                   DiaryAtStart::tr("The new diary could not be made: %1 is no longer an empty file.")
                        .arg(FromUtf8(FileName(diaryPath))),
-                   kCaption);
+                   Caption());
         return false;
     }
     if (MakeNewDiary(connection, diaryPath, true).failure != NewDiaryFailure::kNone) {
         MessageBox(
             nullptr,
-            QStringLiteral("The new diary could not be made in %1.").arg(FromUtf8(FileName(diaryPath))),
-            kCaption);
+            DiaryAtStart::tr("The new diary could not be made in %1.").arg(FromUtf8(FileName(diaryPath))),
+            Caption());
         return false;
     }
     return true;
@@ -60,21 +72,33 @@ bool MakeNewInPlace(DatabaseConnection& connection, const std::string& diaryPath
 
 bool OfferNewDiary(DatabaseConnection& connection, const std::string& diaryPath, const QString& problem) {
     const int answer =
-        MessageBox(nullptr, problem + QStringLiteral(".\n\nMake a new, empty diary in its place?"), kCaption,
-                   QStringLiteral("Make a new diary"), QStringLiteral("Quit"));
+        //: %1 is what is wrong with the diary file (a sentence without its full stop).
+        MessageBox(nullptr, DiaryAtStart::tr("%1.\n\nMake a new, empty diary in its place?").arg(problem),
+                   Caption(), DiaryAtStart::tr("Make a new diary"), DiaryAtStart::tr("Quit"));
     return answer == kIdOk && MakeNewInPlace(connection, diaryPath);
 }
 
-// The offer of the latest backup; the file, if restored, kept aside under asideWord.
+// When the backup was made, as the user reads dates, to the minute.
+QString ShownBackupTime(Moment made) {
+    const QDateTime local = QDateTime::fromSecsSinceEpoch(made);
+    return ShownDate(local.date()) + QLatin1Char(' ') + local.time().toString(QStringLiteral("HH:mm"));
+}
+
+int EntryCount(const BackupInfo& backup) {
+    return static_cast<int>(std::min<std::int64_t>(*backup.entries, std::numeric_limits<int>::max()));
+}
+
+// The offer of the latest backup in place of a damaged file, kept aside under asideWord if restored.
 QString RestoreOfferText(const std::string& diaryPath, const QString& problem, const BackupInfo& backup,
                          Moment now, const std::string& asideWord) {
-    return problem +
-           QStringLiteral(".\n\nThe latest backup, made on %1, holds %2 entries. Restore it? %3 as it is "
-                          "now will be kept as %4.")
-               .arg(QDateTime::fromSecsSinceEpoch(backup.made).toString(QStringLiteral("yyyy-MM-dd HH:mm")))
-               .arg(*backup.entries)
-               .arg(FromUtf8(FileName(diaryPath)),
-                    FromUtf8(FileName(diaryPath) + "." + asideWord + "-" + BackupStamp(now)));
+    //: %1 is what is wrong with the diary file (a sentence without its full stop), %2 when the backup was
+    //: made, %3 the diary's file name, %4 the name the file is kept under.
+    return DiaryAtStart::tr(
+               "%1.\n\nThe latest backup, made on %2, holds %n entries. Restore it? %3 as it is now will be "
+               "kept as %4.",
+               nullptr, EntryCount(backup))
+        .arg(problem, ShownBackupTime(backup.made), FromUtf8(FileName(diaryPath)),
+             FromUtf8(FileName(diaryPath) + "." + asideWord + "-" + BackupStamp(now)));
 }
 
 bool Restore(DatabaseConnection& connection, const std::string& diaryPath, const BackupInfo& backup,
@@ -82,8 +106,8 @@ bool Restore(DatabaseConnection& connection, const std::string& diaryPath, const
     const FileOutcome restored = RestoreBackup(connection, backup.path, diaryPath, now, asideWord);
     if (!restored.ok) {
         MessageBox(nullptr,
-                   QStringLiteral("The backup could not be restored: %1.").arg(FromUtf8(restored.error)),
-                   kCaption);
+                   DiaryAtStart::tr("The backup could not be restored: %1.").arg(FromUtf8(restored.error)),
+                   Caption());
         return false;
     }
     return true;
@@ -92,7 +116,8 @@ bool Restore(DatabaseConnection& connection, const std::string& diaryPath, const
 bool OfferRestore(DatabaseConnection& connection, const std::string& diaryPath, const QString& problem,
                   const BackupInfo& backup, Moment now) {
     const QString text = RestoreOfferText(diaryPath, problem, backup, now, "damaged");
-    return MessageBox(nullptr, text, kCaption, QStringLiteral("Restore"), QStringLiteral("Quit")) == kIdOk &&
+    return MessageBox(nullptr, text, Caption(), DiaryAtStart::tr("Restore"), DiaryAtStart::tr("Quit")) ==
+               kIdOk &&
            Restore(connection, diaryPath, backup, now, "damaged");
 }
 
@@ -100,10 +125,16 @@ bool OfferRestore(DatabaseConnection& connection, const std::string& diaryPath, 
 // beside it is offered first, a new diary second.
 bool OfferRestoreOrNewDiary(DatabaseConnection& connection, const std::string& diaryPath,
                             const QString& problem, const BackupInfo& backup, Moment now) {
-    const QString text = RestoreOfferText(diaryPath, problem, backup, now, "empty") +
-                         QStringLiteral("\n\nOr make a new, empty diary in its place.");
-    switch (MessageBox(nullptr, text, kCaption, QStringLiteral("Restore"), QStringLiteral("Make a new diary"),
-                       QStringLiteral("Quit"))) {
+    //: %1 is what is wrong with the diary file (a sentence without its full stop), %2 when the backup was
+    //: made, %3 the diary's file name, %4 the name the file is kept under.
+    const QString text =
+        DiaryAtStart::tr("%1.\n\nThe latest backup, made on %2, holds %n entries. Restore it? %3 as it "
+                         "is now will be kept as %4.\n\nOr make a new, empty diary in its place.",
+                         nullptr, EntryCount(backup))
+            .arg(problem, ShownBackupTime(backup.made), FromUtf8(FileName(diaryPath)),
+                 FromUtf8(FileName(diaryPath) + ".empty-" + BackupStamp(now)));
+    switch (MessageBox(nullptr, text, Caption(), DiaryAtStart::tr("Restore"),
+                       DiaryAtStart::tr("Make a new diary"), DiaryAtStart::tr("Quit"))) {
     case kIdOk:
         return Restore(connection, diaryPath, backup, now, "empty");
     case kIdOther:
@@ -114,11 +145,18 @@ bool OfferRestoreOrNewDiary(DatabaseConnection& connection, const std::string& d
 }
 
 // The first letter of a clause made the start of a sentence.
-std::string Sentence(std::string clause) {
-    if (!clause.empty()) {
-        clause[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(clause[0])));
+QString Sentence(const std::string& clause) {
+    QString sentence = FromUtf8(clause);
+    if (!sentence.isEmpty()) {
+        sentence[0] = sentence[0].toUpper();
     }
-    return clause + '.';
+    return sentence + QLatin1Char('.');
+}
+
+// What the main window answers every save while the diary cannot take it.
+QString SaveRefusal(DiaryUpgrade upgrade) {
+    //: %1 is the reason, a whole sentence.
+    return DiaryAtStart::tr("Error - %1").arg(Sentence(UpgradeRefusal(upgrade)));
 }
 
 } // namespace
@@ -128,16 +166,18 @@ DiaryKindAtStart UpgradeAtStart(DatabaseConnection& connection, const std::strin
     DiaryKindAtStart kind;
     switch (upgrade) {
     case DiaryUpgrade::kUpgraded:
-        kind.notice = QStringLiteral("Your diary was upgraded; the copy of it as it was is in backups/");
+        //: "backups/" is the name of a folder: keep it.
+        kind.notice = DiaryAtStart::tr("Your diary was upgraded; the copy of it as it was is in backups/");
         break;
     case DiaryUpgrade::kNoBackup:
-        kind.notice = QStringLiteral("Because no backup could be made, your diary was not upgraded to hold "
-                                     "insulin doses, and entries cannot be saved until it is.");
-        kind.saveRefusal = "Error - " + Sentence(UpgradeRefusal(upgrade));
+        kind.notice = DiaryAtStart::tr(
+            "Because no backup could be made, your diary was not upgraded to hold insulin doses, "
+            "and entries cannot be saved until it is.");
+        kind.saveRefusal = SaveRefusal(upgrade).toStdString();
         break;
     case DiaryUpgrade::kNewer:
-        kind.notice = FromUtf8(Sentence(UpgradeRefusal(upgrade)));
-        kind.saveRefusal = "Error - " + Sentence(UpgradeRefusal(upgrade));
+        kind.notice = Sentence(UpgradeRefusal(upgrade));
+        kind.saveRefusal = SaveRefusal(upgrade).toStdString();
         break;
     default:
         break;
@@ -151,7 +191,7 @@ QString BackUpAtStart(DatabaseConnection& connection, const std::string& diaryPa
     if (result.outcome != DailyBackupResult::kFailed) {
         return {};
     }
-    return QStringLiteral(
+    return DiaryAtStart::tr(
                "Today's backup of the diary could not be made: %1.\n\nThe diary itself is unchanged.")
         .arg(FromUtf8(result.backup.error));
 }
@@ -171,7 +211,7 @@ bool DiaryReadyAtStart(DatabaseConnection& connection, const std::string& diaryP
         if (const std::optional<BackupInfo> backup = LatestReadableBackup(connection, diaryPath)) {
             return OfferRestore(connection, diaryPath, problem, *backup, now);
         }
-        MessageBox(nullptr, problem + '.', kCaption);
+        MessageBox(nullptr, problem + '.', Caption());
         return false;
     default:
         // A diary, or a file the main window reports as it always has

@@ -1,5 +1,6 @@
 #include "background_work.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QTimer>
@@ -20,7 +21,7 @@ void RunWithProgress(QWidget* owner, const QString& caption, const QString& labe
                      const std::function<void(WorkProgress&)>& work) {
     WorkProgress progress;
     std::atomic<bool> finished = false;
-    QProgressDialog dialog(label, QObject::tr("Cancel"), 0, kSteps, owner);
+    QProgressDialog dialog(label, QCoreApplication::translate("Progress", "Cancel"), 0, kSteps, owner);
     dialog.setWindowTitle(caption);
     dialog.setWindowModality(owner != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
     dialog.setAutoClose(false);

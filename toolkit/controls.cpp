@@ -2,7 +2,13 @@
 
 #include "language.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
 #include <QTextBlock>
 
 int SortedInsertPosition(const QStringList& items, const QString& text) {
@@ -18,6 +24,33 @@ int SortedInsertPosition(const QStringList& items, const QString& text) {
         }
     }
     return low;
+}
+
+int TextWidthNeeded(const QWidget* control) {
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        return label->wordWrap() || label->text().isEmpty() ? 0 : label->sizeHint().width();
+    }
+    if (qobject_cast<const QCheckBox*>(control) != nullptr ||
+        qobject_cast<const QRadioButton*>(control) != nullptr) {
+        return control->sizeHint().width();
+    }
+    if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+        if (button->text().isEmpty()) {
+            return 0;
+        }
+        const QStyle* style = button->style();
+        const int text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
+        int margins = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                      2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        if (button->isDefault() || button->autoDefault()) {
+            margins += 2 * style->pixelMetric(QStyle::PM_ButtonDefaultIndicator, nullptr, button);
+        }
+        return text + margins;
+    }
+    if (const auto* frame = qobject_cast<const QGroupBox*>(control)) {
+        return frame->title().isEmpty() ? 0 : frame->minimumSizeHint().width();
+    }
+    return 0;
 }
 
 namespace {

@@ -50,6 +50,13 @@ class SortedListBox : public QListWidget {
     bool sorted;
 };
 
+// The width a label (one line), check box, radio button, push button or
+// frame needs to show its whole text, pixels; 0 for other controls and for
+// labels that wrap their words. A push button's is what its text and the
+// style's margins take: the style's smallest button, wider, is no need of
+// the text.
+int TextWidthNeeded(const QWidget* control);
+
 // Position where a sorted control inserts text among items (case-insensitive, after equals).
 int SortedInsertPosition(const QStringList& items, const QString& text);
 

@@ -5,6 +5,7 @@
 #include "controls.h"
 #include "data_exchange.h"
 #include "dialog_units.h"
+#include "language.h"
 #include "program_settings.h"
 #include "report_list.h"
 
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -74,13 +76,17 @@ std::optional<ControlAnchor> AnchorOf(const DialogTemplate& dialog, int id) {
     }
     return std::nullopt;
 }
+
+// The windows are made for a screen of 1366 pixels' width at the least; a
+// window widened for its texts still fits one, frame and all.
+constexpr int kNarrowestScreen = 1366;
 } // namespace
 
 CDialog::CDialog(int templateId, QWidget* owner)
     : QDialog(DefaultOwner(owner)), dialogTemplate(TemplateOrEmpty(templateId)) {
     setFont(QFont(dialogTemplate.fontFamily, dialogTemplate.pointSize));
     baseUnits = DialogBaseUnits(font());
-    setWindowTitle(dialogTemplate.caption);
+    setWindowTitle(TemplateText(dialogTemplate.caption));
     Qt::WindowFlags flags = (parentWidget() ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
                             Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (dialogTemplate.style & kMinimizeBox) {
@@ -283,13 +289,21 @@ void CDialog::OnClicked(int id, std::function<void()> handler) {
     }
 }
 
+QString CDialog::TemplateText(const QString& english) const {
+    if (dialogTemplate.textContext == nullptr || english.isEmpty()) {
+        return english;
+    }
+    return QCoreApplication::translate(dialogTemplate.textContext, english.toUtf8().constData());
+}
+
 QWidget* CDialog::MakeControl(const ControlTemplate& control) {
     const bool sorted = (control.style & kUnsorted) == 0;
+    const QString text = TemplateText(control.text);
     switch (control.kind) {
     case ControlKind::Label:
-        return new QLabel(control.text, this);
+        return new QLabel(text, this);
     case ControlKind::Frame:
-        return new QGroupBox(control.text, this);
+        return new QGroupBox(text, this);
     case ControlKind::Icon: {
         auto* picture = new QLabel(this);
         const QSize size = DialogUnitsToPixels(control.rect.size(), baseUnits);
@@ -298,12 +312,12 @@ QWidget* CDialog::MakeControl(const ControlTemplate& control) {
     }
     case ControlKind::PushButton:
     case ControlKind::DefaultPushButton: {
-        auto* button = new QPushButton(control.text, this);
+        auto* button = new QPushButton(text, this);
         button->setDefault(control.kind == ControlKind::DefaultPushButton);
         return button;
     }
     case ControlKind::CheckBox:
-        return new QCheckBox(control.text, this);
+        return new QCheckBox(text, this);
     case ControlKind::Edit:
         return new QLineEdit(this);
     case ControlKind::MultiLineEdit:
@@ -377,14 +391,15 @@ void CDialog::BuildControls() {
             }
         }
     }
-    // Labels name their controls to screen readers.
+    FitTexts(made);
+    // Labels name their controls to screen readers, in the language shown.
     for (std::size_t i = 0; i < made.size(); ++i) {
         const ControlTemplate& control = dialogTemplate.controls[i];
         QWidget* named = control.buddy == kNoId ? nullptr : Control(control.buddy);
         if (named == nullptr) {
             continue;
         }
-        const QString name = QString(control.text).remove(QLatin1Char('&'));
+        const QString name = TemplateText(control.text).remove(QLatin1Char('&'));
         if (auto* label = qobject_cast<QLabel*>(made[i])) {
             label->setBuddy(named);
             // Item views do not take their name from a label that is their buddy.
@@ -402,6 +417,52 @@ void CDialog::BuildControls() {
     if (Resizable()) {
         AnchorControls(made);
     }
+}
+
+// The template places its controls for the English texts; a translation
+// longer than the room they leave pushes what lies beside it (PushForTexts),
+// so no text is cut. English keeps the designed places.
+void CDialog::FitTexts(const std::vector<QWidget*>& made) {
+    if (TranslationLanguage().isEmpty()) {
+        return;
+    }
+    std::vector<WidthNeed> needs;
+    bool cut = false;
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        if (dialogTemplate.controls[i].style & kHidden) {
+            continue;
+        }
+        const int needed = TextWidthNeeded(made[i]);
+        cut = cut || needed > made[i]->width();
+        needs.push_back({made[i]->geometry(), needed});
+    }
+    if (!cut) {
+        return;
+    }
+    const QMargins frame = FrameOf(OwnerWindow());
+    const int widest =
+        std::min(kNarrowestScreen, screen()->availableGeometry().width()) - frame.left() - frame.right();
+    const PushedLayout pushed = PushForTexts(needs, designedSize.width(), widest);
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        if ((dialogTemplate.controls[i].style & kHidden) == 0) {
+            made[i]->setGeometry(pushed.placed[next++]);
+        }
+    }
+    widened = pushed.width - designedSize.width();
+    designedSize.setWidth(pushed.width);
+    if (Resizable()) {
+        resize(designedSize);
+    } else {
+        setFixedSize(designedSize);
+    }
+}
+
+QWidget* CDialog::OwnerWindow() const {
+    QWidget* owner = parentWidget() != nullptr        ? parentWidget()->window()
+                     : CWinApp::Instance() != nullptr ? CWinApp::Instance()->mainWindow
+                                                      : nullptr;
+    return owner == this ? nullptr : owner;
 }
 
 QString CDialog::SizeSettingsKey() const {
@@ -440,14 +501,14 @@ void CDialog::LayOutAnchored() {
 // The size remembered, or the designed one, no bigger than the screen takes
 // with the frame the owner's window shows (this window's is not known before it shows).
 void CDialog::SizeToStart() {
-    QWidget* owner = parentWidget() != nullptr        ? parentWidget()->window()
-                     : CWinApp::Instance() != nullptr ? CWinApp::Instance()->mainWindow
-                                                      : nullptr;
-    const QMargins frame = owner == this ? QMargins() : FrameOf(owner);
+    const QMargins frame = FrameOf(OwnerWindow());
     const QSize area = screen()->availableGeometry().size();
-    const QSize minimum = dialogTemplate.minimumSize.isEmpty()
-                              ? designedSize
-                              : DialogUnitsToPixels(dialogTemplate.minimumSize, baseUnits);
+    QSize minimum = designedSize;
+    if (!dialogTemplate.minimumSize.isEmpty()) {
+        minimum = DialogUnitsToPixels(dialogTemplate.minimumSize, baseUnits);
+        // Widened for the texts as the window was.
+        minimum.setWidth(minimum.width() + widened);
+    }
     setMinimumSize(FittedWindowSize(minimum, {}, area, frame));
     QSize wanted = designedSize;
     const QSize remembered = ProgramSettings()->value(SizeSettingsKey()).toSize();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "anchor_layout.h"
 #include "dialog_template.h"
 
 #include <QDialog>
@@ -59,6 +60,9 @@ class CDialog : public QDialog {
     void OnClicked(int id, std::function<void()> handler);
 
     const DialogTemplate& Template() const { return dialogTemplate; }
+    // A text of the template (the caption, a control's) as the window shows
+    // it: translated in the template's textContext.
+    QString TemplateText(const QString& english) const;
     // The size the template gives the window, pixels.
     QSize DesignedSize() const { return designedSize; }
     // Where a resizable window's size is remembered in ProgramSettings().
@@ -94,6 +98,9 @@ class CDialog : public QDialog {
     // Resizable windows: the anchors of the controls, then the size to start with.
     void AnchorControls(const std::vector<QWidget*>& made);
     void LayOutAnchored();
+    void FitTexts(const std::vector<QWidget*>& made);
+    // The window of the owner, whose frame tells this one's before it shows; nullptr for none.
+    QWidget* OwnerWindow() const;
     void SizeToStart();
     void FitShownWindow();
     void RememberSize();
@@ -110,6 +117,8 @@ class CDialog : public QDialog {
     const DialogTemplate& dialogTemplate;
     QSize baseUnits;
     QSize designedSize;
+    // What the window was widened by for its texts, pixels; none under English.
+    int widened = 0;
     std::vector<Anchored> anchored;
     QHash<int, QWidget*> controls;
     QHash<int, QWidget*> labels;

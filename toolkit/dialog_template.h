@@ -86,6 +86,9 @@ struct ControlAnchorOf {
 
 struct DialogTemplate {
     int id = 0;
+    // The translation context of the caption and the controls' texts, which
+    // are English (QT_TRANSLATE_NOOP); nullptr shows them as they are.
+    const char* textContext = nullptr;
     QString caption;
     QSize size; // dialog units
     QString fontFamily = QStringLiteral("MS Shell Dlg");

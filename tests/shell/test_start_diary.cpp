@@ -8,6 +8,7 @@
 
 #include "backup.h"
 #include "controls.h"
+#include "language.h"
 #include "report_list.h"
 #include "resources/main_ids.h"
 #include "shell/app.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -414,6 +416,69 @@ class StartDiaryTests : public QObject {
             QVERIFY(aside.isEmpty());
             QCOMPARE(QFileInfo(kFile).size(), qint64(0));
         }
+    }
+
+    // The offer of the backup in the user's language, its date as the locale
+    // writes dates and its count in the language's plural; English (C) as ever.
+    void restoreOfferSpeaksTheLanguage_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("entries");
+        QTest::addColumn<QString>("dateFormat");
+        QTest::addColumn<QStringList>("texts"); // made on, count, Restore, Make a new diary, Quit
+        QTest::newRow("German") << "de_DE" << QString::fromStdString(kThreeEntries) << "dd.MM.yyyy"
+                                << QStringList{"Die neueste Sicherung vom ",
+                                               " enthält 3 Einträge. Wiederherstellen?", "Wiederherstellen",
+                                               "Neues Tagebuch anlegen", "Beenden"};
+        QTest::newRow("Polish, few") << "pl_PL" << QString::fromStdString(kThreeEntries) << ""
+                                     << QStringList{"Najnowsza kopia zapasowa, utworzona ",
+                                                    ", zawiera 3 wpisy. Przywrócić ją?", "Przywróć",
+                                                    "Utwórz nowy dzienniczek", "Zakończ"};
+        QTest::newRow("English (C)") << "C" << QString::fromStdString(kThreeEntries) << "yyyy-MM-dd"
+                                     << QStringList{"The latest backup, made on ",
+                                                    ", holds 3 entries. Restore it?", "Restore",
+                                                    "Make a new diary", "Quit"};
+        QTest::newRow("English (C), one entry")
+            << "C" << QString::fromStdString(kThreeEntries + "DELETE FROM entry WHERE notes <> 'a';")
+            << "yyyy-MM-dd"
+            << QStringList{"The latest backup, made on ", ", holds 1 entry. Restore it?", "Restore",
+                           "Make a new diary", "Quit"};
+    }
+
+    void restoreOfferSpeaksTheLanguage() {
+        QFETCH(QString, locale);
+        QFETCH(QString, entries);
+        QFETCH(QString, dateFormat);
+        QFETCH(QStringList, texts);
+        TempDatabase db;
+        db.exec(entries.toStdString());
+        const Moment yesterday = QDateTime::currentSecsSinceEpoch() - 24 * 60 * 60;
+        {
+            DatabaseConnection connection;
+            const FileOutcome made =
+                MakeBackup(connection, db.filePath(), DefaultBackupFolder(db.filePath()), yesterday);
+            QVERIFY2(made.ok, made.error.c_str());
+        }
+        QVERIFY(Write(kFile, {}));
+        InstallTranslations(QLocale(locale));
+        const auto english = qScopeGuard([] { InstallTranslations(QLocale::c()); });
+
+        MessageBoxRecorder boxes;
+        boxes.answerNext(kIdCancel);
+        QCOMPARE(theApp.InitInstance(), false);
+
+        QCOMPARE(boxes.calls().size(), std::size_t(1));
+        const MessageBoxCall& box = boxes.calls().front();
+        const QDateTime made = QDateTime::fromSecsSinceEpoch(yesterday);
+        // Empty: as the locale writes short dates, with the whole year.
+        if (dateFormat.isEmpty()) {
+            dateFormat = ShortDateFormat(QLocale(locale));
+        }
+        const QString when = made.date().toString(dateFormat) + ' ' + made.time().toString("HH:mm");
+        QVERIFY2(box.text.contains(texts[0] + when + texts[1]), qPrintable(box.text));
+        QCOMPARE(box.okText, texts[2]);
+        QCOMPARE(box.otherText, texts[3]);
+        QCOMPARE(box.cancelText, texts[4]);
+        QCOMPARE(QFileInfo(kFile).size(), qint64(0));
     }
 
     void backsUpOncePerDay() {

@@ -161,6 +161,60 @@ class DialogResizeTests : public QObject {
         QFETCH(QSize, fitted);
         QCOMPARE(FittedWindowSize(wanted, minimum, area, frame), fitted);
     }
+
+    // Translated texts take the room they need: a control widens to its
+    // text, what lies to its right in its row moves along, first into the
+    // free room (keeping a gap of 4 pixels, or the designed one if smaller),
+    // a frame grows around what it holds, and the window grows by what
+    // passes its right edge, up to the widest it may be.
+    void pushForTexts_data() {
+        QTest::addColumn<QList<QRect>>("controls");
+        QTest::addColumn<QList<int>>("needed");
+        QTest::addColumn<int>("widest");
+        QTest::addColumn<QList<QRect>>("placed");
+        QTest::addColumn<int>("width");
+        const QRect label(10, 0, 40, 10);
+        const QRect field(60, 0, 100, 10);
+        QTest::newRow("every text fits: nothing moves")
+            << QList<QRect>{label, field} << QList<int>{30, 0} << 1000 << QList<QRect>{label, field} << 300;
+        QTest::newRow("a label pushes the field beside it, into the free room")
+            << QList<QRect>{label, field} << QList<int>{60, 0} << 1000
+            << QList<QRect>{{10, 0, 60, 10}, {74, 0, 100, 10}} << 300;
+        QTest::newRow("a field it touches as designed stays touching")
+            << QList<QRect>{{10, 0, 41, 10}, {50, 0, 100, 10}} << QList<int>{60, 0} << 1000
+            << QList<QRect>{{10, 0, 60, 10}, {69, 0, 100, 10}} << 300;
+        QTest::newRow("another row stays put")
+            << QList<QRect>{label, field, {60, 20, 100, 10}} << QList<int>{60, 0, 0} << 1000
+            << QList<QRect>{{10, 0, 60, 10}, {74, 0, 100, 10}, {60, 20, 100, 10}} << 300;
+        QTest::newRow("a frame grows around them and pushes its neighbour, inside the window")
+            << QList<QRect>{{5, 0, 160, 50}, label, field, {170, 0, 100, 50}} << QList<int>{0, 60, 0, 0}
+            << 1000 << QList<QRect>{{5, 0, 173, 50}, {10, 0, 60, 10}, {74, 0, 100, 10}, {182, 0, 100, 50}}
+            << 300;
+        QTest::newRow("a column of buttons widens alike")
+            << QList<QRect>{{200, 0, 50, 10}, {200, 20, 50, 10}} << QList<int>{80, 0} << 1000
+            << QList<QRect>{{200, 0, 80, 10}, {200, 20, 80, 10}} << 300;
+        QTest::newRow("past the right edge the window grows")
+            << QList<QRect>{label, {60, 0, 230, 10}} << QList<int>{60, 0} << 1000
+            << QList<QRect>{{10, 0, 60, 10}, {74, 0, 230, 10}} << 308;
+        QTest::newRow("but no wider than the widest: what passes its edge goes back left")
+            << QList<QRect>{label, {60, 0, 230, 10}} << QList<int>{60, 0} << 305
+            << QList<QRect>{{7, 0, 60, 10}, {71, 0, 230, 10}} << 305;
+    }
+
+    void pushForTexts() {
+        QFETCH(QList<QRect>, controls);
+        QFETCH(QList<int>, needed);
+        QFETCH(int, widest);
+        QFETCH(QList<QRect>, placed);
+        QFETCH(int, width);
+        std::vector<WidthNeed> needs;
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            needs.push_back({controls[i], needed[i]});
+        }
+        const PushedLayout layout = PushForTexts(needs, 300, widest);
+        QCOMPARE(QList<QRect>(layout.placed.begin(), layout.placed.end()), placed);
+        QCOMPARE(layout.width, width);
+    }
 };
 
 std::unique_ptr<QObject> MakeDialogResizeTests() {

@@ -1,0 +1,8 @@
+#include "main_window_fixture.h"
+
+std::unique_ptr<QObject> MakePseudoLanguageTests();
+std::unique_ptr<QObject> MakeWindowLanguageTests();
+
+int main(int argc, char** argv) {
+    return RunWindowTests(argc, argv, {MakePseudoLanguageTests, MakeWindowLanguageTests});
+}
