@@ -153,14 +153,7 @@ bool CVQConfigDlg::RunStatement(const std::string& statement, bool listChange) {
     if (connection.Execute(statement)) {
         return true;
     }
-    static_assert(std::string_view(kDiaryNotWritten) ==
-                  "Error - The diary could not be written (it may be locked by another program, read-only or "
-                  "damaged).");
-    const QString lead = listChange
-                             ? ConfigureWindow::tr("Error - The diary could not be written (it may be "
-                                                   "locked by another program, read-only or damaged).") +
-                                   QLatin1Char('\n')
-                             : QString();
+    const QString lead = listChange ? DiaryNotWritten() + QLatin1Char('\n') : QString();
     MessageBox(this, lead + FromUtf8(ExecutionFailureText(statement)));
     return false;
 }

@@ -222,14 +222,7 @@ void CVQTrackDlg::SaveEntry() {
         } else if (written == EntryWrite::kRefused) {
             // The values were sound: the file could not be read or refused them
             // (a lock held too long, a read-only or damaged file, a full disk).
-            static_assert(std::string_view(kDiaryNotWritten) ==
-                          "Error - The diary could not be written (it may be locked by another program, "
-                          "read-only or damaged).");
-            MessageBox(nullptr,
-                       Tracking::tr("Error - The diary could not be written (it may be locked by another "
-                                    "program, read-only or damaged).") +
-                           QLatin1Char(' ') + NothingSavedText(),
-                       kCaption);
+            MessageBox(nullptr, DiaryNotWritten() + QLatin1Char(' ') + NothingSavedText(), kCaption);
         } else if (written == EntryWrite::kGone) {
             // Deleted meanwhile (another window, another copy of the program):
             // the correction went nowhere, so the form keeps it.
