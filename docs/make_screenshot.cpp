@@ -5,6 +5,8 @@
 #include "tracking/main_database.h"
 #include "tracking/track_dlg.h"
 
+#include "language.h"
+
 #include <QApplication>
 #include <QPixmap>
 #include <QSettings>
@@ -28,6 +30,8 @@ int main(int argc, char** argv) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tresvane"));
+    // In the language of the environment, as the program starts: LANGUAGE=de shows the German windows.
+    InstallTranslations();
     RegisterProgramResources();
     MainDiary diary;
     CVQTrackDlg window(diary);
