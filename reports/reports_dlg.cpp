@@ -110,7 +110,8 @@ bool CVQReportsDlg::OnInitDialog() {
         ShowUnit(CountryUnit());
     }
     ShowDefaultTarget();
-    paperCombo->AddString(QStringLiteral("A4"));
+    //: The paper size; "A4" in most languages.
+    paperCombo->AddString(QCoreApplication::translate("ReportsWindow", "A4"));
     //: The US paper size.
     paperCombo->AddString(QCoreApplication::translate("ReportsWindow", "Letter"));
     paperCombo->setCurrentIndex(PaperOfTerritory(QLocale().territory()) == PaperSize::kLetter ? kPaperLetter

@@ -205,6 +205,12 @@ bool CVQImportDlg::OnInitDialog() {
                               : format != nullptr ? QString::fromStdString(ShownFormatName(format->name))
                                                   : ImportWindow::tr("another program's CSV");
     ControlAs<QLabel>(kFileShown)->setText(QStringLiteral("%1 (%2)").arg(FromUtf8(filePath), shownKind));
+    // The counts and what the file was read as run long in some languages: they go on over two or three
+    // lines.
+    for (const int id : {kCounts, kMappingShown, kUnitsShown}) {
+        ControlAs<QLabel>(id)->setWordWrap(true);
+        ControlAs<QLabel>(id)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
     //: The refused rows' headings: the line in the file, and why it was refused.
     refusedList->InsertColumn(0, ImportWindow::tr("Line"), 50, Qt::AlignRight);
     refusedList->InsertColumn(1, ImportWindow::tr("Reason"), 560, Qt::AlignLeft);

@@ -12,10 +12,6 @@
         <translation>Die Datenbankdatei kann nicht geöffnet werden...</translation>
     </message>
     <message>
-        <source>Error - The diary could not be written (it may be locked by another program, read-only or damaged).</source>
-        <translation>Fehler – Das Tagebuch konnte nicht geschrieben werden (es ist vielleicht von einem anderen Programm gesperrt, schreibgeschützt oder beschädigt).</translation>
-    </message>
-    <message>
         <source>Error updating Medicine List...</source>
         <translation>Fehler beim Aktualisieren der Medikamentenliste...</translation>
     </message>
@@ -575,10 +571,6 @@ Datum und Uhrzeit zeigen weiterhin, was sie vorher zeigten.</translation>
     <message>
         <source>Error - Are all Fields Filled?</source>
         <translation>Fehler – Sind alle Felder ausgefüllt?</translation>
-    </message>
-    <message>
-        <source>Error - The diary could not be written (it may be locked by another program, read-only or damaged).</source>
-        <translation>Fehler – Das Tagebuch konnte nicht geschrieben werden (es ist vielleicht von einem anderen Programm gesperrt, schreibgeschützt oder beschädigt).</translation>
     </message>
     <message>
         <source>Error - This entry no longer exists in the diary, so nothing was saved.</source>

@@ -650,6 +650,11 @@ Er bleibt bei %4 bis %5 %3.</translation>
         <source>Every site is on the map.</source>
         <translation>Alle Injektionsstellen sind auf der Karte.</translation>
     </message>
+    <message>
+        <source>A4</source>
+        <extracomment>The paper size; &quot;A4&quot; in most languages.</extracomment>
+        <translation>A4</translation>
+    </message>
 </context>
 <context>
     <name>SiteMap</name>

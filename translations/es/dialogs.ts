@@ -12,10 +12,6 @@
         <translation>No se puede abrir el archivo de la base de datos...</translation>
     </message>
     <message>
-        <source>Error - The diary could not be written (it may be locked by another program, read-only or damaged).</source>
-        <translation>Error: no se pudo escribir en el diario (puede estar bloqueado por otro programa, ser de solo lectura o estar dañado).</translation>
-    </message>
-    <message>
         <source>Error updating Medicine List...</source>
         <translation>Error al actualizar la lista de medicamentos...</translation>
     </message>
@@ -572,10 +568,6 @@ Fecha y Hora siguen mostrando lo que mostraban antes.</translation>
     <message>
         <source>Error - Are all Fields Filled?</source>
         <translation>Error: ¿están rellenados todos los campos?</translation>
-    </message>
-    <message>
-        <source>Error - The diary could not be written (it may be locked by another program, read-only or damaged).</source>
-        <translation>Error: no se pudo escribir en el diario (puede estar bloqueado por otro programa, ser de solo lectura o estar dañado).</translation>
     </message>
     <message>
         <source>Error - This entry no longer exists in the diary, so nothing was saved.</source>

@@ -12,10 +12,6 @@
         <translation>Impossible d&apos;ouvrir le fichier de base de données...</translation>
     </message>
     <message>
-        <source>Error - The diary could not be written (it may be locked by another program, read-only or damaged).</source>
-        <translation>Erreur – Le carnet n&apos;a pas pu être écrit (il est peut-être verrouillé par un autre programme, en lecture seule ou endommagé).</translation>
-    </message>
-    <message>
         <source>Error updating Medicine List...</source>
         <translation>Erreur lors de la mise à jour de la liste des médicaments...</translation>
     </message>
@@ -572,10 +568,6 @@ La date et l&apos;heure affichent toujours ce qu&apos;elles affichaient avant.</
     <message>
         <source>Error - Are all Fields Filled?</source>
         <translation>Erreur – Tous les champs sont-ils remplis&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Error - The diary could not be written (it may be locked by another program, read-only or damaged).</source>
-        <translation>Erreur – Le carnet n&apos;a pas pu être écrit (il est peut-être verrouillé par un autre programme, en lecture seule ou endommagé).</translation>
     </message>
     <message>
         <source>Error - This entry no longer exists in the diary, so nothing was saved.</source>

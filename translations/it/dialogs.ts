@@ -12,10 +12,6 @@
         <translation>Impossibile aprire il file del database...</translation>
     </message>
     <message>
-        <source>Error - The diary could not be written (it may be locked by another program, read-only or damaged).</source>
-        <translation>Errore - Impossibile scrivere il diario (potrebbe essere bloccato da un altro programma, di sola lettura o danneggiato).</translation>
-    </message>
-    <message>
         <source>Error updating Medicine List...</source>
         <translation>Errore durante l&apos;aggiornamento dell&apos;elenco dei farmaci...</translation>
     </message>
@@ -571,10 +567,6 @@ Data e Ora mostrano ancora ciò che mostravano prima.</translation>
     <message>
         <source>Error - Are all Fields Filled?</source>
         <translation>Errore - Tutti i campi sono compilati?</translation>
-    </message>
-    <message>
-        <source>Error - The diary could not be written (it may be locked by another program, read-only or damaged).</source>
-        <translation>Errore - Impossibile scrivere il diario (potrebbe essere bloccato da un altro programma, di sola lettura o danneggiato).</translation>
     </message>
     <message>
         <source>Error - This entry no longer exists in the diary, so nothing was saved.</source>

@@ -12,10 +12,6 @@
         <translation>Kan het databasebestand niet openen...</translation>
     </message>
     <message>
-        <source>Error - The diary could not be written (it may be locked by another program, read-only or damaged).</source>
-        <translation>Fout - Het dagboek kon niet worden geschreven (het is misschien vergrendeld door een ander programma, alleen-lezen of beschadigd).</translation>
-    </message>
-    <message>
         <source>Error updating Medicine List...</source>
         <translation>Fout bij het bijwerken van de medicijnlijst...</translation>
     </message>
@@ -574,10 +570,6 @@ Datum en Tijd tonen nog wat ze eerder toonden.</translation>
     <message>
         <source>Error - Are all Fields Filled?</source>
         <translation>Fout - Zijn alle velden ingevuld?</translation>
-    </message>
-    <message>
-        <source>Error - The diary could not be written (it may be locked by another program, read-only or damaged).</source>
-        <translation>Fout - Het dagboek kon niet worden geschreven (het is misschien vergrendeld door een ander programma, alleen-lezen of beschadigd).</translation>
     </message>
     <message>
         <source>Error - This entry no longer exists in the diary, so nothing was saved.</source>

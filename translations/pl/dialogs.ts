@@ -12,10 +12,6 @@
         <translation>Nie można otworzyć pliku bazy danych...</translation>
     </message>
     <message>
-        <source>Error - The diary could not be written (it may be locked by another program, read-only or damaged).</source>
-        <translation>Błąd – nie można zapisać dzienniczka (może być zablokowany przez inny program, tylko do odczytu lub uszkodzony).</translation>
-    </message>
-    <message>
         <source>Error updating Medicine List...</source>
         <translation>Błąd podczas odświeżania listy leków...</translation>
     </message>
@@ -588,10 +584,6 @@ Pola Data i Godzina nadal pokazują to, co wcześniej.</translation>
     <message>
         <source>Error - Are all Fields Filled?</source>
         <translation>Błąd – czy wszystkie pola są wypełnione?</translation>
-    </message>
-    <message>
-        <source>Error - The diary could not be written (it may be locked by another program, read-only or damaged).</source>
-        <translation>Błąd – nie można zapisać dzienniczka (może być zablokowany przez inny program, tylko do odczytu lub uszkodzony).</translation>
     </message>
     <message>
         <source>Error - This entry no longer exists in the diary, so nothing was saved.</source>

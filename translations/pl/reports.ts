@@ -654,6 +654,11 @@ Pozostaje od %4 do %5 %3.</translation>
         <source>Every site is on the map.</source>
         <translation>Wszystkie miejsca są na mapie.</translation>
     </message>
+    <message>
+        <source>A4</source>
+        <extracomment>The paper size; &quot;A4&quot; in most languages.</extracomment>
+        <translation>A4</translation>
+    </message>
 </context>
 <context>
     <name>SiteMap</name>
