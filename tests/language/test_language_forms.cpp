@@ -18,13 +18,20 @@ class LanguageFormTests : public QObject {
     void loadsTheTranslationOfTheLocale_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("language");
-        QTest::newRow("C") << "C" << "";
-        QTest::newRow("American English") << "en_US" << "";
-        QTest::newRow("German") << "de_DE" << "de";
-        QTest::newRow("Austrian German") << "de_AT" << "de";
-        QTest::newRow("Belgian Dutch") << "nl_BE" << "nl";
-        QTest::newRow("Polish") << "pl_PL" << "pl";
-        QTest::newRow("Brazilian Portuguese, not translated") << "pt_BR" << "";
+        QTest::newRow("C") << "C"
+                           << "";
+        QTest::newRow("American English") << "en_US"
+                                          << "";
+        QTest::newRow("German") << "de_DE"
+                                << "de";
+        QTest::newRow("Austrian German") << "de_AT"
+                                         << "de";
+        QTest::newRow("Belgian Dutch") << "nl_BE"
+                                       << "nl";
+        QTest::newRow("Polish") << "pl_PL"
+                                << "pl";
+        QTest::newRow("Brazilian Portuguese, not translated") << "pt_BR"
+                                                              << "";
     }
     void loadsTheTranslationOfTheLocale() {
         QFETCH(QString, locale);
@@ -41,12 +48,24 @@ class LanguageFormTests : public QObject {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("shownNumber");
         QTest::addColumn<QString>("shownTimestamp");
-        QTest::newRow("C") << "C" << "6.1" << "2026-03-05 07:04:09";
-        QTest::newRow("American English") << "en_US" << "6.1" << "2026-03-05 07:04:09";
-        QTest::newRow("German") << "de_DE" << "6,1" << "05.03.2026 07:04:09";
-        QTest::newRow("French") << "fr_FR" << "6,1" << "05/03/2026 07:04:09";
-        QTest::newRow("Dutch") << "nl_NL" << "6,1" << "05-03-2026 07:04:09";
-        QTest::newRow("Polish") << "pl_PL" << "6,1" << "5.03.2026 07:04:09";
+        QTest::newRow("C") << "C"
+                           << "6.1"
+                           << "2026-03-05 07:04:09";
+        QTest::newRow("American English") << "en_US"
+                                          << "6.1"
+                                          << "2026-03-05 07:04:09";
+        QTest::newRow("German") << "de_DE"
+                                << "6,1"
+                                << "05.03.2026 07:04:09";
+        QTest::newRow("French") << "fr_FR"
+                                << "6,1"
+                                << "05/03/2026 07:04:09";
+        QTest::newRow("Dutch") << "nl_NL"
+                               << "6,1"
+                               << "05-03-2026 07:04:09";
+        QTest::newRow("Polish") << "pl_PL"
+                                << "6,1"
+                                << "5.03.2026 07:04:09";
     }
     void numbersAndDatesAsTheLanguageWrites() {
         QFETCH(QString, locale);

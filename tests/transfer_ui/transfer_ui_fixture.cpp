@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -120,5 +121,7 @@ void Preview(TransferFixture& f, const QString& file, const std::function<void(C
     DialogDriver driver;
     driver.next([&](CDialog& dialog) { action(AsImport(dialog)); });
     ClickThroughWindow(f.window().Control(MainIds::kImport));
-    QCOMPARE(driver.captions(), QStringList({"Tresvane - Import"}));
+    // The caption in the language the program speaks ("Tresvane - Import" in English).
+    QCOMPARE(driver.captions(),
+             QStringList({QCoreApplication::translate("ImportWindow", "Tresvane - Import")}));
 }
