@@ -21,3 +21,7 @@ struct ToolResult {
 
 ToolResult RunProgram(const QString& program, const QStringList& arguments,
                       const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+
+// The environment of a person who reads the locale's language ("de_DE"); Qt takes the language from
+// these variables itself, so no system locale needs to exist. "C" is the English of scripts.
+QProcessEnvironment InLocale(const QString& locale);

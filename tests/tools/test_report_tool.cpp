@@ -73,20 +73,6 @@ std::string EntryToday(const QString& notes, double smbg = 120) {
            QString::number(smbg).toStdString() + ", 0, 0, 0, '" + quoted.toStdString() + "');";
 }
 
-// The environment of a person who reads the locale's language; Qt takes the language from these
-// variables itself, so no system locale needs to exist.
-QProcessEnvironment InLocale(const QString& locale) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) {
-        environment.remove(name);
-    }
-    if (locale != "C") {
-        environment.insert("LANGUAGE", locale.section('_', 0, 0));
-    }
-    environment.insert("LANG", locale + ".UTF-8");
-    return environment;
-}
-
 QString AllText(const QStringList& pages) {
     return pages.join(QLatin1Char('\f'));
 }

@@ -45,20 +45,6 @@ QProcessEnvironment WithoutEngine() {
     return environment;
 }
 
-// The environment of a person who reads the locale's language; Qt takes the language from these
-// variables itself, so no system locale needs to exist. "C" is the English of scripts.
-QProcessEnvironment InLocale(const QString& locale) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) {
-        environment.remove(name);
-    }
-    if (locale != "C") {
-        environment.insert("LANGUAGE", locale.section('_', 0, 0));
-    }
-    environment.insert("LANG", locale + ".UTF-8");
-    return environment;
-}
-
 // count readings, one a day from 2024-01-01, in Tresvane's own CSV.
 QByteArray ReadingsCsv(int count) {
     QByteArray csv = "timestamp,medicine,site,smbg,calories,a1c,carbs,notes\n";
