@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Checks that every translation keeps what the program fills in or reads:
 the same %1..%9 placeholders as its English, %n in every plural form of a
-plural text, and an & shortcut where the English has one.
+plural text, and an & shortcut where the English has one; and that a text in
+the files of two parts of one language is translated alike (lrelease keeps
+only one of them).
 Usage: check_ts.py FILE.ts...; lists each fault and exits 1 when there is one."""
 import re
 import sys
@@ -12,6 +14,7 @@ PLACEHOLDER = re.compile(r"%[1-9]")
 SHORTCUT = re.compile(r"(?<!&)&(?![&\s])")
 
 faults = 0
+first = {}  # (folder, context, source, comment) -> (path, translation)
 for path in sys.argv[1:]:
     for context in ET.parse(path).getroot().iter("context"):
         name = context.findtext("name")
@@ -21,6 +24,11 @@ for path in sys.argv[1:]:
             if translation is None or translation.get("type") in ("unfinished", "vanished", "obsolete"):
                 continue
             forms = [f.text or "" for f in translation.findall("numerusform")] or [translation.text or ""]
+            key = (path.rsplit("/", 1)[0], name, source, message.findtext("comment"))
+            if key in first and first[key][1] != forms:
+                faults += 1
+                print(f"{path}: {name}: {source!r} is {forms!r} here and {first[key][1]!r} in {first[key][0]}")
+            first.setdefault(key, (path, forms))
             for form in forms:
                 problems = []
                 if sorted(set(PLACEHOLDER.findall(form))) != sorted(set(PLACEHOLDER.findall(source))):

@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>Tresvane - Export</source>
-        <translation>Tresvane – Export</translation>
+        <translation>Tresvane - Export</translation>
     </message>
     <message>
         <source>Writing the entries...</source>
@@ -375,7 +375,7 @@
     </message>
     <message>
         <source>Tresvane - Import</source>
-        <translation>Tresvane – Import</translation>
+        <translation>Tresvane - Import</translation>
     </message>
     <message>
         <source>Checking the file...</source>

@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>Tresvane - Export</source>
-        <translation>Tresvane: exportación</translation>
+        <translation>Tresvane - Exportación</translation>
     </message>
     <message>
         <source>Writing the entries...</source>
@@ -374,7 +374,7 @@
     </message>
     <message>
         <source>Tresvane - Import</source>
-        <translation>Tresvane: importación</translation>
+        <translation>Tresvane - Importación</translation>
     </message>
     <message>
         <source>Checking the file...</source>

@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>Tresvane - Export</source>
-        <translation>Tresvane – Exportation</translation>
+        <translation>Tresvane - Exportation</translation>
     </message>
     <message>
         <source>Writing the entries...</source>
@@ -374,7 +374,7 @@
     </message>
     <message>
         <source>Tresvane - Import</source>
-        <translation>Tresvane – Importation</translation>
+        <translation>Tresvane - Importation</translation>
     </message>
     <message>
         <source>Checking the file...</source>

@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Tresvane - Export</source>
-        <translation>Tresvane – eksport</translation>
+        <translation>Tresvane - Eksport</translation>
     </message>
     <message>
         <source>Writing the entries...</source>
@@ -386,7 +386,7 @@
     </message>
     <message>
         <source>Tresvane - Import</source>
-        <translation>Tresvane – import</translation>
+        <translation>Tresvane - Import</translation>
     </message>
     <message>
         <source>Checking the file...</source>
