@@ -9,6 +9,7 @@
 //                                 command line
 
 #include "diaries.h"
+#include "scratch_settings.h"
 
 #include "controls.h"
 #include "database_connection.h"
@@ -410,6 +411,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // The window's size is the designed one, whatever the user's own runs left.
+    const ScratchSettings settings;
     QApplication application(argc, argv);
     RegisterProgramResources();
     SetMessageBoxResponder([](const MessageBoxCall& call) {

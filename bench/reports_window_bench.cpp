@@ -5,6 +5,7 @@
 //   bench_reports_window [benchmark options]
 
 #include "diaries.h"
+#include "scratch_settings.h"
 
 #include "controls.h"
 #include "database_connection.h"
@@ -19,8 +20,6 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QSettings>
-#include <QTemporaryDir>
 
 #include <chrono>
 #include <memory>
@@ -147,11 +146,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     // A unit remembered by the user's own runs stays out of it.
-    const QTemporaryDir settings;
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
-    // The program's own settings are in the native format: kept out of the user's too.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    const ScratchSettings settings;
     QApplication application(argc, argv);
     RegisterProgramResources();
     SetMessageBoxResponder([](const MessageBoxCall&) { return kIdOk; });

@@ -536,9 +536,15 @@ void CDialog::FitShownWindow() {
     }
 }
 
+// Written only when it changed: every write replaces the settings file and waits
+// for the disk twice (its lock and the file), which closing a window should not.
 void CDialog::RememberSize() {
     const QSize kept = isMaximized() || isFullScreen() ? normalGeometry().size() : size();
-    if (kept.isValid() && !kept.isEmpty()) {
-        ProgramSettings()->setValue(SizeSettingsKey(), kept);
+    if (!kept.isValid() || kept.isEmpty()) {
+        return;
+    }
+    const auto settings = ProgramSettings();
+    if (settings->value(SizeSettingsKey()).toSize() != kept) {
+        settings->setValue(SizeSettingsKey(), kept);
     }
 }

@@ -6,15 +6,24 @@
 #include "toolkit_fixture.h"
 #include "window_layout.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(QMargins)
 
 namespace {
 QRect Designed(const CDialog& dialog, int id) {
     return DialogUnitsToPixels(TemplateControl(kGrowDialog, id).rect, dialog.BaseUnits());
+}
+
+ino_t SettingsFileInode() {
+    struct stat status {};
+    return ::stat(QFile::encodeName(ProgramSettings()->fileName()).constData(), &status) == 0 ? status.st_ino
+                                                                                              : 0;
 }
 
 QSize DesignedSize(const CDialog& dialog) {
@@ -98,6 +107,13 @@ class DialogResizeTests : public QObject {
         QCOMPARE(again.Create(), 0);
         QCOMPARE(again.size(), left);
         QCOMPARE(again.Control(kIdOk)->geometry(), Designed(again, kIdOk).translated(90, 50));
+
+        // Closed at the size it already has, it leaves the settings file as it is: each
+        // write would replace the file (a new inode) and wait for the disk.
+        const ino_t before = SettingsFileInode();
+        QVERIFY(before != 0);
+        again.EndDialog(kIdOk);
+        QCOMPARE(SettingsFileInode(), before);
     }
 
     // A size remembered from a bigger screen, or one below the smallest, is not taken as it is.
