@@ -126,6 +126,9 @@ bool CVQReportsDlg::OnInitDialog() {
     statisticsList->InsertColumn(0, heading(QT_TRANSLATE_NOOP("ReportsWindow", "Figure")), 162,
                                  Qt::AlignLeft);
     statisticsList->InsertColumn(1, heading(QT_TRANSLATE_NOOP("ReportsWindow", "Value")), 130, Qt::AlignLeft);
+    // Long figures ("Insulin per day, lowest to highest") and values wrap within the
+    // list rather than hide past its edge, in the narrowest window and every language.
+    statisticsList->SetWrapsText(true);
     lowsList->InsertColumn(0, heading(QT_TRANSLATE_NOOP("ReportsWindow", "Date and time")), 90,
                            Qt::AlignLeft);
     // Room for a reading with two decimals ("180.45"): readings are shown as stored.

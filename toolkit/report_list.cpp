@@ -180,8 +180,8 @@ namespace {
 // a style sheet, wrapped or multi-line text) is left to the default.
 class ReportItemDelegate : public QStyledItemDelegate {
   public:
-    ReportItemDelegate(const ReportModel* model, QObject* parent)
-        : QStyledItemDelegate(parent), reportModel(model) {}
+    explicit ReportItemDelegate(ReportList* list)
+        : QStyledItemDelegate(list), reportList(list), reportModel(list->Model()) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
@@ -195,6 +195,10 @@ class ReportItemDelegate : public QStyledItemDelegate {
     QStyleOptionViewItem TextOption(const QStyleOptionViewItem& option, const QModelIndex& index,
                                     const QString& text) const;
 
+    // The room a wrapped cell's text has: its column less the margins; 0 when the list does not wrap.
+    int WrapWidth(const QModelIndex& index, int margin) const;
+
+    const ReportList* reportList;
     const ReportModel* reportModel;
     // What extraHeightStyle adds to the height of a line of text in extraHeightFont.
     mutable QFont extraHeightFont;
@@ -221,6 +225,47 @@ QSizeF LaidOut(const QString& text, const QFont& font) {
     line.setLineWidth(std::numeric_limits<int>::max());
     layout.endLayout();
     return {line.naturalTextWidth(), line.height()};
+}
+
+// The text with a line break for every space where a line of at most width ends.
+// Only spaces break it: the line breaking of QTextLayout would also split
+// "mmol/L" after its slash.
+QString BrokenAtSpaces(const QString& text, const QFontMetrics& metrics, int width) {
+    QString broken = text;
+    qsizetype lineStart = 0;
+    qsizetype lastSpace = -1;
+    for (qsizetype at = 0; at <= broken.size(); ++at) {
+        if (at < broken.size() && broken[at] != QLatin1Char(' ')) {
+            continue;
+        }
+        if (lastSpace >= lineStart &&
+            metrics.horizontalAdvance(broken.mid(lineStart, at - lineStart)) > width) {
+            broken[lastSpace] = QChar::LineSeparator;
+            lineStart = lastSpace + 1;
+        }
+        lastSpace = at;
+    }
+    return broken;
+}
+
+// Lays out text whose lines end at its line breaks, aligned within width; returns its height.
+qreal LayOutLines(QTextLayout& layout, int width) {
+    QTextOption option = layout.textOption();
+    option.setWrapMode(QTextOption::ManualWrap);
+    layout.setTextOption(option);
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    return height;
+}
+
+int ReportItemDelegate::WrapWidth(const QModelIndex& index, int margin) const {
+    return reportList->WrapsText() ? std::max(1, reportList->columnWidth(index.column()) - 2 * margin) : 0;
 }
 
 std::optional<QString> ReportItemDelegate::PlainText(const QStyleOptionViewItem& option,
@@ -290,11 +335,20 @@ void ReportItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         // Where the line stands as laid out in full; a shortened text is drawn there too.
         const QRect layoutRect = QStyle::alignedRect(cell.direction, cell.displayAlignment,
                                                      layout.boundingRect().size().toSize(), textRect);
-        if (line.naturalTextWidth() > textRect.width()) {
+        if (line.naturalTextWidth() <= textRect.width()) {
+            layout.draw(painter, QPointF(textRect.x(), layoutRect.top()));
+        } else if (WrapWidth(index, margin) > 0) {
+            // Over as many lines as it takes, the block placed as the one line would be.
+            layout.setText(BrokenAtSpaces(*text, cell.fontMetrics, textRect.width()));
+            const qreal height = LayOutLines(layout, textRect.width());
+            const QRect block = QStyle::alignedRect(cell.direction, cell.displayAlignment,
+                                                    QSize(textRect.width(), qCeil(height)), textRect);
+            layout.draw(painter, QPointF(textRect.x(), block.top()));
+        } else {
             layout.setText(cell.fontMetrics.elidedText(*text, cell.textElideMode, textRect.width()));
             layOut();
+            layout.draw(painter, QPointF(textRect.x(), layoutRect.top()));
         }
-        layout.draw(painter, QPointF(textRect.x(), layoutRect.top()));
     }
 
     if (cell.state & QStyle::State_HasFocus) {
@@ -328,14 +382,19 @@ QSize ReportItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QMo
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, option.widget) + 1;
     // Laid out as the style measures it, so that a tab or a character from another font counts.
     const QSizeF size = LaidOut(*text, option.font);
-    return {qCeil(size.width()) + 2 * margin, qCeil(size.height()) + extraHeight};
+    qreal height = size.height();
+    if (const int room = WrapWidth(index, margin); room > 0 && size.width() > room) {
+        QTextLayout layout(BrokenAtSpaces(*text, QFontMetrics(option.font), room), option.font);
+        height = LayOutLines(layout, room);
+    }
+    return {qCeil(size.width()) + 2 * margin, qCeil(height) + extraHeight};
 }
 
 } // namespace
 
 ReportList::ReportList(QWidget* parent) : QTreeView(parent), reportModel(new ReportModel(this)) {
     setModel(reportModel);
-    setItemDelegate(new ReportItemDelegate(reportModel, this));
+    setItemDelegate(new ReportItemDelegate(this));
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
@@ -355,10 +414,93 @@ void ReportList::InsertColumn(int index, const QString& heading, int width, Qt::
 }
 
 void ReportList::FitColumnsToContents() {
+    naturalWidths.clear();
     for (int column = 0; column < reportModel->columnCount(); ++column) {
         const int designed = reportModel->Columns()[static_cast<std::size_t>(column)].width;
-        header()->resizeSection(
-            column, std::max({designed, header()->sectionSizeHint(column), sizeHintForColumn(column)}));
+        naturalWidths.push_back(
+            std::max({designed, header()->sectionSizeHint(column), sizeHintForColumn(column)}));
+    }
+    if (wrapsText) {
+        FitColumnsToWidth();
+        return;
+    }
+    for (int column = 0; column < reportModel->columnCount(); ++column) {
+        header()->resizeSection(column, naturalWidths[static_cast<std::size_t>(column)]);
+    }
+}
+
+void ReportList::SetWrapsText(bool wraps) {
+    wrapsText = wraps;
+    // Rows of wrapped cells are as tall as their longest text.
+    setUniformRowHeights(!wraps);
+    FitColumnsToContents();
+}
+
+// Each column as wide as its longest text when all fit. Otherwise the column that
+// wraps the fewest rows when it alone gives up the width does so; when none can
+// alone, all give up width in proportion to what they can spare, down to their
+// longest word or heading. The texts wrap at spaces (BrokenAtSpaces).
+void ReportList::FitColumnsToWidth() {
+    const int count = static_cast<int>(naturalWidths.size());
+    std::vector<int> widths = naturalWidths;
+    int total = 0;
+    for (const int width : widths) {
+        total += width;
+    }
+    const int excess = total - viewport()->width();
+    if (excess > 0 && count > 0) {
+        const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+        std::vector<int> spare(widths.size());
+        std::vector<int> wrapped(widths.size(), 0);
+        int spareTotal = 0;
+        for (int column = 0; column < count; ++column) {
+            const auto at = static_cast<std::size_t>(column);
+            int least = header()->sectionSizeHint(column);
+            for (int row = 0; row < reportModel->ItemCount(); ++row) {
+                const QString text = reportModel->ItemText(row, column);
+                for (const QString& word : text.split(QLatin1Char(' '))) {
+                    least = std::max(least, fontMetrics().horizontalAdvance(word) + 2 * margin + 1);
+                }
+                wrapped[at] += fontMetrics().horizontalAdvance(text) + 2 * margin > widths[at] - excess;
+            }
+            spare[at] = std::max(0, widths[at] - least);
+            spareTotal += spare[at];
+        }
+        std::optional<std::size_t> alone;
+        for (std::size_t at = 0; at < widths.size(); ++at) {
+            // Of two that wrap as many rows, the one with more to spare.
+            if (spare[at] >= excess && (!alone || wrapped[at] < wrapped[*alone] ||
+                                        (wrapped[at] == wrapped[*alone] && spare[at] > spare[*alone]))) {
+                alone = at;
+            }
+        }
+        if (alone) {
+            widths[*alone] -= excess;
+        } else {
+            const int cut = std::min(excess, spareTotal);
+            int given = 0;
+            for (int column = 0; column < count && spareTotal > 0; ++column) {
+                const auto at = static_cast<std::size_t>(column);
+                // The last column takes what rounding left, so the columns end at the edge.
+                const int share = column == count - 1
+                                      ? cut - given
+                                      : static_cast<int>(static_cast<qint64>(cut) * spare[at] / spareTotal);
+                widths[at] -= share;
+                given += share;
+            }
+        }
+    }
+    for (int column = 0; column < count; ++column) {
+        header()->resizeSection(column, widths[static_cast<std::size_t>(column)]);
+    }
+    // The rows' heights follow the new widths.
+    scheduleDelayedItemsLayout();
+}
+
+void ReportList::resizeEvent(QResizeEvent* event) {
+    QTreeView::resizeEvent(event);
+    if (wrapsText && !naturalWidths.empty()) {
+        FitColumnsToWidth();
     }
 }
 

@@ -73,7 +73,13 @@ class ReportList : public QTreeView {
     void InsertColumn(int index, const QString& heading, int width, Qt::Alignment alignment);
     // Each column as wide as inserted, or wider where its heading or a cell of
     // the rows it holds needs it, so nothing shows cut short; for short lists.
+    // In a list that wraps, no wider than the list when the texts can wrap to fit.
     void FitColumnsToContents();
+    // Whether cells too long for the list's width wrap over more lines, the
+    // columns kept within the width (FitColumnsToContents) as the list resizes,
+    // instead of the list scrolling sideways; for short lists of long texts.
+    void SetWrapsText(bool wraps);
+    bool WrapsText() const { return wrapsText; }
     // Row of the current selection, or -1.
     int SelectedRow() const;
     // Whether Ctrl+C copies the whole list (TabSeparatedText) rather than the current cell.
@@ -82,8 +88,14 @@ class ReportList : public QTreeView {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void FitColumnsToWidth();
+
     ReportModel* reportModel;
     bool copiesWhole = false;
+    bool wrapsText = false;
+    // What FitColumnsToContents found each column needs on one line.
+    std::vector<int> naturalWidths;
 };

@@ -36,6 +36,14 @@ struct German {
     German& operator=(const German&) = delete;
 };
 
+// A language for the length of a test; English again however it ends.
+struct Speaking {
+    explicit Speaking(const QString& locale) { InstallTranslations(QLocale(locale)); }
+    ~Speaking() { InstallTranslations(QLocale::c()); }
+    Speaking(const Speaking&) = delete;
+    Speaking& operator=(const Speaking&) = delete;
+};
+
 // The default locale (whose territory picks the unit and the paper) for the length of a test.
 struct DefaultLocale {
     explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
@@ -175,20 +183,19 @@ class ReportsLanguageTests : public QObject {
         f.typeTarget(ReportsIds::kTargetLow, QStringLiteral("4,4"));
         QCOMPARE(f.window->Insight().bounds.low, 4.4);
         QVERIFY(f.boxes.texts().isEmpty());
-        // Every heading and text whole: the columns as wide as their widest text, nothing overlapping.
+        // Every heading and text whole (on one line, or wrapped in the statistics), nothing overlapping.
         for (const int id :
              {int(ReportsIds::kStatistics), int(ReportsIds::kLows), int(ReportsIds::kLabA1c)}) {
             auto* list = f.window->ControlAs<ReportList>(id);
             for (int column = 0; column < list->Model()->columnCount(); ++column) {
                 QVERIFY2(list->header()->sectionSize(column) >= list->header()->sectionSizeHint(column),
                          qPrintable(QStringLiteral("list %1, column %2").arg(id).arg(column)));
-                int widest = 0;
                 for (int row = 0; row < list->Model()->ItemCount(); ++row) {
-                    widest = std::max(
-                        widest, list->fontMetrics().horizontalAdvance(list->Model()->ItemText(row, column)));
+                    QVERIFY2(
+                        CellShownWhole(*list, row, column),
+                        qPrintable(
+                            QStringLiteral("list %1: %2").arg(id).arg(list->Model()->ItemText(row, column))));
                 }
-                QVERIFY2(list->header()->sectionSize(column) > widest,
-                         qPrintable(QStringLiteral("list %1, column %2").arg(id).arg(column)));
             }
         }
         const QStringList faults = LayoutFaults(*f.window);
@@ -228,6 +235,48 @@ class ReportsLanguageTests : public QObject {
         QVERIFY(all.contains(QStringLiteral("Protokoll")));
         QVERIFY(all.contains(QStringLiteral("sehr niedrig"), Qt::CaseInsensitive));
         QVERIFY(all.contains(GermanDate(5) + QStringLiteral(" 19:30")));
+    }
+
+    // The statistics in mmol/L (the longest range names) with every insulin row, in each
+    // language, at the size the window starts at on a 1366 by 768 screen: the list reads
+    // without scrolling sideways, every figure and value whole.
+    void statisticsFitTheirList_data() {
+        QTest::addColumn<QString>("locale");
+        for (const char* locale : {"en_GB", "de_DE", "fr_FR", "es_ES", "it_IT", "nl_NL", "pl_PL"}) {
+            QTest::newRow(locale) << QString::fromLatin1(locale);
+        }
+    }
+
+    void statisticsFitTheirList() {
+        QFETCH(QString, locale);
+        const Speaking speaking(locale);
+        // Rapid-acting, long-acting and unnamed doses on sixteen days, so GMI and the kinds' shares show.
+        std::string sql;
+        for (int day = 0; day < 16; ++day) {
+            sql += ReadingInsert(day, "08:00:00", day == 3 ? 2.95 : 8.4 + day / 10.0);
+            sql += DoseInsert(day, "08:05:00", "1", 6.5) + DoseInsert(day, "22:00:00", "6", 22);
+        }
+        sql += DoseInsert(1, "13:00:00", "NULL", 4);
+        ReportsFixture f(sql);
+        QCOMPARE(f.open(), 0);
+        f.chooseUnit(QStringLiteral("mmol/L"));
+        f.choosePeriod(CVQReportsDlg::kLast30);
+        const auto* list = f.window->ControlAs<ReportList>(ReportsIds::kStatistics);
+        const QString rows = f.rows(ReportsIds::kStatistics).join(QLatin1Char('\n'));
+        QVERIFY2(rows.contains(QStringLiteral("mmol/mol")), qPrintable(rows));
+        QVERIFY2(rows.contains(QStringLiteral("13,9")) || rows.contains(QStringLiteral("13.9")),
+                 qPrintable(rows));
+        QVERIFY2(list->header()->length() <= list->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 pixels of columns in %2:\n%3")
+                                .arg(list->header()->length())
+                                .arg(list->viewport()->width())
+                                .arg(rows)));
+        for (int row = 0; row < list->Model()->ItemCount(); ++row) {
+            for (int column = 0; column < list->Model()->columnCount(); ++column) {
+                QVERIFY2(CellShownWhole(*list, row, column),
+                         qPrintable(list->Model()->ItemText(row, column)));
+            }
+        }
     }
 
     // Back in English, the texts are the English ones again.

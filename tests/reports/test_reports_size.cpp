@@ -55,13 +55,6 @@ std::string LongNamesDiary() {
     }
     return sql + "UPDATE entry SET dose = 22.5;";
 }
-
-// Whether the list shows text whole in column, as its item delegate lays text out.
-bool ShownWhole(const ReportList* list, int column, const QString& text) {
-    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
-    const int room = list->header()->sectionSize(column) - 2 * margin;
-    return list->fontMetrics().horizontalAdvance(text) <= room;
-}
 } // namespace
 
 class ReportsSizeTests : public QObject {
@@ -161,10 +154,10 @@ class ReportsSizeTests : public QObject {
         const ReportModel* model = shown->Model();
         for (int column = 0; column < model->columnCount(); ++column) {
             const QString heading = model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-            QVERIFY2(ShownWhole(shown, column, heading), qPrintable(heading));
+            QVERIFY2(shown->header()->sectionSize(column) >= shown->header()->sectionSizeHint(column),
+                     qPrintable(heading));
             for (int row = 0; row < model->ItemCount(); ++row) {
-                const QString cell = model->ItemText(row, column);
-                QVERIFY2(ShownWhole(shown, column, cell), qPrintable(cell));
+                QVERIFY2(CellShownWhole(*shown, row, column), qPrintable(model->ItemText(row, column)));
             }
         }
     }

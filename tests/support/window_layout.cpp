@@ -1,9 +1,13 @@
 #include "window_layout.h"
 
+#include "report_list.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
 
 #include <vector>
 
@@ -51,4 +55,34 @@ QStringList LayoutFaults(const CDialog& window) {
 void ResizeWindow(CDialog& window, const QSize& size) {
     window.resize(size);
     QApplication::processEvents();
+}
+
+bool CellShownWhole(const ReportList& list, int row, int column) {
+    const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+    const int room = list.header()->sectionSize(column) - 2 * margin;
+    const QFontMetrics metrics = list.fontMetrics();
+    const QString text = list.Model()->ItemText(row, column);
+    if (metrics.horizontalAdvance(text) <= room) {
+        return true;
+    }
+    if (!list.WrapsText()) {
+        return false;
+    }
+    // Lines broken at spaces only, each as long as the room allows.
+    int lines = 0;
+    QString line;
+    for (const QString& word : text.split(QLatin1Char(' '))) {
+        if (metrics.horizontalAdvance(word) > room) {
+            return false;
+        }
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > room) {
+            ++lines;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    ++lines;
+    return lines * metrics.height() <= list.visualRect(list.Model()->index(row, column)).height();
 }

@@ -3,12 +3,14 @@
 #include "dialog_units.h"
 #include "report_list.h"
 #include "toolkit_fixture.h"
+#include "window_layout.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QImage>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyledItemDelegate>
 #include <QTest>
@@ -40,6 +42,18 @@ void ThreeColumns(ReportModel& model) {
     model.InsertColumn(0, {QStringLiteral("Date"), 80, Qt::AlignLeft});
     model.InsertColumn(1, {QStringLiteral("SMBG"), 40, Qt::AlignRight});
     model.InsertColumn(2, {QStringLiteral("Notes"), 120, Qt::AlignHCenter});
+}
+
+// The two columns of a list of statistics, whose texts wrap.
+void FigureAndValueColumns(ReportList& list) {
+    list.InsertColumn(0, QStringLiteral("Figure"), 60, Qt::AlignLeft);
+    list.InsertColumn(1, QStringLiteral("Value"), 60, Qt::AlignLeft);
+    list.SetWrapsText(true);
+}
+
+// What a column needs for its longest text on one line.
+int OneLineWidth(const ReportList& list, int column) {
+    return static_cast<const QAbstractItemView&>(list).sizeHintForColumn(column);
 }
 
 // A list whose cells' options can be asked for, as the view hands them to its delegate.
@@ -460,6 +474,81 @@ class ReportListTests : public QObject {
             const QModelIndex index = list.Model()->index(0, column);
             QCOMPARE(list.itemDelegate()->sizeHint(option, index), plain.sizeHint(option, index));
         }
+    }
+
+    // A short list of long texts that wraps: within its width its columns end at
+    // its edge and every text shows whole over lines broken at spaces; given room,
+    // every row is one line again; too narrow for its longest words, it scrolls
+    // sideways rather than split one.
+    void wrappingListKeepsWithinItsWidth_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("wraps");
+        QTest::addColumn<bool>("withinWidth");
+        QTest::newRow("room for every text") << 700 << false << true;
+        QTest::newRow("narrower than the texts") << 300 << true << true;
+        QTest::newRow("narrower than the longest words") << 120 << true << false;
+    }
+
+    void wrappingListKeepsWithinItsWidth() {
+        QFETCH(int, width);
+        QFETCH(bool, wraps);
+        QFETCH(bool, withinWidth);
+        ReportList list;
+        FigureAndValueColumns(list);
+        ReportModel& model = *list.Model();
+        AddRow(model, {"Basal share (long-acting)", "needs long- or rapid-acting doses"});
+        AddRow(model, {"In range (3.9 to 10.0 mmol/L)", "65.0 % (78)"});
+        AddRow(model, {"Readings", "120"});
+        list.resize(width, 300);
+        QVERIFY(ShowActive(&list));
+        list.FitColumnsToContents();
+        const auto rowHeight = [&](int row) { return list.visualRect(model.index(row, 0)).height(); };
+        if (withinWidth) {
+            QVERIFY2(
+                list.header()->length() <= list.viewport()->width(),
+                qPrintable(
+                    QStringLiteral("%1 in %2").arg(list.header()->length()).arg(list.viewport()->width())));
+        } else {
+            // Scrolls to what the columns hold rather than cut a word.
+            QTRY_VERIFY(list.horizontalScrollBar()->maximum() > 0);
+        }
+        for (int row = 0; row < model.ItemCount(); ++row) {
+            for (int column = 0; column < 2; ++column) {
+                QTRY_VERIFY2(CellShownWhole(list, row, column), qPrintable(model.ItemText(row, column)));
+            }
+        }
+        if (wraps) {
+            QTRY_VERIFY(rowHeight(2) > rowHeight(0));
+        } else {
+            QCOMPARE(list.header()->sectionSize(1), OneLineWidth(list, 1));
+            QCOMPARE(rowHeight(2), rowHeight(0));
+        }
+
+        // Wider again, the rows go back to one line each.
+        list.resize(900, 300);
+        QTRY_COMPARE(rowHeight(2), rowHeight(0));
+        QCOMPARE(list.header()->sectionSize(0), OneLineWidth(list, 0));
+    }
+
+    // The column that gives up the width is the one whose texts then wrap in the fewest rows.
+    void theColumnThatWrapsFewestRowsGivesUpTheWidth() {
+        ReportList list;
+        FigureAndValueColumns(list);
+        ReportModel& model = *list.Model();
+        // Two names as wide as each other, one long value.
+        AddRow(model, {"Insulin per day, lowest to highest", "28.5 to 32.5 units"});
+        AddRow(model, {"Insulin per day, highest to lowest", "32.5 to 28.5 units"});
+        AddRow(model, {"Basal share", "needs long- or rapid-acting doses"});
+        list.resize(200, 300);
+        QVERIFY(ShowActive(&list));
+        list.FitColumnsToContents();
+        const int names = OneLineWidth(list, 0);
+        const int values = OneLineWidth(list, 1);
+        // A little narrower than both columns on one line.
+        list.resize(list.width() - list.viewport()->width() + names + values - 20, 300);
+        QTRY_COMPARE(list.header()->length(), list.viewport()->width());
+        QCOMPARE(list.header()->sectionSize(0), names);
+        QCOMPARE(list.header()->sectionSize(1), values - 20);
     }
 
     void selectsWholeSingleRowsAndNeverEdits() {
