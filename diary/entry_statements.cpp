@@ -66,12 +66,19 @@ std::string DeleteEntryStatement(std::int64_t id) {
     return "DELETE FROM entry where entry.id=" + std::to_string(id);
 }
 
-std::string SearchEntriesStatement(std::string_view text, int diaryVersion) {
-    std::string anywhere(1, '%');
-    anywhere.append(text).push_back('%');
-    const std::string pattern = SqlTextLiteral(anywhere);
+std::string SearchEntriesStatement(std::string_view text, int diaryVersion, std::string_view storedDate) {
+    const auto anywhere = [](std::string_view part) {
+        std::string pattern(1, '%');
+        pattern.append(part).push_back('%');
+        return SqlTextLiteral(pattern);
+    };
+    const std::string pattern = anywhere(text);
+    std::string dated;
+    if (!storedDate.empty()) {
+        dated = " OR entry.ts LIKE " + anywhere(storedDate);
+    }
     return std::string("SELECT ") + ListColumns(diaryVersion) + kEntryJoin + " WHERE (entry.notes LIKE " +
-           pattern + " OR entry.ts LIKE " + pattern + ") ORDER by entry.ts ASC";
+           pattern + " OR entry.ts LIKE " + pattern + dated + ") ORDER by entry.ts ASC";
 }
 
 int ReadableDiaryVersion(DatabaseConnection& connection) {

@@ -18,8 +18,10 @@ std::string RecallEntryStatement(std::int64_t id, int diaryVersion);
 
 std::string DeleteEntryStatement(std::int64_t id);
 
-// The entry list's columns for the entries whose notes or time stamp contain text.
-std::string SearchEntriesStatement(std::string_view text, int diaryVersion);
+// The entry list's columns for the entries whose notes or time stamp contain
+// text, or whose time stamp contains storedDate when it is not empty: the text
+// as a date in the stored form, where the list shows dates in another.
+std::string SearchEntriesStatement(std::string_view text, int diaryVersion, std::string_view storedDate = {});
 
 // The entry list: time stamp, medicine name, location name, the four numbers,
 // the notes, the dose, 1 where the entry names no medicine, and the id of

@@ -197,6 +197,20 @@ QString ShownTimestamp(QStringView stored) {
     return ShownDate(date) + QLatin1Char(' ') + stored.mid(11).toString();
 }
 
+QString StoredDateText(const QString& typed) {
+    const QLocale& locale = ShownLocale();
+    if (locale.language() == QLocale::C) {
+        return {};
+    }
+    const QString text = typed.trimmed();
+    const qsizetype space = text.indexOf(QLatin1Char(' '));
+    const QDate date = locale.toDate(space < 0 ? text : text.left(space), ShortDateFormat(locale));
+    if (!date.isValid()) {
+        return {};
+    }
+    return date.toString(Qt::ISODate) + (space < 0 ? QString() : text.mid(space));
+}
+
 QString ShortDateFormat(const QLocale& locale) {
     // The locale's short date, but always with a four-digit year: a diary
     // spans decades and two digits would be read in the wrong century.

@@ -45,5 +45,10 @@ QString TypedNumber(const QString& typed);
 // locale unchanged, else the locale's short date and the 24-hour time.
 QString ShownDate(QDate date);
 QString ShownTimestamp(QStringView stored);
+// A date, or a time stamp, typed as the list shows it ("05.03.2026",
+// "05.03.2026 08:04") in the stored form ("2026-03-05", "2026-03-05 08:04"),
+// so a search finds what the person sees; empty when the text does not begin
+// with a whole date of the shown locale, or dates are shown in the stored form.
+QString StoredDateText(const QString& typed);
 // The locale's short date format with a four-digit year (the date pickers').
 QString ShortDateFormat(const QLocale& locale);

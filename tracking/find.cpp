@@ -2,6 +2,7 @@
 
 #include "entry_statements.h"
 #include "find_dlg.h"
+#include "language.h"
 
 void CVQTrackDlg::OnFind() {
     CVQFindDlg find(this);
@@ -18,6 +19,10 @@ void CVQTrackDlg::OnFind() {
 }
 
 void CVQTrackDlg::SearchEntries(const std::string& text) {
+    // A date typed as the list shows it in the person's language also finds the stored form.
+    const std::string storedDate = StoredDateText(QString::fromStdString(text)).toStdString();
     // Empties the list before it opens the file, so a failed open leaves it empty.
-    FillEntryList([&text](int diaryVersion) { return SearchEntriesStatement(text, diaryVersion); });
+    FillEntryList([&text, &storedDate](int diaryVersion) {
+        return SearchEntriesStatement(text, diaryVersion, storedDate);
+    });
 }

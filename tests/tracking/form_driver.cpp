@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -227,5 +228,6 @@ void RunFind(CVQTrackDlg& w, const QString& text, Ending ending, bool matchCase)
         }
     });
     ClickThroughWindow(w.Control(MainIds::kFind));
-    QCOMPARE(driver.captions(), QStringList{"Find Entry"});
+    // "Find Entry" in English, its translation in another language.
+    QCOMPARE(driver.captions(), QStringList{QCoreApplication::translate("FindWindow", "Find Entry")});
 }

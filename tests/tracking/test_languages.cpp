@@ -92,6 +92,50 @@ class LanguageTests : public QObject {
         QCOMPARE(ListedRows(w).front(), (QStringList{date + " 08:04:09", "", "", "", "5,4", "0", "0"}));
     }
 
+    // Find takes a date as the list shows it, and the stored form, in the person's language;
+    // in English a date in another order is text like any other.
+    void findTakesTheDateAsShown_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("found"); // the times of the rows listed, top first
+        const QStringList thatDay{"19:30:00", "08:04:09"};
+        QTest::newRow("German date") << "de_DE"
+                                     << "05.03.2011" << thatDay;
+        QTest::newRow("German date and time") << "de_DE"
+                                              << "05.03.2011 08:04" << QStringList{"08:04:09"};
+        QTest::newRow("German, stored form") << "de_DE"
+                                             << "2011-03-05" << thatDay;
+        QTest::newRow("German, date in a note") << "de_DE"
+                                                << "06.03.2011" << QStringList{"08:00:00"};
+        QTest::newRow("French date") << "fr_FR"
+                                     << "05/03/2011" << thatDay;
+        QTest::newRow("Polish date") << "pl_PL"
+                                     << "5.03.2011" << thatDay;
+        QTest::newRow("English, another order") << "C"
+                                                << "05.03.2011" << QStringList{};
+        QTest::newRow("German, no date") << "de_DE"
+                                         << "32.03.2011" << QStringList{};
+    }
+
+    void findTakesTheDateAsShown() {
+        QFETCH(QString, locale);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, found);
+        InstallTranslations(QLocale(locale));
+        MainWindowFixture f(kPlainChoices +
+                            "INSERT INTO entry (ts, medid, locid, plvl, plvlprv, rtime, rlvl, notes) VALUES "
+                            "('2011-03-05 08:04:09', 1, 1, 6.1, 0, 0, 0, 'morning'),"
+                            "('2011-03-05 19:30:00', 1, 1, 7.2, 0, 0, 0, 'evening'),"
+                            "('2011-03-07 08:00:00', 1, 1, 5.9, 0, 0, 0, 'seen on 06.03.2011');");
+        QCOMPARE(f.open(), 0);
+        RunFind(*f.window, typed);
+        QStringList times;
+        for (const QStringList& row : ListedRows(*f.window)) {
+            times.append(row.first().right(8));
+        }
+        QCOMPARE(times, found);
+    }
+
     void fieldCheckOfTheLocale_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("typed");
