@@ -4,17 +4,13 @@
 // benchmark keeps its own in a folder that goes when it ends, so that what the
 // user left neither shapes the windows measured nor gets overwritten.
 
-#include <QSettings>
+#include "program_settings.h"
+
 #include <QTemporaryDir>
 
 class ScratchSettings {
   public:
-    ScratchSettings() {
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
-        // The program's own settings are in the native format.
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
-    }
+    ScratchSettings() { KeepProgramSettingsIn(folder.path()); }
 
   private:
     QTemporaryDir folder;

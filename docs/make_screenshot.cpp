@@ -6,10 +6,10 @@
 #include "tracking/track_dlg.h"
 
 #include "language.h"
+#include "program_settings.h"
 
 #include <QApplication>
 #include <QPixmap>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -24,10 +24,7 @@ int main(int argc, char** argv) {
     const QString output = QString::fromLocal8Bit(argv[argc - 1]);
     // The unit the Reports window shows is guessed from the diary, not taken from whoever runs this.
     const QTemporaryDir settings;
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
-    // The program's own settings are in the native format: kept out of the user's too.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    KeepProgramSettingsIn(settings.path());
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tresvane"));
     // In the language of the environment, as the program starts: LANGUAGE=de shows the German windows.

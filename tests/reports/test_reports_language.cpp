@@ -28,14 +28,6 @@
 #include <algorithm>
 
 namespace {
-// German for the length of a test; English again however it ends.
-struct German {
-    German() { InstallTranslations(QLocale(QStringLiteral("de_DE"))); }
-    ~German() { InstallTranslations(QLocale::c()); }
-    German(const German&) = delete;
-    German& operator=(const German&) = delete;
-};
-
 // A language for the length of a test; English again however it ends.
 struct Speaking {
     explicit Speaking(const QString& locale) { InstallTranslations(QLocale(locale)); }
@@ -147,7 +139,7 @@ class ReportsLanguageTests : public QObject {
     }
 
     void windowSpeaksGerman() {
-        const German german;
+        const Speaking german(QStringLiteral("de_DE"));
         ReportsFixture f(MmolDiary());
         QCOMPARE(f.open(), 0);
         f.choosePeriod(CVQReportsDlg::kLast14);
@@ -203,7 +195,7 @@ class ReportsLanguageTests : public QObject {
     }
 
     void clinicReportSpeaksGerman() {
-        const German german;
+        const Speaking german(QStringLiteral("de_DE"));
         ReportsFixture f(MmolDiary());
         QCOMPARE(f.open(), 0);
         f.choosePeriod(CVQReportsDlg::kLast14);
@@ -281,7 +273,7 @@ class ReportsLanguageTests : public QObject {
 
     // Back in English, the texts are the English ones again.
     void englishAfterwards() {
-        { const German german; }
+        { const Speaking german(QStringLiteral("de_DE")); }
         ReportsFixture f(MmolDiary());
         QCOMPARE(f.open(), 0);
         f.choosePeriod(CVQReportsDlg::kLast14);

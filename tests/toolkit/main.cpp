@@ -1,16 +1,15 @@
+#include "program_settings.h"
 #include "temp_database.h"
 #include "test_runner.h"
 #include "toolkit_fixture.h"
 
 #include <QApplication>
-#include <QSettings>
 #include <QTemporaryDir>
 
 int main(int argc, char** argv) {
     // Window sizes and the last folder go to a folder of the test's own, not the user's settings.
     const QTemporaryDir settings;
-    // The program names its settings by organisation and application, which takes the native format.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    KeepProgramSettingsIn(settings.path());
     QApplication app(argc, argv);
     UseTimeZone(kTestTimeZone);
     RegisterTestTemplates();

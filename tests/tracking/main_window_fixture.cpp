@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -114,8 +113,7 @@ int RunWindowTests(int argc, char** argv, std::initializer_list<MakeTests> maker
     // test's own, never into the user's settings.
     const QTemporaryDir settings;
     UseSmallestScreen(settings);
-    // The program names its settings by organisation and application, which takes the native format.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    KeepProgramSettingsIn(settings.path());
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tresvane"));
     // In English whatever the machine's language, with the plural forms the program loads.
